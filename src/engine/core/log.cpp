@@ -1,0 +1,62 @@
+#include "engine/core/log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+spdlog::level::level_enum Converted(LogLevel level) {
+  return level == LogLevel::Error     ? spdlog::level::err
+         : level == LogLevel::Warning ? spdlog::level::warn
+                                      : spdlog::level::info;
+}
+
+struct Output {
+  std::recursive_mutex mutex;
+  spdlog::logger logger{"nombo", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
+  std::vector<const LogListener::Function*> listeners;
+
+  Output() { logger.set_pattern("%^%l%$: %v"); }
+};
+
+Output& TheOutput() {
+  static Output output;
+  return output;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  Output& output = TheOutput();
+  const std::scoped_lock lock(output.mutex);
+  output.logger.log(Converted(level), spdlog::string_view_t(text));
+  for (const auto* listener : std::vector(output.listeners)) (*listener)(level, text);
+}
+
+void Log::Failure(std::string_view what) {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Error("{} failed: {}", what, error.what());
+  } catch (...) {
+    Error("{} failed", what);
+  }
+}
+
+void Log::SetPrintedLevel(LogLevel level) { TheOutput().logger.set_level(Converted(level)); }
+
+LogListener::LogListener(Function function) : _function(std::move(function)) {
+  const std::scoped_lock lock(TheOutput().mutex);
+  TheOutput().listeners.push_back(&_function);
+}
+
+LogListener::~LogListener() {
+  const std::scoped_lock lock(TheOutput().mutex);
+  std::erase(TheOutput().listeners, &_function);
+}
+
+}  // namespace engine

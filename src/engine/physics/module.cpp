@@ -1,0 +1,9 @@
+#include "engine/physics/module.h"
+
+#include "engine/registry.h"
+
+namespace engine {
+
+void RegisterPhysics(Registry&) {}
+
+}  // namespace engine

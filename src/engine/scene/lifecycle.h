@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Runs the components' hooks and ends objects. Internal to the engine.
+///
+/// Any hook may change anything, so hooks are never called from a walk over the live hierarchy. The flags are set
+/// first; then each affected component is brought in line with whatever they say by the time its turn comes.
+class Lifecycle {
+ public:
+  /// A hidden root for a scene's top objects. Nothing under it wakes until it is opened.
+  static std::unique_ptr<Object> MakeRoot(std::string name);
+  void Open(Object& root);
+
+  /// Runs the hooks that a change of flag or parent calls for.
+  void Refresh(Object& object);
+  void Refresh(Component& component);
+
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void RunLateUpdates();
+
+  /// Marks for the end of the frame.
+  void Doom(Ref<Object> object) { _doomedObjects.push_back(object); }
+  void Doom(Ref<Component> component) { _doomedComponents.push_back(component); }
+  void DestroyDoomed();
+  /// Ends all that is under a root now, so that it can be freed. Never from inside a hook.
+  void EndRoot(Object& root) { End(root); }
+
+ private:
+  using Components = std::vector<Ref<Component>>;
+
+  static void RunHook(Component& component, void (Component::*hook)(), std::string_view name);
+  static void SpreadActivity(Object& object, bool parentIsActive, Components& affected);
+  void Change(Object& object, bool parentIsActive);
+  static void Wake(Component& component);
+  static void RunUpdateHooks(Components& list, bool Component::Updates::* wanted, void (Component::*hook)(),
+                             std::string_view name);
+  void End(const Components& components);
+  void End(Object& object);
+
+  Components _unstarted;
+  Components _fixedUpdates;
+  Components _updates;
+  Components _lateUpdates;
+  Components _doomedComponents;
+  std::vector<Ref<Object>> _doomedObjects;
+};
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Component;
+
+/// What stays the same when an object gets a new parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// Whether a search also looks at inactive objects.
+enum class Search { Active, All };
+
+/// A thing in a scene: a name, a place in the hierarchy, a pose and components.
+/// It belongs to its parent or its scene; hold it through a `Ref` and end it with `Destroy`.
+class Object final : public Owner {
+ public:
+  /// A new, empty, active object under `parent`, or at the top of the active scene.
+  static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
+  ~Object() override;
+
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  /// The names from the top of the scene down to this object: "Stand/Cone/Scoop".
+  std::string Path() const;
+  const std::string& Tag() const { return _tag; }
+  void SetTag(std::string tag) { _tag = std::move(tag); }
+  /// 0 to 31. Cameras and physics choose objects by it.
+  int Layer() const { return _layer; }
+  void SetLayer(int layer);
+
+  // Activity
+
+  /// Its own flag, whatever its parents'.
+  bool IsActiveSelf() const { return _activeSelf; }
+  /// Whether it and all its parents are active.
+  bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+  /// Runs the wake, enable or disable hooks of all that this changes, at once.
+  void SetActive(bool active);
+
+  // Hierarchy
+
+  /// Empty at the top of a scene.
+  Ref<Object> Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
+  /// Makes it the last child of `parent`, or with none a top object of its scene.
+  void SetParent(Ref<Object> parent, Keep keep = Keep::WorldPose);
+  /// Moves it out of its scene, to the top objects that outlive all scenes.
+  void KeepAcrossScenes();
+  /// Whether it is `other` or lies below it.
+  bool IsWithin(const Object& other) const;
+  int ChildCount() const { return static_cast<int>(_children.size()); }
+  /// Throws when there is no such child.
+  Ref<Object> Child(int index) const { return _children.at(index).get(); }
+  /// A snapshot, so the hierarchy may change while it is walked.
+  std::vector<Ref<Object>> Children() const;
+  /// The child, active or not, at a path of names such as "Cone/Scoop"; empty when there is none.
+  Ref<Object> Find(std::string_view path) const;
+  int SiblingIndex() const;
+  /// An index beyond either end means that end.
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+
+  // Pose. World units with y up; degrees, anticlockwise; a greater depth is farther from the camera.
+
+  Vec2 LocalPosition() const { return _position; }
+  void SetLocalPosition(Vec2 position);
+  float LocalDepth() const { return _depth; }
+  void SetLocalDepth(float depth);
+  float LocalRotation() const { return _rotation; }
+  void SetLocalRotation(float degrees);
+  /// Turns about the x and y axes, seen flat: 180 about y mirrors, 60 about x halves the height.
+  Vec2 LocalTilt() const { return _tilt; }
+  void SetLocalTilt(Vec2 degrees);
+  Vec2 LocalScale() const { return _scale; }
+  void SetLocalScale(Vec2 scale);
+  void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
+
+  Vec2 Position() const { return ToWorld().origin; }
+  void SetPosition(Vec2 position);
+  void SetX(float x) { SetPosition({x, Position().y}); }
+  void SetY(float y) { SetPosition({Position().x, y}); }
+  /// Moves it by a world distance.
+  void Translate(Vec2 offset) { SetPosition(Position() + offset); }
+  float Depth() const { return World().depth; }
+  void SetDepth(float depth);
+  /// The angle at which it is seen.
+  float Rotation() const { return World().rotation; }
+  void SetRotation(float degrees);
+  /// The scale at which it is seen; negative along a mirrored axis.
+  Vec2 Scale() const { return World().scale; }
+
+  /// Maps its own space to the world.
+  const Affine& ToWorld() const { return World().map; }
+  /// Maps the world to its own space.
+  Affine ToLocal() const { return ToWorld().Inverse(); }
+
+  // Components. `T` may be a class or an interface.
+
+  /// Adds a component. On an active object it wakes at once.
+  template <class T, class... Args>
+  Ref<T> Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    const Ref<T> added = component.get();
+    Attach(std::move(component));
+    return added;
+  }
+
+  /// The first `T` on this object.
+  template <class T>
+  Ref<T> Get() const {
+    for (const auto& component : _components) {
+      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  Ref<T> GetOrAdd() {
+    const Ref<T> present = Get<T>();
+    return present ? present : Add<T>();
+  }
+
+  /// Every `T` on this object.
+  template <class T>
+  std::vector<Ref<T>> GetAll() const {
+    std::vector<Ref<T>> found;
+    Collect(found);
+    return found;
+  }
+
+  /// The first `T` on this object or below it.
+  template <class T>
+  Ref<T> GetInChildren(Search search = Search::Active) const {
+    Ref<T> found;
+    Walk(search, [&](const Object& each) { found = found ? found : each.Get<T>(); });
+    return found;
+  }
+
+  /// Every `T` on this object and below it, in hierarchy order.
+  template <class T>
+  std::vector<Ref<T>> GetAllInChildren(Search search = Search::Active) const {
+    std::vector<Ref<T>> found;
+    Walk(search, [&](const Object& each) { each.Collect(found); });
+    return found;
+  }
+
+  /// The nearest `T` on this object or above it.
+  template <class T>
+  Ref<T> GetInParent() const {
+    const Ref<T> own = Get<T>();
+    return own || !_parent ? own : _parent->GetInParent<T>();
+  }
+
+  /// Visits this object and those below it, parents first. The visitor must not change the hierarchy.
+  template <class Visitor>
+  void Walk(Search search, Visitor&& visit) const {
+    visit(const_cast<Object&>(*this));
+    for (const auto& child : _children) {
+      if (search == Search::All || child->_activeSelf) child->Walk(search, visit);
+    }
+  }
+
+ private:
+  friend class Lifecycle;
+  friend class SceneBuilder;
+
+  struct WorldPose {
+    Affine map;
+    float depth = 0;
+    float rotation = 0;
+    Vec2 scale{1};
+  };
+
+  explicit Object(std::string name);
+
+  const WorldPose& World() const {
+    if (_worldIsStale) RefreshWorld();
+    return _world;
+  }
+  void RefreshWorld() const;
+  void MarkWorldStale();
+  Vec2 TiltScale() const;
+
+  void Attach(std::unique_ptr<Component> component);
+  Object& Adopt(std::unique_ptr<Object> child);
+  std::unique_ptr<Object> Detach();
+  void MoveUnder(Object& parent, Keep keep);
+
+  template <class T>
+  void Collect(std::vector<Ref<T>>& found) const {
+    for (const auto& component : _components) {
+      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+  }
+
+  std::string _name;
+  std::string _tag;
+  int _layer = 0;
+  bool _activeSelf = true;
+  bool _activeInHierarchy = false;
+  bool _ending = false;
+
+  Object* _parent = nullptr;  ///< a top object's is its scene's hidden root, which has none
+  std::vector<std::unique_ptr<Object>> _children;
+  std::vector<std::unique_ptr<Component>> _components;
+
+  Vec2 _position{0};
+  float _depth = 0;
+  float _rotation = 0;
+  Vec2 _tilt{0};
+  Vec2 _scale{1};
+  mutable WorldPose _world;
+  mutable bool _worldIsStale = true;
+};
+
+}  // namespace engine

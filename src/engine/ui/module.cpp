@@ -1,0 +1,9 @@
+#include "engine/ui/module.h"
+
+#include "engine/registry.h"
+
+namespace engine {
+
+void RegisterUi(Registry&) {}
+
+}  // namespace engine
