@@ -30,7 +30,7 @@ endif()
 find_program(NOMBO_CCACHE ccache)
 if(NOMBO_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${NOMBO_CCACHE})
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -44,7 +44,13 @@ function(nombo_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-set(NOMBO_COMMON_HEADERS
-    <algorithm> <any> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <future> <map> <memory> <mutex>
-    <optional> <random> <set> <span> <string> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
+# Gives the target a precompiled header of the common library headers, and of any more that are named.
+function(nombo_precompile target)
+  set(headers
+      <algorithm> <any> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <future> <map> <memory> <mutex>
+      <optional> <random> <set> <span> <string> <unordered_map> <variant> <vector>
+      <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> ${ARGN})
+  target_precompile_headers(${target} PRIVATE ${headers})
+  # The compiled header holds the checkout's path, so ccache is given this list to hash in its place.
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${headers}")
+endfunction()
