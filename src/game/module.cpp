@@ -1,0 +1,9 @@
+#include "game/module.h"
+
+#include "engine/registry.h"
+
+namespace game {
+
+void Register(engine::Registry&) {}
+
+}  // namespace game

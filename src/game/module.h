@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace game {
+
+/// Registers the shared game kit and the day's road.
+void Register(engine::Registry& registry);
+
+}  // namespace game
