@@ -16,7 +16,7 @@ TEST_F(Pose, ANewParentLeavesAnObjectWhereItIsSeen) {
   const Affine before = cone->ToWorld();
   for (const Ref<Object>& parent : {Named("Turned"), Named("Mirrored"), Named("HalfTurned"), Ref<Object>()}) {
     cone->SetParent(parent);
-    for (const Vec2 point : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
+    for (const Vec2& point : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
       EXPECT_LT(glm::distance(cone->ToWorld() * point, before * point), 1e-4f) << cone->Path();
     }
     EXPECT_NEAR(cone->Rotation(), 20, 1e-3f);
