@@ -12,6 +12,7 @@
 
 #include "engine/app.h"
 #include "engine/engine.h"
+#include "engine/input/feed.h"
 
 namespace test {
 
@@ -46,6 +47,18 @@ class AppTest : public testing::Test {
   void Play(float seconds);
   /// Runs frames until the condition holds, and answers whether it did in time.
   bool PlayUntil(const std::function<bool()>& condition, float seconds = 60);
+
+  // Touches, in screen pixels. Each runs the frames that it takes.
+
+  void Press(engine::Vec2 point, engine::FingerId finger = 0);
+  void MoveTo(engine::Vec2 point, engine::FingerId finger = 0);
+  void Release(engine::FingerId finger = 0);
+  /// A press and, a frame later, its release.
+  void Tap(engine::Vec2 point, engine::FingerId finger = 0);
+  /// A press, an even move over so many seconds, and the release.
+  void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.2f, engine::FingerId finger = 0);
+  /// A key goes down and, a frame later, up.
+  void Strike(engine::Key key);
 
   /// Claims the logged errors that hold this text, and succeeds if there was one.
   testing::AssertionResult TookError(std::string_view text);

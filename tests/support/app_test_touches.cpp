@@ -1,0 +1,43 @@
+#include <cmath>
+
+#include "support/app_test.h"
+
+namespace test {
+
+using namespace engine;
+
+void AppTest::Press(Vec2 point, FingerId finger) {
+  Feed::Press(finger, point);
+  Step();
+}
+
+void AppTest::MoveTo(Vec2 point, FingerId finger) {
+  Feed::Move(finger, point);
+  Step();
+}
+
+void AppTest::Release(FingerId finger) {
+  Feed::Release(finger);
+  Step();
+}
+
+void AppTest::Tap(Vec2 point, FingerId finger) {
+  Press(point, finger);
+  Release(finger);
+}
+
+void AppTest::Drag(Vec2 from, Vec2 to, float seconds, FingerId finger) {
+  const float frames = std::max(1.f, std::round(seconds / kFrame));
+  Press(from, finger);
+  for (float frame = 1; frame <= frames; ++frame) MoveTo(Lerp(from, to, frame / frames), finger);
+  Release(finger);
+}
+
+void AppTest::Strike(Key key) {
+  Feed::KeyDown(key);
+  Step();
+  Feed::KeyUp(key);
+  Step();
+}
+
+}  // namespace test
