@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+/// The game's own content folders, for `AppOptions::content`: the authored one and the one baked from it.
+std::vector<std::filesystem::path> BuiltInContent();
+
+/// The same for the tests' fixtures.
+std::vector<std::filesystem::path> FixtureContent();
+
+}  // namespace engine

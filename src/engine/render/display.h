@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/pixels.h"
+
+namespace engine {
+
+/// What one drawn frame cost.
+struct DrawStats {
+  int drawCalls = 0;
+  /// The pixels drawn, in whole screens.
+  float screens = 0;
+  /// Sorting, culling, building the triangles and handing them over.
+  float submitMilliseconds = 0;
+  /// The graphics driver's own work, uploads included.
+  float driverMilliseconds = 0;
+};
+
+/// Draws the scenes. A live app draws every frame into its window. A headless one draws only on these calls, off
+/// screen, and opens the graphics driver at the first that needs it; they throw when there is none.
+namespace Display {
+
+/// Draws the scenes as they stand, and waits until that is done.
+DrawStats Draw();
+/// The same figures without the driver: nothing is drawn.
+DrawStats Measure();
+/// Draws, and answers the picture.
+Pixels Capture();
+/// Draws, and writes the picture as a PNG file.
+void Screenshot(const std::filesystem::path& file);
+/// The figures of the latest frame that was drawn or measured.
+const DrawStats& LastStats();
+
+}  // namespace Display
+}  // namespace engine

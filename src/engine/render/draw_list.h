@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+
+/// How something is coloured.
+struct Paint {
+  Color tint;
+  /// Adds light to what is behind it, in place of covering it.
+  bool additive = false;
+};
+
+/// A corner of a triangle.
+struct Vertex {
+  Vec2 position{0};
+  /// A fraction of the picture from its bottom left, 0 to 1.
+  Vec2 uv{0};
+  Color color;
+};
+
+/// Collects one frame's triangles, back to front. A `pose` maps what is given to the renderer's space: the world, or
+/// for a renderer on the screen, pixels. The object's `ToWorld()` is the usual one. What is off screen costs little.
+class DrawList {
+ public:
+  /// The picture at its own size, with its pivot at the origin.
+  void Sprite(const Picture& picture, const Affine& pose, const Paint& paint = {});
+  /// The picture, or a part of it given in fractions from its bottom left, stretched over a rectangle.
+  void Quad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint = {},
+            const Rect& part = {Vec2(0), Vec2(1)});
+  /// A rectangle of plain colour.
+  void Fill(const Affine& pose, const Rect& rect, const Paint& paint);
+  /// The picture over a rectangle with its borders unstretched, each `borderScale` times its width in world units.
+  void NineSlice(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint = {},
+                 float borderScale = 1);
+  /// The picture repeated over a rectangle from its bottom left. `offset` scrolls it, in tiles.
+  void Tiles(const Picture& picture, const Affine& pose, const Rect& rect, Vec2 tileSize, const Paint& paint = {},
+             Vec2 offset = Vec2(0));
+  /// Triangles, three indices each; of plain colour without a picture. Throws on an index that is out of range.
+  void Triangles(const Picture* picture, const Affine& pose, std::span<const Vertex> vertices,
+                 std::span<const int> indices, const Paint& paint = {});
+  /// The same, with the picture repeating where `uv` leaves 0 to 1.
+  void RepeatingTriangles(const Picture& picture, const Affine& pose, std::span<const Vertex> vertices,
+                          std::span<const int> indices, const Paint& paint = {});
+
+  /// Until the matching `PopClip`, draws only inside this rectangle and the clips before it. It costs no draw call.
+  void PushClip(const Affine& pose, const Rect& rect);
+  /// The same with any convex outline.
+  void PushClip(const Affine& pose, std::span<const Vec2> outline);
+  void PopClip();
+
+  /// How many screen pixels one unit under this pose is long.
+  float PixelsPerUnit(const Affine& pose) const;
+
+  // For the display.
+
+  /// A corner as the graphics card takes it: pixels from the top left, and premultiplied colour.
+  struct Point {
+    Vec2 position{0};
+    std::array<uint8_t, 4> color{};
+    Vec2 uv{0};
+  };
+
+  /// Triangles that are drawn in one call.
+  struct Batch {
+    std::shared_ptr<Texture> texture;
+    bool opaque = false;
+    std::vector<int> indices;
+    /// The rectangles around what it holds, and around all of those.
+    std::vector<Rect> pieces;
+    Rect bounds;
+  };
+
+  /// Empties the list for a screen of this size.
+  void Begin(Vec2 screenSize);
+  /// Sets how the renderer's space maps to screen points.
+  void SetView(const Affine& toScreen);
+  /// Sets the paint that is laid over all that follows.
+  void SetBasePaint(const Paint& paint) { _base = paint; }
+  /// Drops all that was drawn, for a plain colour.
+  void Clear(Color background);
+  size_t ClipCount() const { return _clipStarts.size(); }
+
+  std::span<const Point> Points() const { return _points; }
+  std::span<const Batch> Batches() const { return _batches; }
+  Color Background() const { return _background; }
+  /// Whether opaque pictures hide all of the background.
+  bool HidesBackground() const;
+  /// How many pixels the triangles cover, each counted as often as it is drawn.
+  float DrawnArea() const { return _drawnArea; }
+
+ private:
+  /// One side of a clip: what is kept has `dot(normal, point) >= distance`.
+  struct Edge {
+    Vec2 normal{0};
+    float distance = 0;
+  };
+
+  /// Takes `_corners`, which are in pixels from the top left, as triangles.
+  void Submit(const Picture* picture, std::span<const int> indices, const Paint& paint);
+  void AddPoints(std::span<const Vertex> corners, const Picture* picture, const Paint& paint);
+  void AddClipped(std::span<const int> indices, const Picture* picture, const Paint& paint, Batch& batch);
+  Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
+
+  Rect _screen;
+  Affine _view;
+  Paint _base;
+  Color _background;
+  std::vector<Edge> _clipEdges;
+  std::vector<size_t> _clipStarts;
+  std::vector<Vertex> _corners;
+  std::vector<Point> _points;
+  std::vector<Batch> _batches;
+  /// The upright, opaque quads that are as wide as the screen.
+  std::vector<Rect> _opaqueBands;
+  float _drawnArea = 0;
+};
+
+}  // namespace engine

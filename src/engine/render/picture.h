@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/resources.h"
+#include "engine/core/math.h"
+#include "engine/render/pixels.h"
+
+namespace engine {
+
+class Atlas;
+class Texture;
+
+/// The widths of the four edges that nine-slicing does not stretch.
+struct Borders {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+
+  bool operator==(const Borders&) const = default;
+};
+
+/// Something to draw: a named part of an atlas ("props/toys/ball"), or pixels made at run time. An asset.
+/// Its lengths are world units, with its pivot at (0, 0).
+class Picture {
+ public:
+  /// The art's own units, which are also the interface's, in one world unit.
+  static constexpr float kArtUnits = 100;
+
+  struct Definition {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    /// Where it lies in the texture, in pixels from the top left.
+    Rect area;
+    Rect bounds;
+    Borders slices;
+    bool opaque = false;
+    /// Keeps the other pictures of its file at hand.
+    Asset<Atlas> atlas;
+  };
+
+  explicit Picture(Definition definition);
+
+  static Asset<Picture> Find(std::string_view name);
+  static std::vector<std::string> Names(std::string_view folder);
+
+  /// A picture of these pixels. The pivot is a fraction of the size from the bottom left.
+  static std::shared_ptr<Picture> FromPixels(Pixels pixels, float pixelsPerUnit = kArtUnits, Vec2 pivot = Vec2(0.5f));
+  /// The same from the bytes of an image file. Throws a `ContentError` that names `source` when they are none.
+  static std::shared_ptr<Picture> FromBytes(std::string_view bytes, std::string_view source);
+  /// Shows other pixels, such as a film's next frame, within the same bounds.
+  void Update(Pixels pixels);
+
+  const std::string& Name() const { return _definition.name; }
+  /// The name without its file: "ball".
+  std::string_view ShortName() const;
+  /// The rectangle that it covers around its pivot.
+  const Rect& Bounds() const { return _definition.bounds; }
+  Vec2 Size() const { return Bounds().Size(); }
+  /// The pivot as a fraction of the size from the bottom left.
+  Vec2 Pivot() const { return -Bounds().min / Size(); }
+  const Borders& Slices() const { return _definition.slices; }
+  bool IsSliced() const { return Slices() != Borders(); }
+  bool IsOpaque() const { return _definition.opaque; }
+  /// Its size in pixels.
+  Vec2 PixelSize() const { return _definition.area.Size(); }
+  /// A copy of its pixels. Slow: it decodes the file again.
+  Pixels ReadPixels() const;
+
+  const std::shared_ptr<Texture>& GetTexture() const { return _definition.texture; }
+  /// Maps a fraction of the picture, from its bottom left, to a fraction of its texture.
+  Vec2 ToTexture(Vec2 fraction) const { return _textureOrigin + fraction * _textureSpan; }
+
+ private:
+  Definition _definition;
+  Vec2 _textureOrigin{0};
+  Vec2 _textureSpan{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/fields.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Centre, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+/// How a text is set. Lengths are in the units of the box that it is set in.
+struct TextStyle {
+  /// The size of the type; with `bestFit`, the greatest.
+  float size = 32;
+  Color color;
+  bool bold = false;
+  TextAlign align = TextAlign::Centre;
+  TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+  /// Breaks lines that are wider than the box.
+  bool wrap = true;
+  /// Shrinks the type, down to `minSize`, until the text fits the box.
+  bool bestFit = false;
+  float minSize = 10;
+  /// Follows <b>, <color=#rrggbb> (or a plain colour's name) and <size=40>, each up to its closing tag.
+  bool rich = true;
+  float lineSpacing = 1;
+  /// The width of a line around the letters, as a fraction of the type's size; 0.08 is a sturdy one.
+  float outline = 0;
+  Color outlineColor = Color::Hex(0x4a2c2a);
+
+  /// Declares each member under its own name, but the colour as `textColor`.
+  void Describe(Fields& fields);
+  bool operator==(const TextStyle&) const = default;
+};
+
+/// A UTF-8 text in any script, set in a box. Keep it until the text, the style or the box changes.
+/// It is drawn sharp at any scale.
+class TextLayout {
+ public:
+  /// A letter; in a script whose letters join, a word.
+  struct Glyph {
+    std::string text;
+    /// Where it begins in the text, in bytes.
+    size_t offset = 0;
+    int face = 0;
+    float size = 0;
+    Color color;
+    /// The left end of its baseline.
+    Vec2 position{0};
+    float advance = 0;
+  };
+
+  TextLayout() = default;
+  /// A box without width does not wrap: the text is aligned about it.
+  TextLayout(std::string_view text, const TextStyle& style, const Rect& box);
+
+  /// The characters of the text that no installed font has.
+  static std::u32string MissingGlyphs(std::string_view text);
+
+  /// The rectangle that the lines take up.
+  const Rect& Bounds() const { return _bounds; }
+  Vec2 Size() const { return _bounds.Size(); }
+  int LineCount() const { return _lineCount; }
+  /// The size of the type after best fit.
+  float FontSize() const { return _style.size; }
+  const std::vector<Glyph>& Glyphs() const { return _glyphs; }
+  /// The upright line, without width, where a caret before that byte of the text stands.
+  Rect Caret(size_t offset) const;
+
+  void Draw(DrawList& list, const Affine& pose, Color tint = kWhite) const;
+
+ private:
+  TextStyle _style;
+  std::vector<Glyph> _glyphs;
+  Rect _bounds;
+  int _lineCount = 0;
+};
+
+}  // namespace engine
