@@ -9,6 +9,7 @@ from .library import SoundError, check_fields, numbers
 LEVEL_LUFS = -22
 LOUDNESS_BLOCK = 0.1  # seconds; the standard 0.4 would take a short click for a quiet one
 KILOBITS = 56
+LOOP_KILOBITS = 112  # the codec's own noise does not loop, so there must be little of it
 SOFTEN_ABOVE_HZ = 8000
 RUMBLE_BELOW_HZ = 45
 ROOM_SECONDS = 0.7
@@ -28,7 +29,10 @@ def _wobble(layer: dict, field: str, length: int) -> np.ndarray:
 def _tone(layer: dict, length: int, pitch: float, random) -> np.ndarray:
     octaves = audio.curve(np.log2(numbers(layer["tone"])), length) + _wobble(layer, "vibrato", length) / 12
     hertz = pitch * 2**octaves
-    phase = 2 * np.pi * np.cumsum(hertz) / RATE
+    cycles = np.cumsum(hertz) / RATE
+    if "length" not in layer:  # it fills a loop, so it must end where it began
+        cycles *= round(cycles[-1]) / cycles[-1]
+    phase = 2 * np.pi * cycles
     partials = enumerate(numbers(layer.get("partials", 1)), start=1)
     return sum(weight * np.sin(n * phase) * (n * hertz < RATE / 2) for n, weight in partials)
 
@@ -133,11 +137,11 @@ def synthesise(recipe: dict) -> np.ndarray:
     if loop:
         samples = audio.filtered(audio.folded(samples, loop), _softness)
     else:
-        samples = audio.filtered(np.pad(samples, (0, count(0.1))), _softness)
+        samples = audio.filtered(np.pad(samples, (0, count(0.1))), _softness)[:len(samples)]  # padded so as not to wrap round
         samples = audio.faded(samples[:audio.audible_span(samples, -54)[1] + count(0.02)], 0.001, 0.02)
     return audio.levelled(samples, float(recipe.get("level", LEVEL_LUFS)), LOUDNESS_BLOCK)
 
 
 def render(recipe: dict) -> bytes:
-    encode = opus.encode_loop if "loop" in recipe else opus.encode
-    return encode(synthesise(recipe), KILOBITS)
+    samples = synthesise(recipe)
+    return opus.encode_loop(samples, LOOP_KILOBITS) if "loop" in recipe else opus.encode(samples, KILOBITS)

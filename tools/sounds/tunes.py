@@ -12,7 +12,7 @@ from .library import SoundError
 from .programs import run, scratch
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
-LEVEL_LUFS = -28  # well under the voices, which must be understood over it
+LEVEL_LUFS = -27  # well under the voices, which must be understood over it
 KILOBITS = 64
 TICKS_PER_QUARTER = 480
 

@@ -13,7 +13,16 @@ LEVEL_LUFS = -18
 KILOBITS = 32
 SENTENCE_GAP = 0.2  # seconds
 QUESTION_RISE = (0, 0, 0, 0, 1, 6)  # semitones along an English question; the synthesisers read one like a statement
+RUSSIAN_VOWEL = "[аеёиоуыэюя]"
 REVOICE = Path(__file__).with_name("revoice.praat")
+
+
+def stressed(russian: str) -> str:
+    """Checks the stress marks, and adds one to a word of one syllable that ends a phrase: the voice would mumble it."""
+    if re.search(rf"\+(?!{RUSSIAN_VOWEL})|[a-z\d]", russian, re.I):
+        raise SoundError(f"Russian needs Cyrillic letters only, and each + just before a vowel: {russian}")
+    consonants = "[бвгджзйклмнпрстфхцчшщъь]*"
+    return re.sub(rf"(?<![\w+-])({consonants})((?!ё){RUSSIAN_VOWEL}{consonants})(?=[,.!?]|$)", r"\1+\2", russian, flags=re.I)
 
 
 def _festival(setup: str, words: str, wave: Path) -> None:
@@ -33,9 +42,7 @@ def _read_aloud(voice: str, words: str, stretch: float, wave: Path) -> float:
         run("flite", "-voice", voice, "--setf", f"duration_stretch={stretch:.4f}", "-t", words, "-o", wave)
         return 1
     if voice == "ru":
-        if re.search(r"\+(?![аеёиоуыэюя])|[a-z\d]", words, re.I):
-            raise SoundError(f"Russian needs Cyrillic letters only, and each + just before a vowel: {words}")
-        _festival("(voice_msu_ru_nsh_clunits)", words, wave)
+        _festival("(voice_msu_ru_nsh_clunits)", stressed(words), wave)
         return stretch
     raise SoundError(f"there is no voice '{voice}'")
 
