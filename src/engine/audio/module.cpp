@@ -1,9 +1,33 @@
 #include "engine/audio/module.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_system.h"
+#include "engine/audio/speakers.h"
+#include "engine/content/content_check.h"
 #include "engine/registry.h"
 
 namespace engine {
+namespace {
 
-void RegisterAudio(Registry&) {}
+void CheckThatClipsDecode() {
+  std::vector<StereoSample> samples(1 << 14);
+  for (const std::string& name : Resources::Names<SoundClip>("")) {
+    Guarded("Decoding '" + name + "'", [&] {
+      SoundDecoder decoder(Resources::Load<SoundClip>(name));
+      while (decoder.Read(samples) > 0) continue;
+    });
+  }
+}
+
+}  // namespace
+
+void RegisterAudio(Registry& registry) {
+  registry.Components<AudioSource>();
+  registry.Add(WhenLive<SoundOutput, Speakers>());
+  registry.Add(ContentCheck{"sounds decode", &CheckThatClipsDecode});
+  registry.OnPhase(Phase::Sound, [] { Global<SoundSystem>().Advance(Time::Delta(Clock::Real)); });
+  // Before the wait for the display, so that a touch is heard a frame sooner.
+  registry.OnPhase(Phase::Layout, [] { Global<SoundSystem>().SendChanges(); });
+}
 
 }  // namespace engine
