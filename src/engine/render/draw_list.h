@@ -82,6 +82,7 @@ class DrawList {
   void Begin(Vec2 screenSize);
   /// Sets how the renderer's space maps to screen points.
   void SetView(const Affine& toScreen);
+  const Affine& View() const { return _toScreen; }
   /// Sets the paint that is laid over all that follows.
   void SetBasePaint(const Paint& paint) { _base = paint; }
   /// Drops all that was drawn, for a plain colour.
@@ -110,6 +111,7 @@ class DrawList {
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
 
   Rect _screen;
+  Affine _toScreen;
   Affine _view;
   Paint _base;
   Color _background;

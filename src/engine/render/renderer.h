@@ -29,6 +29,10 @@ class Renderer : public Sorted {
   virtual bool IsOnScreen() const { return false; }
   /// Whether that camera draws it; as a rule, when the camera's mask has its object's layer.
   virtual bool IsShownBy(const Camera& camera) const;
+  /// Whether it draws the other renderers on and below its object itself, as a canvas does.
+  virtual bool DrawsThoseBelow() const { return false; }
+  /// Whether it takes a place in the order even below such a renderer.
+  virtual bool SortsByItself() const { return false; }
 
   /// Tints all that it draws; `Draw` need not apply it.
   Color GetColor() const { return _paint.tint; }
