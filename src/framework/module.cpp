@@ -1,9 +1,12 @@
 #include "framework/module.h"
 
-#include "engine/registry.h"
+#include "framework/core/module.h"
 
 namespace QEL {
 
-void Register(engine::Registry&) {}
+void Register(engine::Registry& registry) {
+  // Start-up hooks run in this order.
+  RegisterCore(registry);
+}
 
 }  // namespace QEL

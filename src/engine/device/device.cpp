@@ -43,6 +43,14 @@ std::string Device::AppIdentifier() { return "org.nombo.waterpark"; }
 
 std::string Device::AppVersion() { return NOMBO_VERSION; }
 
+bool Device::IsDevelopmentBuild() {
+#ifdef __OPTIMIZE__
+  return false;
+#else
+  return true;
+#endif
+}
+
 int Device::SleepTimeout() { return Global<DeviceSettings>().sleepTimeout; }
 
 void Device::SetSleepTimeout(int seconds) {

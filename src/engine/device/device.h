@@ -27,6 +27,8 @@ Rect SafeArea();
 /// The name by which stores know the game, and its version ("1.0.0").
 std::string AppIdentifier();
 std::string AppVersion();
+/// Whether it was built for a debugger, without optimisation.
+bool IsDevelopmentBuild();
 
 /// The sleep timeouts that are not a number of seconds.
 inline constexpr int kNeverSleep = -1;

@@ -20,6 +20,7 @@ class OpenScenes {
   /// The open scenes' roots in the order of opening, then the lasting one.
   std::vector<Object*> Roots() const;
   Object* Find(std::string_view name) const;
+  bool IsEmpty() const { return _roots.empty(); }
 
   void SetActive(Object& root) { _active = root; }
   /// Takes a built scene and wakes it. The only open scene is the active one.

@@ -35,6 +35,9 @@ struct Scenes {
   std::map<std::string, std::filesystem::path, std::less<>> files;
   std::vector<std::shared_ptr<State>> operations;
   Event<std::string_view, LoadMode> onLoaded;
+  Event<std::string_view, std::string_view> onActiveChanged;
+  Ref<Object> announcedRoot;
+  std::string announcedName;
 
   void Rescan() {
     for (const ContentFile& file : Content().List("", ".scene.yaml")) {
@@ -56,6 +59,15 @@ SceneOperation Begin(State state) {
   return SceneOperation(Global<Scenes>().operations.emplace_back(std::make_shared<State>(std::move(state))));
 }
 
+void AnnounceActiveScene() {
+  auto& open = Global<OpenScenes>();
+  auto& scenes = Global<Scenes>();
+  if (open.IsEmpty() || scenes.announcedRoot == &open.ActiveRoot()) return;
+  scenes.announcedRoot = open.ActiveRoot();
+  const std::string name = open.ActiveRoot().Name();
+  scenes.onActiveChanged.Raise(std::exchange(scenes.announcedName, name), name);
+}
+
 void Activate(State& load) {
   auto& open = Global<OpenScenes>();
   std::unique_ptr<Object> root = std::move(load.root);
@@ -63,6 +75,7 @@ void Activate(State& load) {
   if (load.mode == LoadMode::Single) open.CloseAll();
   Trace("scene", load.name);
   open.Open(std::move(root));
+  AnnounceActiveScene();
   Stage::OnLoaded().Raise(load.name, load.mode);
 }
 
@@ -85,6 +98,7 @@ void Advance(State& operation, bool waitForJobs) {
     case Step::Closing:
       operation.step = Step::Done;
       if (Object* root = Global<OpenScenes>().Find(operation.name)) Global<OpenScenes>().Close(*root);
+      AnnounceActiveScene();
       break;
     case Step::Done:
       break;
@@ -167,8 +181,11 @@ std::string Stage::ActiveScene() { return Global<OpenScenes>().ActiveRoot().Name
 bool Stage::SetActiveScene(std::string_view name) {
   Object* root = Global<OpenScenes>().Find(name);
   if (root) Global<OpenScenes>().SetActive(*root);
+  AnnounceActiveScene();
   return root != nullptr;
 }
+
+Event<std::string_view, std::string_view>& Stage::OnActiveSceneChanged() { return Global<Scenes>().onActiveChanged; }
 
 Event<std::string_view, LoadMode>& Stage::OnLoaded() { return Global<Scenes>().onLoaded; }
 

@@ -65,6 +65,8 @@ std::string ActiveScene();
 /// Answers whether that scene is open.
 bool SetActiveScene(std::string_view name);
 
+/// Raised with the names of the previous and the new active scene, also when a scene is reloaded.
+Event<std::string_view, std::string_view>& OnActiveSceneChanged();
 /// Raised with a scene's name after it has woken, before it starts.
 Event<std::string_view, LoadMode>& OnLoaded();
 

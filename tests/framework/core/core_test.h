@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/core/module.h"
+#include "support/app_test.h"
+
+namespace test {
+
+/// An app with the framework's core and no authored content.
+class CoreTest : public AppTest {
+ protected:
+  void Configure(engine::AppOptions& options, engine::Registry& registry) override {
+    options.platform = platform;
+    options.scene = firstScene;
+    QEL::RegisterCore(registry);
+  }
+
+  /// Writes scenes without objects.
+  void WriteScenes(std::initializer_list<std::string> names) const {
+    for (const std::string& name : names) WriteContent(name + ".scene.yaml", "objects: []");
+  }
+
+  // They take effect at the next `Restart`.
+  engine::Platform platform = engine::Platform::Desktop;
+  std::string firstScene;
+};
+
+}  // namespace test
