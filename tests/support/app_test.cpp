@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/content/built_in_content.h"
+
 namespace test {
 
 using namespace engine;
@@ -29,6 +31,9 @@ void AppTest::TearDown() {
 void AppTest::Restart() {
   _app.reset();
   AppOptions options{.content = {_folder / "content"}, .dataFolder = _folder / "data"};
+  for (const auto& folders : {FixtureContent(), BuiltInContent()}) {
+    options.content.insert(options.content.end(), folders.begin(), folders.end());
+  }
   Registry registry;
   Register(registry);
   Configure(options, registry);

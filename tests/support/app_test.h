@@ -16,7 +16,7 @@
 
 namespace test {
 
-/// A test with a headless app of its own, an empty save and a scratch content folder.
+/// A test with a headless app of its own, an empty save, and a scratch folder over the fixtures and the real content.
 /// An error in the log that the test does not claim with `TookError` fails it.
 class AppTest : public testing::Test {
  protected:

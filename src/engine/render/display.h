@@ -33,4 +33,11 @@ void Screenshot(const std::filesystem::path& file);
 const DrawStats& LastStats();
 
 }  // namespace Display
+
+namespace detail {
+
+/// Draws into the window, if there is one.
+void DrawLiveFrame();
+
+}  // namespace detail
 }  // namespace engine

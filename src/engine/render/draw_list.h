@@ -72,6 +72,7 @@ class DrawList {
   struct Batch {
     std::shared_ptr<Texture> texture;
     bool opaque = false;
+    std::vector<Point> points;
     std::vector<int> indices;
     /// The rectangles around what it holds, and around all of those.
     std::vector<Rect> pieces;
@@ -85,11 +86,12 @@ class DrawList {
   const Affine& View() const { return _toScreen; }
   /// Sets the paint that is laid over all that follows.
   void SetBasePaint(const Paint& paint) { _base = paint; }
+  /// Lets go of the textures, once the frame is drawn.
+  void End() { _batches.clear(); }
   /// Drops all that was drawn, for a plain colour.
   void Clear(Color background);
   size_t ClipCount() const { return _clipStarts.size(); }
 
-  std::span<const Point> Points() const { return _points; }
   std::span<const Batch> Batches() const { return _batches; }
   Color Background() const { return _background; }
   /// Whether opaque pictures hide all of the background.
@@ -104,11 +106,14 @@ class DrawList {
     float distance = 0;
   };
 
-  /// Takes `_corners`, which are in pixels from the top left, as triangles.
-  void Submit(const Picture* picture, std::span<const int> indices, const Paint& paint);
-  void AddPoints(std::span<const Vertex> corners, const Picture* picture, const Paint& paint);
-  void AddClipped(std::span<const int> indices, const Picture* picture, const Paint& paint, Batch& batch);
+  /// Finds the clip edges that cut through the rectangle, and answers whether any of it is left.
+  bool FindCuttingEdges(const Rect& bounds);
+  void AddWhole(Batch& batch, std::span<const int> indices);
+  void AddClipped(Batch& batch, std::span<const int> indices);
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
+  bool IsSolid(const Picture* picture, const Paint& paint) const;
+  /// The part of a rectangle that may be on screen.
+  Rect VisiblePart(const Affine& pose, const Rect& rect) const;
 
   Rect _screen;
   Affine _toScreen;
@@ -117,12 +122,16 @@ class DrawList {
   Color _background;
   std::vector<Edge> _clipEdges;
   std::vector<size_t> _clipStarts;
-  std::vector<Vertex> _corners;
-  std::vector<Point> _points;
   std::vector<Batch> _batches;
   /// The upright, opaque quads that are as wide as the screen.
   std::vector<Rect> _opaqueBands;
   float _drawnArea = 0;
+
+  // Working space. The corners are as in a `Point`, but not yet rounded.
+  std::vector<Vertex> _corners;
+  std::vector<Vertex> _polygon;
+  std::vector<Vertex> _spare;
+  std::vector<Edge> _cuttingEdges;
 };
 
 }  // namespace engine

@@ -1,9 +1,30 @@
 #include "engine/render/module.h"
 
+#include "engine/content/content_check.h"
 #include "engine/registry.h"
+#include "engine/render/atlas.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
+namespace {
 
-void RegisterRender(Registry&) {}
+void CheckPages() {
+  for (const ContentFile& page : Content().List("", ".webp")) {
+    Guarded("Loading a picture", [&] { Pixels::Decode(ReadWholeFile(page.path), page.path.string()); });
+  }
+}
+
+}  // namespace
+
+void RegisterRender(Registry& registry) {
+  registry.Components<Camera, SortingGroup, SpriteMask, SpriteRenderer>();
+  registry.OnPhase(Phase::Drawing, Renderer::ReportVisibility);
+  registry.OnPhase(Phase::Drawing, detail::DrawLiveFrame);
+  registry.Add(CheckThatAllLoad<Atlas>("atlases"));
+  registry.Add(ContentCheck{"atlas pages", CheckPages});
+}
 
 }  // namespace engine

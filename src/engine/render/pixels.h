@@ -9,6 +9,11 @@
 
 namespace engine {
 
+/// A part of a colour as 0 to 255.
+constexpr uint8_t ToByte(float part) {
+  return part >= 1 ? 255 : part > 0 ? static_cast<uint8_t>(part * 255 + 0.5f) : 0;
+}
+
 /// A grid of colours in memory, with straight alpha.
 struct Pixels {
   static constexpr int kChannels = 4;

@@ -75,10 +75,14 @@ class TextLayout {
   void Draw(DrawList& list, const Affine& pose, Color tint = kWhite) const;
 
  private:
+  void Shrink(float scale);
+
   TextStyle _style;
   std::vector<Glyph> _glyphs;
   Rect _bounds;
   int _lineCount = 0;
+  /// Where the pen stands after the last glyph.
+  Vec2 _end{0};
 };
 
 }  // namespace engine

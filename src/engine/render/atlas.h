@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/picture.h"
+
+namespace engine {
+
+/// The pictures that were baked from one SVG file. An asset; it lives for as long as any of them is held.
+class Atlas {
+ public:
+  static constexpr std::string_view kSuffix = ".atlas";
+
+  static Asset<Atlas> Load(const ContentFile& file);
+  /// The ids of a file's pictures, without loading its pages.
+  static std::vector<std::string> Ids(const ContentFile& file);
+
+  /// The picture with that id, or null.
+  const Picture::Definition* Find(std::string_view id) const;
+
+ private:
+  std::map<std::string, Picture::Definition, std::less<>> _pictures;
+};
+
+}  // namespace engine

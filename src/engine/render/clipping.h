@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Cuts a convex polygon down to where `inside`, a linear measure of a vertex, is not negative.
+/// `spare` is working space, so that cutting many polygons allocates nothing.
+template <class Measure>
+void ClipPolygon(std::vector<Vertex>& polygon, std::vector<Vertex>& spare, Measure inside) {
+  spare.clear();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vertex& from = polygon[i];
+    const Vertex& to = polygon[(i + 1) % polygon.size()];
+    const float here = inside(from);
+    const float there = inside(to);
+    if (here >= 0) spare.push_back(from);
+    if ((here >= 0) == (there >= 0)) continue;
+    const float t = here / (here - there);
+    spare.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+  }
+  polygon.swap(spare);
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+// The shapes that a draw list turns into triangles.
+
+#include "engine/render/clipping.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+/// More repeats than this in one shape can only come from a mistaken size.
+constexpr float kMostTiles = 10000;
+
+std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& part) {
+  return {{{rect.min, part.min},
+           {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}},
+           {rect.max, part.max},
+           {{rect.min.x, rect.max.y}, {part.min.x, part.max.y}}}};
+}
+
+/// The four lines that cut a length into border, middle and border. Borders that do not fit shrink alike.
+std::array<float, 4> Cuts(float from, float to, float first, float last) {
+  const float fit = first + last > 0 ? Clamp01((to - from) / (first + last)) : 0;
+  return {from, from + first * fit, to - last * fit, to};
+}
+
+/// Visits the bottom left corner of each whole-numbered square that the rectangle touches.
+template <class Visitor>
+void ForEachCell(const Rect& rect, Visitor visit) {
+  const Vec2 first = glm::floor(rect.min);
+  const Vec2 count = glm::ceil(rect.max) - first;
+  if (!(count.x > 0 && count.y > 0)) return;
+  if (count.x * count.y > kMostTiles) throw std::out_of_range("a picture repeats too often");
+  for (int row = 0; row < static_cast<int>(count.y); ++row) {
+    for (int column = 0; column < static_cast<int>(count.x); ++column) visit(first + Vec2(column, row));
+  }
+}
+
+}  // namespace
+
+void DrawList::Sprite(const Picture& picture, const Affine& pose, const Paint& paint) {
+  Quad(picture, pose, picture.Bounds(), paint);
+}
+
+void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
+                    const Rect& part) {
+  Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
+
+  if (!IsSolid(&picture, paint) || ClipCount() > 0) return;
+  const Affine map = _view * pose;
+  const Rect band = map.Bounds(rect);
+  if (map.x.y == 0 && map.y.x == 0 && band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
+}
+
+void DrawList::Fill(const Affine& pose, const Rect& rect, const Paint& paint) {
+  Triangles(nullptr, pose, CornersOf(rect, {}), kQuadIndices, paint);
+}
+
+void DrawList::NineSlice(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
+                         float borderScale) {
+  const auto [left, top, right, bottom] = picture.Slices();
+  const auto xs = Cuts(rect.min.x, rect.max.x, left * borderScale, right * borderScale);
+  const auto ys = Cuts(rect.min.y, rect.max.y, bottom * borderScale, top * borderScale);
+  const auto us = Cuts(0, 1, left / picture.Size().x, right / picture.Size().x);
+  const auto vs = Cuts(0, 1, bottom / picture.Size().y, top / picture.Size().y);
+
+  std::array<Vertex, 16> grid;
+  for (int i = 0; i < 16; ++i) grid[i] = {{xs[i % 4], ys[i / 4]}, {us[i % 4], vs[i / 4]}};
+  std::array<int, 9 * 6> indices;
+  auto next = indices.begin();
+  for (const int corner : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
+    for (const int step : {0, 1, 5, 0, 5, 4}) *next++ = corner + step;
+  }
+  Triangles(&picture, pose, grid, indices, paint);
+}
+
+Rect DrawList::VisiblePart(const Affine& pose, const Rect& rect) const {
+  const Rect seen = (_view * pose).Inverse().Bounds(_screen);
+  return {glm::max(rect.min, seen.min), glm::min(rect.max, seen.max)};
+}
+
+void DrawList::Tiles(const Picture& picture, const Affine& pose, const Rect& rect, Vec2 tileSize, const Paint& paint,
+                     Vec2 offset) {
+  const Rect shown = VisiblePart(pose, rect);
+  if (!(tileSize.x > 0 && tileSize.y > 0 && shown.Size().x > 0 && shown.Size().y > 0)) return;
+  const Vec2 origin = rect.min - glm::fract(offset) * tileSize;
+  const Rect tiles{(shown.min - origin) / tileSize, (shown.max - origin) / tileSize};
+  ForEachCell(tiles, [&](Vec2 cell) {
+    const Rect part{glm::max(cell, tiles.min), glm::min(cell + 1.f, tiles.max)};
+    Quad(picture, pose, {origin + part.min * tileSize, origin + part.max * tileSize}, paint,
+         {part.min - cell, part.max - cell});
+  });
+}
+
+void DrawList::RepeatingTriangles(const Picture& picture, const Affine& pose, std::span<const Vertex> vertices,
+                                  std::span<const int> indices, const Paint& paint) {
+  // A picture in an atlas cannot wrap, so each triangle is cut where the picture begins again.
+  std::vector<Vertex> pieces;
+  std::vector<int> pieceIndices;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    std::array<Vertex, 3> triangle;
+    Rect span{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const auto index = static_cast<size_t>(indices[i + corner]);
+      if (index >= vertices.size()) throw std::out_of_range("a triangle names a vertex that is not there");
+      triangle[corner] = vertices[index];
+      span = span.Joined({vertices[index].uv, vertices[index].uv});
+    }
+    span.max = glm::max(span.max, glm::floor(span.min) + 1.f);  // a triangle may take all its colour from one line
+    ForEachCell(span, [&](Vec2 cell) {
+      _polygon.assign(triangle.begin(), triangle.end());
+      for (Vertex& vertex : _polygon) vertex.uv -= cell;
+      for (const int axis : {0, 1}) {
+        ClipPolygon(_polygon, _spare, [axis](const Vertex& vertex) { return vertex.uv[axis]; });
+        ClipPolygon(_polygon, _spare, [axis](const Vertex& vertex) { return 1 - vertex.uv[axis]; });
+      }
+      const int first = static_cast<int>(pieces.size());
+      pieces.insert(pieces.end(), _polygon.begin(), _polygon.end());
+      for (int last = first + 2; last < std::ssize(pieces); ++last) {
+        pieceIndices.insert(pieceIndices.end(), {first, last - 1, last});
+      }
+    });
+  }
+  Triangles(&picture, pose, pieces, pieceIndices, paint);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/render/draw_order.h"
+
+#include "engine/core/stable_sort.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+namespace {
+
+void DrawOne(Renderer& renderer, DrawList& list) {
+  const size_t clips = list.ClipCount();
+  list.SetBasePaint(renderer.GetPaint());
+  Guarded("Drawing", [&] { renderer.Draw(list); });
+  while (list.ClipCount() > clips) list.PopClip();
+}
+
+}  // namespace
+
+void DrawOrder::Gather() {
+  _world.clear();
+  _screen.clear();
+  for (const Ref<Object>& top : Stage::TopObjects()) Gather(*top, _world);
+  Sort(_world);
+  StableSort(_screen, &Renderer::Order);
+}
+
+void DrawOrder::Gather(const Object& object, std::vector<Entry>& into) {
+  if (!object.IsActiveSelf()) return;
+  std::vector<Ref<Sorted>> own = object.GetAll<Sorted>();
+  std::erase_if(own, [](const Ref<Sorted>& each) { return !each->IsActiveAndEnabled(); });
+
+  std::vector<Entry>* entries = &into;
+  for (const Ref<Sorted>& each : own) {
+    if (auto* group = dynamic_cast<SortingGroup*>(each.Get())) {
+      entries->push_back({group->GetSortingLayer(), group->Order(), object.Depth(), nullptr, group});
+      entries = &entries->back().members;
+    }
+  }
+  for (const Ref<Sorted>& each : own) {
+    auto* renderer = dynamic_cast<Renderer*>(each.Get());
+    if (renderer && renderer->IsOnScreen()) {
+      _screen.push_back(renderer);
+    } else if (renderer) {
+      entries->push_back({renderer->GetSortingLayer(), renderer->Order(), object.Depth(), renderer});
+    }
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), *entries);
+}
+
+void DrawOrder::Sort(std::vector<Entry>& entries) {
+  StableSort(entries, [](const Entry& each) { return std::tuple(each.layer, each.order, -each.depth); });
+  for (Entry& entry : entries) {
+    if (entry.group) Sort(entry.members);
+  }
+}
+
+void DrawOrder::Draw(DrawList& list) const {
+  list.Begin(Screen::Size());
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->Background().a > 0) list.Clear(camera->Background());
+    list.SetView(camera->ToScreen());
+    Draw(_world, *camera, camera->View(), list);
+  }
+  list.SetView({});
+  for (Renderer* renderer : _screen) DrawOne(*renderer, list);
+}
+
+void DrawOrder::Draw(const std::vector<Entry>& entries, const Camera& camera, const Rect& view, DrawList& list) {
+  for (const Entry& entry : entries) {
+    if (entry.group) {
+      const auto* mask = dynamic_cast<const SpriteMask*>(entry.group);
+      if (mask) list.PushClip(mask->GetObject().ToWorld(), mask->Outline());
+      Draw(entry.members, camera, view, list);
+      if (mask) list.PopClip();
+    } else if (entry.renderer->IsShownBy(camera) && entry.renderer->Bounds().Overlaps(view)) {
+      DrawOne(*entry.renderer, list);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/render/fonts.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include "engine/render/unicode.h"
+
+namespace engine {
+namespace {
+
+// Where Debian puts them. Asking the system's list of fonts takes longer than a first scene may.
+constexpr const char* kRegularFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+constexpr const char* kBoldFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+/// Large enough for whole pixels to measure finely.
+constexpr int kMeasuringSize = 256;
+
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, decltype([](T* held) { Release(held); })>;
+
+/// Spaces around a text keep letters that overhang from moving its origin.
+std::string Spaced(const std::string& text) { return " " + text + " "; }
+
+int WidthOf(TTF_Font* font, const std::string& text) {
+  int width = 0;
+  TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+  return width;
+}
+
+/// How far below the top of a rendering the baseline lies: a tall letter pushes it down.
+int BaselineOf(TTF_Font* font, std::string_view text) {
+  int baseline = TTF_FontAscent(font);
+  while (!text.empty()) {
+    int top = 0;
+    TTF_GlyphMetrics32(font, TakeCharacter(text), nullptr, nullptr, nullptr, &top, nullptr);
+    baseline = std::max(baseline, top);
+  }
+  return baseline;
+}
+
+/// The letters on the surface, with one clear pixel around them.
+Fonts::Rendering CutOut(const SDL_Surface& surface, Vec2 origin) {
+  const auto alphaAt = [&](int x, int y) {
+    return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / sizeof(Uint32) + x] >> 24;
+  };
+  glm::ivec2 first(surface.w, surface.h);
+  glm::ivec2 last(-1);
+  for (int y = 0; y < surface.h; ++y) {
+    for (int x = 0; x < surface.w; ++x) {
+      if (alphaAt(x, y) == 0) continue;
+      first = glm::min(first, {x, y});
+      last = glm::max(last, {x, y});
+    }
+  }
+  if (last.x < 0) return {};
+
+  const glm::ivec2 size = last - first + 3;
+  Pixels pixels = Pixels::Filled(size.x, size.y, kClear);
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      pixels.Set(x - first.x + 1, last.y - y + 1, kWhite.WithAlpha(static_cast<float>(alphaAt(x, y)) / 255));
+    }
+  }
+  return {std::move(pixels), origin - Vec2(first - 1)};
+}
+
+}  // namespace
+
+struct Fonts::Face {
+  std::string file;
+  int index = 0;
+  Handle<TTF_Font, TTF_CloseFont> font;
+  int size = kMeasuringSize;
+  std::map<std::string, float> advances;
+
+  TTF_Font* SetFor(const std::string& text, int newSize) {
+    if (std::exchange(size, newSize) != newSize) TTF_SetFontSize(font.get(), size);
+    const ShapedScript* script = ShapedScriptOf(FirstCharacter(text));
+    TTF_SetFontScriptName(font.get(), script ? script->code : "Latn");
+    TTF_SetFontDirection(font.get(), script && script->rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    return font.get();
+  }
+};
+
+struct Fonts::Installed {
+  Handle<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
+};
+
+Fonts::Fonts() {
+  if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+}
+
+Fonts::~Fonts() {
+  _faces.clear();
+  TTF_Quit();
+}
+
+std::optional<int> Fonts::Open(const std::string& file, int index) {
+  for (int face = 0; face < std::ssize(_faces); ++face) {
+    if (_faces[face].file == file && _faces[face].index == index) return face;
+  }
+  Face face{file, index};
+  face.font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
+  if (!face.font) return std::nullopt;
+  TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);
+  _faces.push_back(std::move(face));
+  return static_cast<int>(_faces.size()) - 1;
+}
+
+std::optional<int> Fonts::OpenInstalled(char32_t character, bool bold) {
+  if (!_installed) _installed = std::make_unique<Installed>();
+  const std::string wish = fmt::format("Comfortaa,Noto Sans,sans-serif:scalable=true:color=false:{}:charset={:x}",
+                                       bold ? "bold" : "regular", static_cast<uint32_t>(character));
+  const Handle<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(wish.c_str())));
+  if (!pattern) return std::nullopt;
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultMatch;
+  const Handle<FcPattern, FcPatternDestroy> match(FcFontMatch(_installed->config.get(), pattern.get(), &result));
+  FcChar8* file = nullptr;
+  int index = 0;
+  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+  return Open(reinterpret_cast<const char*>(file), index);
+}
+
+std::optional<int> Fonts::OwnFace(bool bold) {
+  const std::optional<int> face = Open(bold ? kBoldFile : kRegularFile, 0);
+  return face ? face : OpenInstalled('a', bold);
+}
+
+std::optional<int> Fonts::FaceWith(char32_t character, bool bold) {
+  const auto [known, isNew] = _faceOfCharacter.try_emplace({character, bold});
+  if (!isNew) return known->second;
+  const auto has = [&](std::optional<int> face) {
+    return face && TTF_GlyphIsProvided32(_faces[*face].font.get(), character);
+  };
+  std::optional<int> face = OwnFace(bold);
+  if (!has(face)) face = OpenInstalled(character, bold);
+  return known->second = has(face) ? face : std::nullopt;
+}
+
+int Fonts::FaceFor(char32_t character, bool bold) {
+  if (const auto face = FaceWith(character, bold)) return *face;
+  if (const auto face = OwnFace(bold)) return *face;
+  throw std::runtime_error("no font is installed");
+}
+
+float Fonts::Advance(int face, const std::string& text) {
+  const auto [known, isNew] = _faces.at(face).advances.try_emplace(text);
+  if (isNew) {
+    TTF_Font* font = _faces[face].SetFor(text, kMeasuringSize);
+    known->second = static_cast<float>(WidthOf(font, Spaced(text)) - WidthOf(font, Spaced(""))) / kMeasuringSize;
+  }
+  return known->second;
+}
+
+Fonts::Rendering Fonts::Render(int face, const std::string& text, int size, int outline) {
+  TTF_Font* font = _faces.at(face).SetFor(text, size);
+  const Vec2 origin(WidthOf(font, " ") + outline, BaselineOf(font, text) + outline);
+  TTF_SetFontOutline(font, outline);
+  const Handle<SDL_Surface, SDL_FreeSurface> surface(
+      TTF_RenderUTF8_Blended(font, Spaced(text).c_str(), {255, 255, 255, 255}));
+  TTF_SetFontOutline(font, 0);
+  return surface ? CutOut(*surface, origin) : Rendering();
+}
+
+}  // namespace engine

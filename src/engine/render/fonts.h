@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/pixels.h"
+
+namespace engine {
+
+/// The typefaces: Comfortaa, and for what it lacks whichever installed font has it. Each is opened when first needed,
+/// and is known by a number. Reach it with `Global<Fonts>()`.
+class Fonts {
+ public:
+  /// White letters with clear surroundings.
+  struct Rendering {
+    Pixels pixels;
+    /// The left end of the baseline, in pixels from the top left.
+    Vec2 origin{0};
+  };
+
+  Fonts();
+  ~Fonts();
+
+  /// The first face that has the character.
+  std::optional<int> FaceWith(char32_t character, bool bold);
+  /// The same, or else the game's own, which draws a box for it. Throws when no font is installed.
+  int FaceFor(char32_t character, bool bold);
+  /// How far the pen moves over a text of one script, in type sizes.
+  float Advance(int face, const std::string& text);
+  /// The text at a type size in pixels; with an `outline`, the line of that many pixels around it.
+  Rendering Render(int face, const std::string& text, int size, int outline);
+
+ private:
+  struct Face;
+  struct Installed;
+
+  std::optional<int> Open(const std::string& file, int index);
+  std::optional<int> OpenInstalled(char32_t character, bool bold);
+  std::optional<int> OwnFace(bool bold);
+
+  std::vector<Face> _faces;
+  std::unique_ptr<Installed> _installed;
+  std::map<std::pair<char32_t, bool>, std::optional<int>> _faceOfCharacter;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/picture.h"
+
+#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+Picture::Picture(Definition definition) : _definition(std::move(definition)) {
+  const Rect& area = _definition.area;
+  const Vec2 whole = GetTexture()->Size();
+  _textureOrigin = Vec2(area.min.x, area.max.y) / whole;
+  _textureSpan = area.Size() * Vec2(1, -1) / whole;
+}
+
+Asset<Picture> Picture::Find(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  if (slash == name.npos) return nullptr;
+  const Asset<Atlas> atlas = Resources::Find<Atlas>(name.substr(0, slash));
+  const Definition* found = atlas ? atlas->Find(name.substr(slash + 1)) : nullptr;
+  if (!found) return nullptr;
+  Definition definition = *found;
+  definition.atlas = atlas;
+  return std::make_shared<Picture>(std::move(definition));
+}
+
+std::vector<std::string> Picture::Names(std::string_view folder) {
+  if (folder.ends_with('/')) folder.remove_suffix(1);
+  std::vector<ContentFile> files = Content().List(folder, Atlas::kSuffix);
+  // A file of pictures is a folder too.
+  if (const auto file = Content().Find(folder, Atlas::kSuffix)) files.push_back(*file);
+
+  std::vector<std::string> names;
+  for (const ContentFile& file : files) {
+    for (const std::string& id : Atlas::Ids(file)) names.push_back(file.name + "/" + id);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::shared_ptr<Picture> Picture::FromPixels(Pixels pixels, float pixelsPerUnit, Vec2 pivot) {
+  const auto texture = Texture::FromPixels(std::move(pixels));
+  const Vec2 size = texture->Size() / pixelsPerUnit;
+  return std::make_shared<Picture>(Definition{
+      .texture = texture, .area = {Vec2(0), texture->Size()}, .bounds = {-pivot * size, (1.f - pivot) * size}});
+}
+
+std::shared_ptr<Picture> Picture::FromBytes(std::string_view bytes, std::string_view source) {
+  return FromPixels(Pixels::Decode(bytes, source));
+}
+
+void Picture::Update(Pixels pixels) {
+  GetTexture()->Replace(std::move(pixels));
+  _definition.area = {Vec2(0), GetTexture()->Size()};
+}
+
+std::string_view Picture::ShortName() const { return std::string_view(Name()).substr(Name().rfind('/') + 1); }
+
+Pixels Picture::ReadPixels() const { return GetTexture()->Read(_definition.area); }
+
+}  // namespace engine

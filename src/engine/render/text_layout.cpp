@@ -1,0 +1,132 @@
+#include "engine/render/text_layout.h"
+
+#include "engine/render/fonts.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/rich_text.h"
+#include "engine/render/text_lines.h"
+#include "engine/render/unicode.h"
+
+namespace engine {
+namespace {
+
+// A line's reach above and below its baseline, in type sizes. They put capitals and digits in its middle.
+constexpr float kAscent = 0.98f;
+constexpr float kDescent = 0.22f;
+constexpr float kLineHeight = kAscent + kDescent;
+/// How often best fit halves the range of sizes.
+constexpr int kFittingSteps = 8;
+
+Vec2 SizeOf(const std::vector<TextLine>& lines, float spacing) {
+  Vec2 size(0);
+  for (const TextLine& line : lines) {
+    size.x = std::max(size.x, line.width);
+    size.y += line.size * kLineHeight * (&line == &lines.back() ? 1 : spacing);
+  }
+  return size;
+}
+
+float WrapWidth(const TextStyle& style, Vec2 box) { return style.wrap && box.x > 0 ? box.x : kInfinity; }
+
+/// The greatest fraction of its size, down to the style's least, at which the text fits with every word whole.
+float BestScale(std::span<const TextLayout::Glyph> glyphs, const TextStyle& style, Vec2 box) {
+  const auto fits = [&](float scale) {
+    const std::vector<TextLine> lines = BreakLines(glyphs, WrapWidth(style, box) / scale, style.size);
+    const Vec2 size = SizeOf(lines, style.lineSpacing) * scale;
+    return (box.x <= 0 || size.x <= box.x) && (box.y <= 0 || size.y <= box.y) &&
+           std::ranges::none_of(lines, &TextLine::splitsWord);
+  };
+  if (style.minSize >= style.size || fits(1)) return 1;
+  float small = std::max(style.minSize, 0.f) / style.size;
+  float large = 1;
+  for (int step = 0; step < kFittingSteps; ++step) {
+    const float middle = (small + large) / 2;
+    (fits(middle) ? small : large) = middle;
+  }
+  return small;
+}
+
+/// How much of the spare room lies before the text.
+template <class Align>
+float ShareBefore(Align align) {
+  return static_cast<float>(align) / 2;
+}
+
+}  // namespace
+
+void TextStyle::Describe(Fields& fields) {
+  fields.Optional("size", size);
+  fields.Optional("textColor", color);
+  fields.Optional("bold", bold);
+  fields.Optional("align", align);
+  fields.Optional("verticalAlign", verticalAlign);
+  fields.Optional("wrap", wrap);
+  fields.Optional("bestFit", bestFit);
+  fields.Optional("minSize", minSize);
+  fields.Optional("rich", rich);
+  fields.Optional("lineSpacing", lineSpacing);
+  fields.Optional("outline", outline);
+  fields.Optional("outlineColor", outlineColor);
+}
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box)
+    : _style(style), _glyphs(ReadGlyphs(text, style)) {
+  if (style.bestFit) Shrink(BestScale(_glyphs, style, box.Size()));
+  const std::vector<TextLine> lines = BreakLines(_glyphs, WrapWidth(style, box.Size()), _style.size);
+  const Vec2 size = SizeOf(lines, style.lineSpacing);
+  const auto leftOf = [&](float width) { return box.min.x + (box.Size().x - width) * ShareBefore(style.align); };
+  float top = box.max.y - (box.Size().y - size.y) * ShareBefore(style.verticalAlign);
+  _bounds = {{leftOf(size.x), top - size.y}, {leftOf(size.x) + size.x, top}};
+  _lineCount = static_cast<int>(lines.size());
+
+  for (const TextLine& line : lines) {
+    const std::span glyphs = std::span(_glyphs).subspan(line.begin, line.end - line.begin);
+    _end = {leftOf(line.width), top - line.size * kAscent};
+    for (const size_t index : VisualOrder(glyphs)) {
+      glyphs[index].position = _end;
+      _end.x += glyphs[index].advance;
+    }
+    top -= line.size * kLineHeight * style.lineSpacing;
+  }
+}
+
+void TextLayout::Shrink(float scale) {
+  _style.size *= scale;
+  for (Glyph& glyph : _glyphs) {
+    glyph.size *= scale;
+    glyph.advance *= scale;
+  }
+}
+
+std::u32string TextLayout::MissingGlyphs(std::string_view text) {
+  std::u32string missing;
+  while (!text.empty()) {
+    const char32_t character = TakeCharacter(text);
+    if (character < ' ' || missing.find(character) != missing.npos) continue;
+    if (!Global<Fonts>().FaceWith(character, false)) missing += character;
+  }
+  return missing;
+}
+
+Rect TextLayout::Caret(size_t offset) const {
+  const auto next = std::ranges::lower_bound(_glyphs, offset, {}, &Glyph::offset);
+  const Vec2 foot = next == _glyphs.end() ? _end : next->position;
+  return {foot - Vec2(0, kDescent * _style.size), foot + Vec2(0, kAscent * _style.size)};
+}
+
+void TextLayout::Draw(DrawList& list, const Affine& pose, Color tint) const {
+  const float pixelsPerUnit = list.PixelsPerUnit(pose);
+  const auto drawAll = [&](float outline) {
+    for (const Glyph& glyph : _glyphs) {
+      if (IsBlank(glyph)) continue;
+      const Picture* picture = Global<GlyphAtlas>().Find(glyph.face, glyph.text, glyph.size * pixelsPerUnit, outline);
+      if (!picture) continue;
+      const Color color =
+          outline > 0 ? _style.outlineColor * kWhite.WithAlpha(glyph.color.a * tint.a) : glyph.color * tint;
+      list.Sprite(*picture, pose * Affine{{glyph.size, 0}, {0, glyph.size}, glyph.position}, {color});
+    }
+  };
+  if (_style.outline > 0) drawAll(_style.outline);
+  drawAll(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+
+#include "engine/app.h"
+#include "engine/content/content_error.h"
+#include "engine/content/content_files.h"
+#include "engine/core/global.h"
+#include "engine/core/threads.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+namespace {
+
+struct DecodingPages {
+  std::vector<std::weak_ptr<Texture>> pages;
+};
+
+Vec2 SizeOf(const Pixels& pixels) {
+  if (pixels.width <= 0 || pixels.height <= 0 ||
+      pixels.rgba.size() != static_cast<size_t>(pixels.width) * pixels.height * Pixels::kChannels) {
+    throw std::invalid_argument("the pixels do not match their width and height");
+  }
+  return Vec2(pixels.width, pixels.height);
+}
+
+Pixels DecodePage(const std::filesystem::path& file, Vec2 size) {
+  Pixels pixels = Pixels::Decode(ReadWholeFile(file), file.string());
+  if (SizeOf(pixels) != size) throw ContentError(file.string(), "is not of the size that its atlas gives");
+  return pixels;
+}
+
+Pixels Premultiplied(Pixels pixels) {
+  for (size_t i = 0; i < pixels.rgba.size(); i += Pixels::kChannels) {
+    uint8_t* pixel = &pixels.rgba[i];
+    const unsigned alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+  }
+  return pixels;
+}
+
+void CopyRows(const Pixels& from, glm::ivec2 source, Pixels& to, glm::ivec2 target, glm::ivec2 size) {
+  for (int row = 0; row < size.y; ++row) {
+    std::copy_n(&from.rgba[((source.y + row) * from.width + source.x) * Pixels::kChannels], size.x * Pixels::kChannels,
+                &to.rgba[((target.y + row) * to.width + target.x) * Pixels::kChannels]);
+  }
+}
+
+Pixels Cut(const Pixels& whole, const Rect& area) {
+  const glm::ivec2 size(area.Size());
+  Pixels part = Pixels::Filled(size.x, size.y, kClear);
+  CopyRows(whole, glm::ivec2(area.min), part, glm::ivec2(0), size);
+  return part;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vec2 size) {
+  auto texture = std::make_shared<Texture>();
+  texture->_size = size;
+  texture->_file = file;
+  const auto decode = [file, size] { return Premultiplied(DecodePage(file, size)); };
+  if (App::Options().mode == RunMode::Live) {
+    texture->_decoding = RunInBackground(decode);
+    Global<DecodingPages>().pages.push_back(texture);
+  } else {
+    texture->_decoding = std::async(std::launch::deferred, decode);
+  }
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
+  auto texture = std::make_shared<Texture>();
+  texture->Replace(std::move(pixels));
+  return texture;
+}
+
+void Texture::UploadDecoded() {
+  std::erase_if(Global<DecodingPages>().pages, [](const std::weak_ptr<Texture>& each) {
+    const auto page = each.lock();
+    if (!page || !page->_decoding.valid()) return true;
+    if (page->_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    page->Upload();
+    return true;
+  });
+}
+
+Pixels Texture::Read(const Rect& area) const {
+  return _file.empty() ? Cut(_pixels, area) : Cut(DecodePage(_file, _size), area);
+}
+
+void Texture::Write(Vec2 corner, const Pixels& patch) {
+  const Rect area{corner, corner + SizeOf(patch)};
+  const Rect kept{Vec2(0), Vec2(_pixels.width, _pixels.height)};
+  if (kept.Joined(area) != kept) throw std::out_of_range("the patch lies outside the texture's pixels");
+  CopyRows(patch, glm::ivec2(0), _pixels, glm::ivec2(corner), glm::ivec2(area.Size()));
+  _unsent = _unsent.value_or(area).Joined(area);
+}
+
+void Texture::Replace(Pixels pixels) {
+  if (std::exchange(_size, SizeOf(pixels)) != SizeOf(pixels)) _handle.reset();
+  _pixels = std::move(pixels);
+  _unsent = Rect{Vec2(0), _size};
+}
+
+void Texture::Upload() {
+  if (!_decoding.valid() && !_unsent) return;
+  Guarded("Loading a picture", [this] {
+    if (_decoding.valid()) Send(std::exchange(_decoding, {}).get(), Vec2(0));
+    if (const auto area = std::exchange(_unsent, std::nullopt)) Send(Premultiplied(Cut(_pixels, *area)), area->min);
+  });
+}
+
+void Texture::Send(const Pixels& premultiplied, Vec2 corner) {
+  if (!_handle) {
+    _graphics = Graphics::Get().shared_from_this();
+    SDL_Texture* made = SDL_CreateTexture(_graphics->GetRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          static_cast<int>(_size.x), static_cast<int>(_size.y));
+    if (!made) throw std::runtime_error(SDL_GetError());
+    _handle.reset(made, SDL_DestroyTexture);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  }
+  const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), premultiplied.width,
+                      premultiplied.height};
+  SDL_UpdateTexture(Handle(), &area, premultiplied.rgba.data(), premultiplied.width * Pixels::kChannels);
+}
+
+}  // namespace engine

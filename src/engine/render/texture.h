@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/render/pixels.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Graphics;
+
+/// Pixels for the graphics card: a page of an atlas, or ones made at run time. It is freed with its last holder.
+class Texture {
+ public:
+  /// A page in a file. A live app decodes it at once in the background, a headless one only when it is drawn.
+  /// Its pixels are not kept after the upload.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vec2 size);
+  /// Keeps the pixels, so that they can be read and changed.
+  static std::shared_ptr<Texture> FromPixels(Pixels pixels);
+  /// Uploads the pages that have been decoded, so that none waits for the middle of a game.
+  static void UploadDecoded();
+
+  Vec2 Size() const { return _size; }
+  /// A copy of an area, given in pixels from the top left.
+  Pixels Read(const Rect& area) const;
+  /// Changes the area at that top left corner of one that keeps its pixels.
+  void Write(Vec2 corner, const Pixels& patch);
+  /// Changes all of it, and its size.
+  void Replace(Pixels pixels);
+
+  /// Brings the graphics card's copy up to date. A page that cannot be decoded is logged once, and never drawn.
+  void Upload();
+  SDL_Texture* Handle() const { return _handle.get(); }
+
+ private:
+  void Send(const Pixels& premultiplied, Vec2 corner);
+
+  Vec2 _size{0};
+  std::filesystem::path _file;
+  std::future<Pixels> _decoding;
+  Pixels _pixels;
+  /// What the graphics card does not have yet.
+  std::optional<Rect> _unsent;
+  std::shared_ptr<Graphics> _graphics;
+  std::shared_ptr<SDL_Texture> _handle;
+};
+
+}  // namespace engine

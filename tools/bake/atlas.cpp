@@ -1,0 +1,108 @@
+#include "bake/atlas.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "bake/packing.h"
+#include "bake/raster.h"
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Raise it with any change to what the baker writes, so that every atlas is baked again.
+constexpr int kVersion = 1;
+constexpr double kArtUnits = 100;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// How an index begins. It goes by the art's text, since switching branches changes the times of files.
+std::string StampOf(const std::string& art) {
+  return fmt::format("# baked by version {} from {:016x}; pages:", kVersion, std::hash<std::string>()(art));
+}
+
+std::vector<fs::path> FilesOf(const fs::path& index, size_t pageCount) {
+  std::vector<fs::path> files;
+  for (size_t page = 0; page < pageCount; ++page) {
+    files.push_back(fs::path(index).replace_extension(fmt::format("{}.webp", page)));
+  }
+  files.push_back(index);
+  return files;
+}
+
+/// The atlas's files if all are there and bear the stamp; otherwise none.
+std::vector<fs::path> UpToDateFiles(const fs::path& index, const std::string& stamp) {
+  std::ifstream in(index);
+  std::string beginning(stamp.size(), '\0');
+  size_t pageCount = 0;
+  if (!(in.read(beginning.data(), std::ssize(beginning)) >> pageCount) || beginning != stamp) return {};
+  std::vector<fs::path> files = FilesOf(index, pageCount);
+  if (!std::ranges::all_of(files, [](const fs::path& file) { return fs::exists(file); })) return {};
+  return files;
+}
+
+/// A picture's line of the index: its area in pixels, and its bounds and slices in world units with y up.
+std::string EntryOf(const Raster& raster, const Packing::Place& place) {
+  const int x = place.x + kPadding;
+  const int y = place.y + kPadding;
+  const Box& box = raster.box;
+  std::string entry = fmt::format(
+      "  \"{}\": {{page: {}, area: [{}, {}, {}, {}], bounds: [{:.5f}, {:.5f}, {:.5f}, {:.5f}]", raster.drawing.id,
+      place.page, x, y, x + raster.bitmap.Width(), y + raster.bitmap.Height(), box.x / kArtUnits,
+      -(box.y + box.height) / kArtUnits, (box.x + box.width) / kArtUnits, -box.y / kArtUnits);
+  if (const auto& slices = raster.drawing.slices) {
+    const auto [left, top, right, bottom] = *slices;
+    entry += fmt::format(", slices: [{}, {}, {}, {}]", left / kArtUnits, top / kArtUnits, right / kArtUnits,
+                         bottom / kArtUnits);
+  }
+  return entry + (raster.drawing.opaque ? ", opaque: true}\n" : "}\n");
+}
+
+void WriteIndex(const fs::path& index, const std::string& stamp, const std::vector<Raster>& rasters,
+                const Packing& packing) {
+  // An interrupted bake must not leave half an index under a good stamp.
+  const fs::path unfinished = fs::path(index) += ".part";
+  std::ofstream out(unfinished);
+  out << fmt::format("{} {}\npages:\n", stamp, packing.pages.size());
+  for (const Bitmap& page : packing.pages) out << fmt::format("  - [{}, {}]\n", page.Width(), page.Height());
+  out << "pictures:\n";
+  for (size_t i = 0; i < rasters.size(); ++i) out << EntryOf(rasters[i], packing.places[i]);
+  if (!out.flush()) throw std::runtime_error("cannot write " + index.string());
+  fs::rename(unfinished, index);
+}
+
+}  // namespace
+
+std::vector<fs::path> BakeAtlas(const fs::path& source, const fs::path& index) {
+  const std::string art = ReadText(source);
+  const std::string stamp = StampOf(art);
+  if (auto files = UpToDateFiles(index, stamp); !files.empty()) return files;
+
+  const Sheet sheet(art);
+  std::vector<Raster> rasters;
+  std::vector<Bitmap> padded;
+  for (const Drawing& drawing : sheet.Drawings()) {
+    rasters.push_back(Rasterize(sheet, drawing));
+    padded.push_back(rasters.back().bitmap.Padded(kPadding, drawing.tile));
+  }
+  const Packing packing = Pack(padded);
+
+  const std::vector<fs::path> files = FilesOf(index, packing.pages.size());
+  fs::create_directories(index.parent_path());
+  fs::remove(index);
+  for (size_t page = 0; page < packing.pages.size(); ++page) packing.pages[page].Save(files[page]);
+  WriteIndex(index, stamp, rasters, packing);
+  return files;
+}
+
+}  // namespace bake

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace bake {
+
+/// Bakes an SVG file into `index` (NAME.atlas) and its pages (NAME.0.webp, …), unless they are up to date.
+/// Answers the files that make up the atlas. Throws a `Fault` for a fault in the art.
+std::vector<std::filesystem::path> BakeAtlas(const std::filesystem::path& source, const std::filesystem::path& index);
+
+}  // namespace bake

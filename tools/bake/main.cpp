@@ -1,0 +1,94 @@
+// bake SOURCE OUTPUT: turns every SVG file under one folder into an atlas under the other.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "bake/atlas.h"
+#include "bake/sheet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Job {
+  fs::path source;
+  fs::path index;
+  std::vector<fs::path> outputs;
+  std::string fault;
+};
+
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+void Run(Job& job) {
+  try {
+    job.outputs = bake::BakeAtlas(job.source, job.index);
+  } catch (const bake::Fault& fault) {
+    job.fault = fmt::format("{}:{}: {}", job.source.string(), fault.line, fault.what());
+  } catch (const std::exception& error) {
+    job.fault = fmt::format("{}: {}", job.source.string(), error.what());
+  }
+}
+
+void RunInParallel(std::vector<Job>& jobs) {
+  std::atomic<size_t> next = 0;
+  std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
+  for (std::jthread& worker : workers) {
+    worker = std::jthread([&] {
+      for (size_t i = next++; i < jobs.size(); i = next++) Run(jobs[i]);
+    });
+  }
+}
+
+/// Removes what was baked from art that is gone: the pages of each such index, never a file of anybody else's.
+void RemoveStale(const fs::path& output, const std::vector<Job>& jobs) {
+  std::set<fs::path> wanted;
+  for (const Job& job : jobs) wanted.insert(job.outputs.begin(), job.outputs.end());
+  std::vector<fs::path> stale;
+  for (const fs::path& file : FilesUnder(output)) {
+    const bool isPage =
+        file.extension() == ".webp" && fs::exists(fs::path(file).replace_extension().replace_extension("atlas"));
+    if ((isPage || file.extension() == ".atlas") && !wanted.contains(file)) stale.push_back(file);
+  }
+  for (const fs::path& file : stale) fs::remove(file);
+}
+
+bool Bake(const fs::path& source, const fs::path& output) {
+  std::vector<Job> jobs;
+  for (const fs::path& file : FilesUnder(source)) {
+    if (file.extension() != ".svg") continue;
+    jobs.push_back({file, output / file.lexically_relative(source).replace_extension("atlas")});
+  }
+  fs::create_directories(output);
+  RunInParallel(jobs);
+  RemoveStale(output, jobs);
+
+  std::erase_if(jobs, [](const Job& job) { return job.fault.empty(); });
+  for (const Job& job : jobs) fmt::print(stderr, "{}\n", job.fault);
+  return jobs.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fmt::print(stderr, "usage: bake SOURCE_FOLDER OUTPUT_FOLDER\n");
+    return 2;
+  }
+  try {
+    return Bake(argv[1], argv[2]) ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
