@@ -13,8 +13,5 @@ void Open();
 /// Passes on the window's events and runs frames, at the display's pace, until the app quits.
 void Run(App& app);
 
-/// Whether the screen may go dark while nobody touches it.
-void AllowScreenSleep(bool allow);
-
 }  // namespace Window
 }  // namespace engine

@@ -64,7 +64,7 @@ void Display::Screenshot(const std::filesystem::path& file) { Capture().SavePng(
 const DrawStats& Display::LastStats() { return Global<DisplayState>().stats; }
 
 void detail::DrawLiveFrame() {
-  if (App::Options().mode != RunMode::Live || !Graphics::IsOpen()) return;
+  if (App::Options().mode != RunMode::Live || !Graphics::IsOpen() || App::IsPaused()) return;
   Texture::UploadDecoded();
   DrawAndThen(&Graphics::Present);
 }

@@ -1,7 +1,10 @@
 #include "engine/render/fonts.h"
 
 #include <SDL_ttf.h>
+#include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
+
+#include <utility>
 
 #include "engine/render/unicode.h"
 
