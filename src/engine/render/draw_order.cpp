@@ -9,6 +9,16 @@
 namespace engine {
 namespace {
 
+bool DrawsThoseBelow(const Ref<Sorted>& sorted) {
+  const Ref<Renderer> renderer = sorted.As<Renderer>();
+  return renderer && renderer->DrawsThoseBelow();
+}
+
+bool SortsByItself(const Ref<Sorted>& sorted) {
+  const Ref<Renderer> renderer = sorted.As<Renderer>();
+  return renderer && renderer->SortsByItself();
+}
+
 void DrawOne(Renderer& renderer, DrawList& list) {
   const size_t clips = list.ClipCount();
   list.SetBasePaint(renderer.GetPaint());
@@ -21,15 +31,17 @@ void DrawOne(Renderer& renderer, DrawList& list) {
 void DrawOrder::Gather() {
   _world.clear();
   _screen.clear();
-  for (const Ref<Object>& top : Stage::TopObjects()) Gather(*top, _world);
+  for (const Ref<Object>& top : Stage::TopObjects()) Gather(*top, false, _world);
   Sort(_world);
   StableSort(_screen, &Renderer::Order);
 }
 
-void DrawOrder::Gather(const Object& object, std::vector<Entry>& into) {
+void DrawOrder::Gather(const Object& object, bool taken, std::vector<Entry>& into) {
   if (!object.IsActiveSelf()) return;
   std::vector<Ref<Sorted>> own = object.GetAll<Sorted>();
-  std::erase_if(own, [](const Ref<Sorted>& each) { return !each->IsActiveAndEnabled(); });
+  taken = taken || std::ranges::any_of(own, DrawsThoseBelow);
+  std::erase_if(
+      own, [taken](const Ref<Sorted>& each) { return !each->IsActiveAndEnabled() || (taken && !SortsByItself(each)); });
 
   std::vector<Entry>* entries = &into;
   for (const Ref<Sorted>& each : own) {
@@ -46,7 +58,7 @@ void DrawOrder::Gather(const Object& object, std::vector<Entry>& into) {
       entries->push_back({renderer->GetSortingLayer(), renderer->Order(), object.Depth(), renderer});
     }
   }
-  for (int i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), *entries);
+  for (int i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), taken, *entries);
 }
 
 void DrawOrder::Sort(std::vector<Entry>& entries) {

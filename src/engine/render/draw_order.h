@@ -25,7 +25,8 @@ class DrawOrder {
     std::vector<Entry> members;
   };
 
-  void Gather(const Object& object, std::vector<Entry>& into);
+  /// With `taken`, a renderer above the object draws it.
+  void Gather(const Object& object, bool taken, std::vector<Entry>& into);
   static void Sort(std::vector<Entry>& entries);
   static void Draw(const std::vector<Entry>& entries, const Camera& camera, const Rect& view, DrawList& list);
 

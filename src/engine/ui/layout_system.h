@@ -46,7 +46,7 @@ class LayoutSystem {
   void Settle() {
     if (_stale && !_settling) Rearrange();
   }
-  /// The layout phase: takes up what has no hook, such as moved cameras and objects, and new parents.
+  /// Takes up what has no hook, such as moved cameras and objects, and new parents.
   void Update();
 
  private:

@@ -16,9 +16,10 @@ namespace {
 using InterfaceControls = test::InterfaceTest;
 
 TEST_F(InterfaceControls, AGroupKeepsOneToggleOn) {
-  OpenCanvas({"{name: Choice, ToggleGroup: , CanvasGroup: , children: [{name: Lamp, active: false},"
-              "{name: A, Toggle: {isOn: true, group: Choice, mark: Tick}, children: [{name: Tick}]},"
-              "{name: B, at: [200, 0], Toggle: {group: Choice, onValueChanged: Lamp.SetActive}}]}"});
+  OpenCanvas(
+      {"{name: Choice, ToggleGroup: , CanvasGroup: , children: [{name: Lamp, active: false},"
+       "{name: A, Toggle: {isOn: true, group: Choice, mark: Tick}, children: [{name: Tick}]},"
+       "{name: B, at: [200, 0], Toggle: {group: Choice, onValueChanged: Lamp.SetActive}}]}"});
   Tap(Middle("B"));
   Tap(Middle("B"));
   EXPECT_EQ(The<ToggleGroup>("Choice")->Chosen(), The<Toggle>("B"));
@@ -30,8 +31,9 @@ TEST_F(InterfaceControls, AGroupKeepsOneToggleOn) {
 }
 
 TEST_F(InterfaceControls, ASliderFollowsTheFingerWithinItsRange) {
-  OpenCanvas({"{name: Volume, RectTransform: {size: [400, 40]}, Slider: {max: 4, wholeNumbers: true, knob: Knob},"
-              " children: [{name: Knob, Image: }]}"});
+  OpenCanvas(
+      {"{name: Volume, RectTransform: {size: [400, 40]}, Slider: {max: 4, wholeNumbers: true, knob: Knob},"
+       " children: [{name: Knob, Image: }]}"});
   Press({590, 500});
   EXPECT_EQ(The<Slider>("Volume")->Value(), 3);
   EXPECT_EQ(Middle("Knob"), Vec2(600, 500));
@@ -40,8 +42,9 @@ TEST_F(InterfaceControls, ASliderFollowsTheFingerWithinItsRange) {
 }
 
 TEST_F(InterfaceControls, AFieldTakesKeysOnlyWhileItHasTheFocus) {
-  OpenCanvas({"{name: Field, RectTransform: {size: [400, 80]}, InputField: Label,"
-              " children: [{name: Label, RectTransform: Fill, Text: }]}"});
+  OpenCanvas(
+      {"{name: Field, RectTransform: {size: [400, 80]}, InputField: Label,"
+       " children: [{name: Label, RectTransform: Fill, Text: }]}"});
   const auto field = The<InputField>("Field");
   Tap({500, 500});
   Feed::Text("7да");
@@ -64,9 +67,10 @@ TEST_F(InterfaceControls, AFieldTakesKeysOnlyWhileItHasTheFocus) {
 }
 
 TEST_F(InterfaceControls, AScrollViewTakesADragFromAButtonAndSettlesWithinItsEnds) {
-  OpenCanvas({"{name: View, RectTransform: {size: 400}, ScrollView: Content, children: ["
-              "{name: Content, RectTransform: {anchor: FillTop, pivot: [0.5, 1], size: [0, 700]},"
-              " Button: Content.SetActive(false)}]}"});
+  OpenCanvas(
+      {"{name: View, RectTransform: {size: 400}, ScrollView: Content, children: ["
+       "{name: Content, RectTransform: {anchor: FillTop, pivot: [0.5, 1], size: [0, 700]},"
+       " Button: Content.SetActive(false)}]}"});
   Drag({500, 400}, {550, 550}, 0.1f);
   EXPECT_FALSE(The<Button>("Content")->IsPressed());
   Play(2);
@@ -79,8 +83,9 @@ TEST_F(InterfaceControls, AScrollViewTakesADragFromAButtonAndSettlesWithinItsEnd
 }
 
 TEST_F(InterfaceControls, AJoystickObeysTheNewestFinger) {
-  OpenCanvas({"{name: Stick, RectTransform: {size: 200}, Joystick: {knob: Knob, reach: 1},"
-              " children: [{name: Knob, Image: }]}"});
+  OpenCanvas(
+      {"{name: Stick, RectTransform: {size: 200}, Joystick: {knob: Knob, reach: 1},"
+       " children: [{name: Knob, Image: }]}"});
   const auto stick = The<Joystick>("Stick");
   Press({505, 500}, 1);
   EXPECT_EQ(stick->Direction(), Vec2(0));

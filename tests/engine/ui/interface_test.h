@@ -18,7 +18,7 @@ class InterfaceTest : public AppTest {
 
   /// Opens a scene whose one canvas has these children, one a line.
   void OpenCanvas(const std::vector<std::string>& children) {
-    std::string text = "- name: Canvas\n  Canvas:\n  children:\n";
+    std::string text = "\n- name: Canvas\n  Canvas:\n  children:\n";
     for (const std::string& child : children) text += "    - " + child + "\n";
     OpenScene(text);
   }

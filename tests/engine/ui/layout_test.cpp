@@ -66,8 +66,13 @@ TEST_F(InterfaceLayout, ACameraCanvasStaysOnTheScreenWhileItsElementsAreInTheWor
   Canvas: Camera
   children: [{name: Corner, at: [100, 100], RectTransform: BottomLeft}]
 - {name: Eye, Camera: {size: 5}})");
+  struct Probe final : Component {
+    Vec2 atStart{0};
+    void Start() override { atStart = GetObject().Position(); }
+  };
+  const Ref<Probe> probe = Named("Corner")->Add<Probe>();
   Step();
-  EXPECT_LT(glm::distance(Named("Corner")->Position(), Vec2(-4, -4)), 0.001f);
+  EXPECT_LT(glm::distance(probe->atStart, Vec2(-4, -4)), 0.001f);
   Named("Eye")->SetPosition({20, 0});
   The<Camera>("Eye")->SetSize(10);
   EXPECT_THAT(ScreenRect("Corner"), Spans(50, 50, 150, 150));
@@ -75,11 +80,12 @@ TEST_F(InterfaceLayout, ACameraCanvasStaysOnTheScreenWhileItsElementsAreInTheWor
 }
 
 TEST_F(InterfaceLayout, NestedLinesFitTheirContentAndNoticeChanges) {
-  OpenCanvas({"{name: Column, RectTransform: {anchor: FillTop, pivot: [0.5, 1]}, ContentFitter: Height,"
-              " ColumnLayout: {spacing: 10, padding: 5, stretch: Across}, children: ["
-              "{name: Title, RectTransform: {size: 50}},"
-              "{name: Row, RectTransform: {size: 70}, RowLayout: {spacing: 10, stretch: Both}, children: ["
-              "{name: A, RectTransform: }, {name: B, RectTransform: }]}]}"});
+  OpenCanvas(
+      {"{name: Column, RectTransform: {anchor: FillTop, pivot: [0.5, 1]}, ContentFitter: Height,"
+       " ColumnLayout: {spacing: 10, padding: 5, stretch: Across}, children: ["
+       "{name: Title, RectTransform: {size: 50}},"
+       "{name: Row, RectTransform: {size: 70}, RowLayout: {spacing: 10, stretch: Both}, children: ["
+       "{name: A, RectTransform: }, {name: B, RectTransform: }]}]}"});
   EXPECT_THAT(ScreenRect("Column"), Spans(0, 860, 1000, 1000));
   EXPECT_THAT(ScreenRect("B"), Spans(505, 865, 995, 935));
 

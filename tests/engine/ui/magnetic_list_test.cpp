@@ -13,7 +13,8 @@ class MagneticListTest : public test::InterfaceTest {
   void OpenList(const std::string& fields) {
     std::string icons;
     for (int i = 0; i < 6; ++i) icons += fmt::format("{{name: I{}, Button: }},", i);
-    OpenCanvas({"{name: List, RectTransform: Fill, MagneticList: {spacing: 200, " + fields + "}, children: [" + icons + "]}"});
+    OpenCanvas(
+        {"{name: List, RectTransform: Fill, MagneticList: {spacing: 200, " + fields + "}, children: [" + icons + "]}"});
     list = The<MagneticList>("List");
     list->OnSelectionChange().Add({kForever, [this](Ref<Object> element) { reports.push_back(element->Name()); }});
   }

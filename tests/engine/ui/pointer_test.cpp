@@ -32,8 +32,9 @@ class InterfacePointer : public test::InterfaceTest {
 };
 
 TEST_F(InterfacePointer, EventsBubbleUntilAControlTakesThem) {
-  OpenCanvas({"{name: Panel, RectTransform: {size: 600}, Image: , children: [{name: Picture, Image: },"
-              "{name: Off, at: [200, 0], Button: {interactable: false}}]}"});
+  OpenCanvas(
+      {"{name: Panel, RectTransform: {size: 600}, Image: , children: [{name: Picture, Image: },"
+       "{name: Off, at: [200, 0], Button: {interactable: false}}]}"});
   const Ref<Ear> ear = Named("Panel")->Add<Ear>();
   Tap(Middle("Picture"));
   EXPECT_THAT(std::exchange(ear->heard, {}), ElementsAre("enter", "down", "up", "click", "leave"));
@@ -76,11 +77,12 @@ TEST_F(InterfacePointer, AButtonSquashesAtOnceAndSpringsBackEvenInAPause) {
 }
 
 TEST_F(InterfacePointer, AFingerLandsOnWhatIsInFront) {
-  OpenCanvas({"{name: Raised, at: [-300, 0], Canvas: {overrideSorting: true, order: 1}, Image: }",
-              "{name: Sheet, RectTransform: FillMiddle, Image: , CanvasGroup: }",
-              "{name: Left, Button: }", "{name: Right, at: [100, 0], Button: {hitPadding: 30}}",
-              "{name: Window, at: [0, 300], RectTransform: , RectMask: , children: [{name: Cut, at: [50, 0], Image: }]}",
-              "{name: Shrunk, at: [0, -300], scale: 0, Button: }", "{name: Words, at: [300, 300], Text: Hello}"});
+  OpenCanvas(
+      {"{name: Raised, at: [-300, 0], Canvas: {overrideSorting: true, order: 1}, Image: }",
+       "{name: Sheet, RectTransform: FillMiddle, Image: , CanvasGroup: }", "{name: Left, Button: }",
+       "{name: Right, at: [100, 0], Button: {hitPadding: 30}}",
+       "{name: Window, at: [0, 300], RectTransform: , RectMask: , children: [{name: Cut, at: [50, 0], Image: }]}",
+       "{name: Shrunk, at: [0, -300], scale: 0, Button: }", "{name: Words, at: [300, 300], Text: Hello}"});
   const std::pair<Vec2, std::string> cases[] = {{{200, 500}, "Raised"}, {{540, 500}, "Left"}, {{670, 500}, "Right"},
                                                 {{700, 500}, "Sheet"},  {{540, 800}, "Cut"},  {{560, 800}, "world"},
                                                 {{500, 200}, "world"},  {{800, 800}, "world"}};
@@ -92,6 +94,16 @@ TEST_F(InterfacePointer, AFingerLandsOnWhatIsInFront) {
   EXPECT_FALSE(Input::IsInterfaceAt({700, 500}));
   The<Canvas>("Canvas")->SetPointerInput(false);
   EXPECT_EQ(NameAt({200, 500}), "world");
+}
+
+TEST_F(InterfacePointer, ACanvasInTheWorldIsTouchedThroughTheCamera) {
+  OpenScene(R"(
+- {name: Eye, at: [10, 0], Camera: {size: 5}}
+- {name: Sign, at: [12, 0], scale: 0.01, rotation: 90, Canvas: World, children: [{name: Go, at: [300, 0], Button: }]})");
+  CountClicks("Go");
+  EXPECT_THAT(ScreenRect("Go"), test::Spans(650, 750, 750, 850));
+  Tap({700, 800});
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InterfacePointer, AButtonMayVanishUnderAFingerOrByItsOwnClick) {
