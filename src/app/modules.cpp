@@ -9,7 +9,7 @@ engine::Registry AllModules() {
   engine::Registry registry;
   engine::Register(registry);
   QEL::Register(registry);
-  game::Register(registry);
+  Game::Register(registry);
   return registry;
 }
 

@@ -1,9 +1,9 @@
 #include "game/module.h"
 
-#include "engine/registry.h"
+#include "game/kit/module.h"
 
-namespace game {
+namespace Game {
 
-void Register(engine::Registry&) {}
+void Register(engine::Registry& registry) { RegisterKit(registry); }
 
-}  // namespace game
+}  // namespace Game

@@ -4,9 +4,9 @@ namespace engine {
 class Registry;
 }
 
-namespace game {
+namespace Game {
 
 /// Registers the shared game kit and the day's road.
 void Register(engine::Registry& registry);
 
-}  // namespace game
+}  // namespace Game

@@ -1,0 +1,16 @@
+#include "game/kit/module.h"
+
+#include "engine/registry.h"
+#include "game/kit/gestures/swipe.h"
+#include "game/kit/pools/pool.h"
+#include "game/kit/timing/wait_and_do.h"
+
+namespace Game {
+
+void RegisterKit(engine::Registry& registry) {
+  registry.Components<Extensions::Swipe>();
+  registry.Components<Scripts::Pool>();
+  registry.Components<Zorpinov::WaitAndDo>();
+}
+
+}  // namespace Game
