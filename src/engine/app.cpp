@@ -67,6 +67,7 @@ void App::Frame(float realSeconds) {
     _registry.Run(Phase::Physics);
     detail::ResumeRoutines(ResumePoint::FixedStep);
   }
+  _registry.Run(Phase::AfterPhysics);
   lifecycle.RunStarts();
   lifecycle.RunUpdates();
   detail::RunScheduledCalls();

@@ -13,7 +13,7 @@
 namespace engine {
 
 /// The points of the frame at which the engine's systems do their work, in order; see `App::Frame`.
-enum class Phase { Sound, Input, Physics, Tweens, Animation, Layout, Drawing };
+enum class Phase { Sound, Input, Physics, AfterPhysics, Tweens, Animation, Layout, Drawing };
 
 /// The two points at which start-up hooks run.
 enum class StartUp { BeforeFirstScene, AfterFirstScene };

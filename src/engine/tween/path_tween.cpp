@@ -7,15 +7,6 @@
 namespace engine {
 namespace {
 
-/// A curved stretch between two points is walked as so many straight ones.
-constexpr int kCurveSteps = 16;
-
-Vec3 CatmullRom(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
-  const Vec3 square = 2.f * before - 5.f * from + 4.f * to - after;
-  const Vec3 cube = 3.f * (from - to) + after - before;
-  return from + 0.5f * t * (to - before + t * (square + t * cube));
-}
-
 class PathMotion final : public TweenMotion {
  public:
   PathMotion(Ref<Object> object, std::vector<Vec3> points, PathType type, bool withDepth)
@@ -28,19 +19,15 @@ class PathMotion final : public TweenMotion {
     const bool startsOnPath = !knots.empty() && glm::distance(knots.front(), start) < kSamePlace;
     if (!startsOnPath) knots.insert(knots.begin(), start);
 
-    _samples = {{knots.front(), 0}};
-    _waypoints.assign(startsOnPath ? 1 : 0, 0.f);
-    for (size_t i = 0; i + 1 < knots.size(); ++i) {
-      AddStretch(knots, i);
-      _waypoints.push_back(_samples.back().distance);
-    }
-    return _samples.back().distance;
+    _route = Route(knots, _type);
+    _waypoints.assign(_route.Knots().begin() + (startsOnPath ? 0 : 1), _route.Knots().end());
+    return _route.Length();
   }
 
   void Show(const RunningTween& tween, Moment moment) override {
-    const float distance = Clamp01(moment.progress) * _samples.back().distance;
-    const Vec3 lap = _samples.back().place - _samples.front().place;
-    const Vec3 place = PlaceAt(distance) + lap * static_cast<float>(moment.increments);
+    const float distance = Clamp01(moment.progress) * _route.Length();
+    const Vec3 lap = _route.PlaceAt(_route.Length()) - _route.PlaceAt(0);
+    const Vec3 place = _route.PlaceAt(distance) + lap * static_cast<float>(moment.increments);
     _object->SetPosition(Vec2(place));
     if (_withDepth) _object->SetDepth(place.z);
 
@@ -57,39 +44,11 @@ class PathMotion final : public TweenMotion {
  private:
   static constexpr float kSamePlace = 1e-4f;
 
-  struct Sample {
-    Vec3 place;
-    float distance;
-  };
-
-  void AddStretch(const std::vector<Vec3>& knots, size_t i) {
-    const Vec3 from = knots[i];
-    const Vec3 to = knots[i + 1];
-    if (_type == PathType::CatmullRom) {
-      const Vec3 before = i > 0 ? knots[i - 1] : 2.f * from - to;
-      const Vec3 after = i + 2 < knots.size() ? knots[i + 2] : 2.f * to - from;
-      for (int step = 1; step < kCurveSteps; ++step) {
-        AddSample(CatmullRom(before, from, to, after, static_cast<float>(step) / kCurveSteps));
-      }
-    }
-    AddSample(to);
-  }
-
-  void AddSample(Vec3 place) {
-    _samples.push_back({place, _samples.back().distance + glm::distance(_samples.back().place, place)});
-  }
-
-  Vec3 PlaceAt(float distance) const {
-    const auto next = std::ranges::upper_bound(_samples, distance, {}, &Sample::distance);
-    if (next == _samples.end()) return _samples.back().place;
-    return Lerp(next[-1].place, next->place, InverseLerp(next[-1].distance, next->distance, distance));
-  }
-
   Ref<Object> _object;
   std::vector<Vec3> _points;
   PathType _type;
   bool _withDepth;
-  std::vector<Sample> _samples;
+  Route _route;
   std::vector<float> _waypoints;  // how far along each of the points lies
   int _reached = -1;
 };

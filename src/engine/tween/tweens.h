@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/tween/route.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween_motion.h"
 
@@ -48,9 +49,6 @@ struct ShakeStyle {
 
 /// Rattles it about its place, and leaves it there.
 Tween Shake(Ref<Object> object, float seconds, ShakeStyle style = {});
-
-/// Straight from point to point, or on a smooth curve through them.
-enum class PathType { Linear, CatmullRom };
 
 /// Carries it at an even pace from where it is through points in the world. See also `Tween::OnWaypoint`.
 Tween MoveAlong(Ref<Object> object, const std::vector<Vec2>& points, float seconds, PathType type = PathType::Linear);

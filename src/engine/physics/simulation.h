@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/physics/contacts.h"
+
+namespace engine {
+
+/// The solver's copy of the bodies and solid colliders.
+class Simulation {
+ public:
+  static std::unique_ptr<Simulation> Create();
+  virtual ~Simulation() = default;
+
+  /// Brings the copy up to date, takes one step, hands the dynamic bodies their results and notes what has touched.
+  virtual void Step(std::span<Rigidbody* const> bodies, std::span<const Participant> participants,
+                    Contacts& contacts) = 0;
+  /// Has every pair asked again, at the next step, whether it is ignored.
+  virtual void Refilter() = 0;
+
+ private:
+  class Solver;
+};
+
+}  // namespace engine
