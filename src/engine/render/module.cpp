@@ -5,6 +5,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -21,6 +22,7 @@ void CheckPages() {
 
 void RegisterRender(Registry& registry) {
   registry.Components<Camera, SortingGroup, SpriteMask, SpriteRenderer>();
+  registry.Components<ParticleSystem>();
   registry.OnPhase(Phase::Drawing, Renderer::ReportVisibility);
   registry.OnPhase(Phase::Drawing, detail::DrawLiveFrame);
   registry.Add(CheckThatAllLoad<Atlas>("atlases"));
