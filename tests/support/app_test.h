@@ -55,6 +55,8 @@ class AppTest : public testing::Test {
   void Release(engine::FingerId finger = 0);
   /// A press and, a frame later, its release.
   void Tap(engine::Vec2 point, engine::FingerId finger = 0);
+  /// A tap on the middle of the object's collider or interface element, or else on its position.
+  void TapOn(std::string_view path, engine::FingerId finger = 0);
   /// A press, an even move over so many seconds, and the release.
   void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.2f, engine::FingerId finger = 0);
   /// A key goes down and, a frame later, up.

@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/hit_test.h"
 #include "support/app_test.h"
 
 namespace test {
@@ -24,6 +27,17 @@ void AppTest::Release(FingerId finger) {
 void AppTest::Tap(Vec2 point, FingerId finger) {
   Press(point, finger);
   Release(finger);
+}
+
+void AppTest::TapOn(std::string_view path, FingerId finger) {
+  const Ref<Object> object = Named(path);
+  if (const auto element = ElementScreenRect(*object)) return Tap(element->Centre(), finger);
+  Ref<Camera> front;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->ShowsLayer(object->Layer())) front = camera;
+  }
+  const Ref<Collider> collider = object->GetInChildren<Collider>();
+  Tap(front->WorldToScreen(collider ? collider->Bounds().Centre() : object->Position()), finger);
 }
 
 void AppTest::Drag(Vec2 from, Vec2 to, float seconds, FingerId finger) {

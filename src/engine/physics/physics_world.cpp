@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include "engine/core/stable_sort.h"
 #include "engine/physics/simulation.h"
 
 namespace engine {
@@ -62,8 +63,7 @@ std::vector<Rigidbody*> PhysicsWorld::RunningBodies() {
   _bodies.ForEach([&](Rigidbody& body) {
     if (body.IsActiveAndEnabled()) bodies.push_back(&body);
   });
-  const auto place = [](const Rigidbody* body) { return std::pair(Generation(body->GetObject()), body->Id().slot); };
-  std::ranges::sort(bodies, {}, place);
+  StableSort(bodies, [](const Rigidbody* body) { return Generation(body->GetObject()); });
   return bodies;
 }
 

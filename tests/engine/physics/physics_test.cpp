@@ -31,6 +31,8 @@ class Feeler final : public Component, public ContactListener {
 
 class PhysicsTest : public test::AppTest {
  protected:
+  void Configure(AppOptions&, Registry& registry) override { registry.Components<Feeler>(); }
+
   /// Opens these objects above a floor whose top is at height 0.
   void OpenOverFloor(const std::string& objects) {
     OpenScene("[{name: Floor, at: [0, -0.5], BoxCollider: {size: [40, 1]}}, " + objects + "]");

@@ -60,7 +60,7 @@ TEST_F(TouchTest, ARestingFingerBlocksNoTap) {
   const Ref<Toy> toy = OpenToy();
   Press(kCorner, 1);
   Press(kMiddle, 2);
-  Tap(kMiddle, 3);
+  TapOn("Toy", 3);
   Release(2);
   EXPECT_EQ(toy->Heard(), "enter press cancel press click release leave ");
 }

@@ -77,8 +77,10 @@ TEST_F(ParticleSystemTest, FlightMatchesSmallStepsAndFallsDownUnderATurnedEmitte
 
 TEST_F(ParticleSystemTest, TheSharedEffectsShowSomethingAndThenGoOrWaitToBePlayed) {
   for (const std::string name : {"splash", "sparkle", "confetti", "firework", "fireworks", "puff", "bubbles"}) {
-    OpenScene(fmt::format("[{{Camera: {{}}}}, {{use: effects/{0}, name: Once}},"
-                          " {{use: effects/{0}, name: Kept, with: {{play: false, then: none}}}}]", name));
+    OpenScene(
+        fmt::format("[{{Camera: {{}}}}, {{use: effects/{0}, name: Once}},"
+                    " {{use: effects/{0}, name: Kept, with: {{play: false, then: none}}}}]",
+                    name));
     const Ref<Object> once = Named("Once");
     Play(0.2f);
     EXPECT_GT(Display::Measure().screens, 0) << name;
