@@ -101,6 +101,25 @@ TEST_F(PhysicsTest, ABodyIsShownMovingEvenlyAndFollowsTheGamesOwnMoves) {
   }
 }
 
+TEST_F(PhysicsTest, WhatIsMovedInFixedUpdatesIsShownEvenlyAndCarriesTheBodiesBelowIt) {
+  struct Mover final : Component {
+    void FixedUpdate() override { GetObject().Translate({6 * Time::Delta(), 0}); }
+  };
+  OpenScene(R"(
+    - name: Lift
+      Rigidbody: kinematic
+      children: [{name: Rider, at: [0, 1], Rigidbody: {gravityScale: 0}}, {name: Seat, Rigidbody: kinematic}])");
+  Named("Lift")->Add<Mover>();
+  Step(5);
+  for (int frame = 0; frame < 60; ++frame) {
+    const float before = Named("Lift")->Position().x;
+    Step();
+    ASSERT_NEAR(Named("Lift")->Position().x - before, 0.1f, 1e-3f);
+    ASSERT_LT(glm::distance(Named("Rider")->LocalPosition(), Vec2(0, 1)), 0.01f);
+    ASSERT_LT(glm::length(Named("Seat")->LocalPosition()), 0.01f);
+  }
+}
+
 TEST_F(PhysicsTest, TriggersNoticeWhatIsMovedByHand) {
   for (const std::string body : {"", "Rigidbody: kinematic, "}) {
     OpenScene("[{name: Zone, " + body + "BoxCollider: {trigger: true}}, {name: Raft, at: [5, 0], " + body +

@@ -21,9 +21,9 @@ Color ColorAt(const std::map<float, Color>& keys, float life) {
 }
 
 /// A point of the shape, as if its area reached from -1 to 1 each way.
-Vec2 PointIn(EmitterShape shape, RandomSource& random) {
+Vec2 PointIn(EmitterShape shape, float turns, RandomSource& random) {
   if (shape == EmitterShape::Box) return {random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
-  return shape == EmitterShape::Disc ? random.InsideUnitCircle() : Rotated({1, 0}, random.Range(0.f, 360.f));
+  return Rotated({shape == EmitterShape::Disc ? std::sqrt(random.Value()) : 1, 0}, 360 * turns);
 }
 
 }  // namespace
@@ -57,9 +57,10 @@ void ParticleStyle::Describe(Fields& fields) {
   fields.Optional("colorOverLife", colorOverLife);
 }
 
-Particle ParticleStyle::Make(const Affine& frame, RandomSource& random) const {
-  const Vec2 point = PointIn(shape, random);
-  const Vec2 heading = direction ? Rotated({1, 0}, direction->Draw(random)) : Normalized(point);
+Particle ParticleStyle::Make(const Affine& frame, RandomSource& random, Spread fan) const {
+  const float share = fan.Draw(random);
+  const Vec2 point = PointIn(shape, direction ? random.Value() : share, random);
+  const Vec2 heading = direction ? Rotated({1, 0}, Lerp(direction->least, direction->most, share)) : Normalized(point);
   return {.lifetime = lifetime.Draw(random),
           .frame = frame,
           .start = point * area / 2.f,

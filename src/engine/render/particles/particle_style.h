@@ -72,8 +72,8 @@ struct ParticleStyle {
 
   void Describe(Fields& fields);
 
-  /// A new particle of an emitter with that pose.
-  Particle Make(const Affine& frame, RandomSource& random) const;
+  /// A new particle of an emitter with that pose. `fan` is the part, within 0 to 1, of all directions that it may take.
+  Particle Make(const Affine& frame, RandomSource& random, Spread fan = {0, 1}) const;
   /// Maps the particle's picture to the world, with `frame` as the emitter's pose.
   Affine PoseOf(const Particle& particle, const Affine& frame) const;
   Color ColorOf(const Particle& particle) const;

@@ -48,9 +48,7 @@ void ParticleSystem::Clear(Reach reach) {
   for (const auto& system : Within(reach)) system->_particles.clear();
 }
 
-void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < std::min(count, _limit); ++i) Add(0, Vec2(0));
-}
+void ParticleSystem::Emit(int count) { EmitBurst(count, 0); }
 
 void ParticleSystem::Simulate(float seconds, Reach reach) {
   for (const auto& system : Within(reach)) system->Advance(seconds);
@@ -127,7 +125,7 @@ void ParticleSystem::RunEmitter(float seconds) {
 
   for (;; from = 0, _time -= _duration) {
     for (const auto& [time, count] : _bursts) {
-      for (int i = 0; i < count && from <= time && time < _time; ++i) Add(_time - time, Vec2(0));
+      if (from <= time && time < _time) EmitBurst(count, _time - time);
     }
     if (_time < _duration || !_loop) break;
   }
@@ -145,10 +143,15 @@ void ParticleSystem::EmitStream(float seconds, float secondsAgo, Vec2 way) {
   }
 }
 
-void ParticleSystem::Add(float age, Vec2 shift) {
+void ParticleSystem::EmitBurst(int count, float secondsAgo) {
+  const auto slices = static_cast<float>(std::min(count, _limit));
+  for (float slice = 0; slice < slices; ++slice) Add(secondsAgo, Vec2(0), {slice / slices, (slice + 1) / slices});
+}
+
+void ParticleSystem::Add(float age, Vec2 shift, Spread fan) {
   if (ParticleCount() >= _limit) return;
   if (!_random) _random = Random().Fork();
-  Particle particle = _style.Make(GetObject().ToWorld(), *_random);
+  Particle particle = _style.Make(GetObject().ToWorld(), *_random, fan);
   particle.age = age;
   particle.frame.origin += shift;
   if (age < particle.lifetime) _particles.push_back(particle);

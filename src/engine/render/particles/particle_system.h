@@ -64,7 +64,9 @@ class ParticleSystem final : public Renderer {
   void RunEmitter(float seconds);
   /// Spreads particles evenly over a time that ended `secondsAgo`, and over the way that the emitter came in it.
   void EmitStream(float seconds, float secondsAgo, Vec2 way);
-  void Add(float age, Vec2 shift);
+  /// Gives each particle its own slice of the directions, so that even a few make a round burst.
+  void EmitBurst(int count, float secondsAgo);
+  void Add(float age, Vec2 shift, Spread fan = {0, 1});
   Affine PoseOf(const Particle& particle) const;
 
   ParticleStyle _style;
