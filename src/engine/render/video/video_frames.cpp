@@ -1,0 +1,36 @@
+#include "engine/render/video/video_frames.h"
+
+#include "engine/app.h"
+#include "engine/core/threads.h"
+
+namespace engine {
+
+VideoFrames::VideoFrames(Asset<VideoClip> clip) : _decoder(std::make_shared<VideoDecoder>(std::move(clip))) {}
+
+void VideoFrames::Request(int frame) {
+  if (!_decoder || _job.valid() || frame <= _requested) return;
+  _requested = frame;
+  _job = RunInBackground([decoder = _decoder, frame] { return decoder->Decode(frame); });
+}
+
+const Picture* VideoFrames::Show(int frame) {
+  const bool wait = App::Options().mode == RunMode::Headless;
+  Collect(wait);
+  Request(frame);
+  Collect(wait);
+  return _picture.get();
+}
+
+void VideoFrames::Collect(bool wait) {
+  if (!_job.valid() || (!wait && _job.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
+  Pixels pixels;
+  if (!Guarded("Decoding a film", [&] { pixels = _job.get(); })) {
+    _decoder = nullptr;
+  } else if (_picture) {
+    _picture->Update(std::move(pixels));
+  } else {
+    _picture = Picture::FromPixels(std::move(pixels));
+  }
+}
+
+}  // namespace engine
