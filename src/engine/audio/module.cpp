@@ -22,6 +22,7 @@ void CheckThatClipsDecode() {
 }  // namespace
 
 void RegisterAudio(Registry& registry) {
+  Speakers::QuietOpenAl();
   registry.Components<AudioSource>();
   registry.Add(WhenLive<SoundOutput, Speakers>());
   registry.Add(ContentCheck{"sounds decode", &CheckThatClipsDecode});

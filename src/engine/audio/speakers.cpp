@@ -1,5 +1,8 @@
 #include "engine/audio/speakers.h"
 
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -9,7 +12,19 @@ namespace {
 
 constexpr std::chrono::milliseconds kFeedPeriod(20);
 
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+/// ALSA, which OpenAL tries among others, prints a page of its own when it finds no card.
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaMessage))>(setHandler)(&IgnoreAlsaMessage);
+}
+
 }  // namespace
+
+void Speakers::QuietOpenAl() { setenv("ALSOFT_LOGLEVEL", "0", 0); }
 
 Speakers::Speakers() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
@@ -20,6 +35,7 @@ void Speakers::Follow(std::vector<MixOrder> orders) {
 }
 
 void Speakers::Run(const std::stop_token& stop) {
+  QuietAlsa();
   std::optional<Mixer> mixer;
   try {
     mixer.emplace(Mixer::Output::Speakers);

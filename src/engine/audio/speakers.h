@@ -12,6 +12,10 @@ namespace engine {
 /// a slow frame never starves the music. Without a device it says so once.
 class Speakers final : public SoundOutput {
  public:
+  /// Keeps OpenAL's own messages off the terminal, unless the user has asked for them. It changes the environment, so
+  /// call it before there are other threads.
+  static void QuietOpenAl();
+
   Speakers();
 
   void Follow(std::vector<MixOrder> orders) override;

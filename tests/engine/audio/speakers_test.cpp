@@ -14,7 +14,8 @@ using namespace engine;
 TEST(SpeakersTest, WithoutADeviceItSaysSoOnceAndKeepsTime) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto play = [] {
-    setenv("ALSOFT_DRIVERS", "wave", 1);  // which has no file to write to
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);  // so that it knows of no card
     Registry registry;
     Register(registry);
     const App app({.mode = RunMode::Live}, std::move(registry));
