@@ -8,6 +8,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/video/video_player.h"
 
 namespace engine {
 namespace {
@@ -21,11 +22,12 @@ void CheckPages() {
 }  // namespace
 
 void RegisterRender(Registry& registry) {
-  registry.Components<Camera, SortingGroup, SpriteMask, SpriteRenderer>();
+  registry.Components<Camera, SortingGroup, SpriteMask, SpriteRenderer, VideoPlayer>();
   registry.Components<ParticleSystem>();
   registry.OnPhase(Phase::Drawing, Renderer::ReportVisibility);
   registry.OnPhase(Phase::Drawing, detail::DrawLiveFrame);
   registry.Add(CheckThatAllLoad<Atlas>("atlases"));
+  registry.Add(CheckThatAllLoad<VideoClip>("films"));
   registry.Add(ContentCheck{"atlas pages", CheckPages});
 }
 
