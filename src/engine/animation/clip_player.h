@@ -15,6 +15,9 @@ namespace engine {
 
 class ClipPlayer;
 
+/// The seconds over which one clip takes over from another, unless content says otherwise.
+inline constexpr float kDefaultMix = 0.15f;
+
 /// One playing of a clip on a track. A reference to it goes empty once it has been replaced and has faded out.
 class TrackEntry final : public Owner {
  public:

@@ -1,6 +1,9 @@
 #include "engine/animation/module.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/bone_follower.h"
+#include "engine/animation/timeline.h"
+#include "engine/animation/timeline_tracks.h"
 #include "engine/content/content_check.h"
 #include "engine/core/roster.h"
 #include "engine/registry.h"
@@ -17,6 +20,8 @@ void ForEachRunning(void (T::*step)()) {
 
 /// Each of these may steer those after it.
 void Animate() {
+  ForEachRunning(&Timeline::Advance);
+  ForEachRunning(&Animator::Advance);
   ForEachRunning(&SkeletonAnimation::Advance);
   ForEachRunning(&BoneFollower::Follow);
 }
@@ -43,7 +48,8 @@ void CheckClipFiles() {
 }  // namespace
 
 void RegisterAnimation(Registry& registry) {
-  registry.Components<SkeletonAnimation, BoneFollower>();
+  registry.Components<SkeletonAnimation, BoneFollower, Animator, Timeline>();
+  RegisterTimelineTracks(registry);
   registry.OnPhase(Phase::Animation, &Animate);
   registry.Add(ContentCheck{"rigs", &CheckRigs});
   registry.Add(ContentCheck{"clips", &CheckClipFiles});

@@ -31,7 +31,7 @@ void Skeleton::Pose(const std::vector<PoseValue>& pose) {
   PoseBones(pose);
   _pieces.clear();
   for (int slot = 0; slot < std::ssize(_shown); ++slot) PoseSlot(slot, pose);
-  if (!std::ranges::is_sorted(_pieces, {}, &Piece::order)) std::ranges::stable_sort(_pieces, {}, &Piece::order);
+  if (!std::ranges::is_sorted(_pieces, {}, &Piece::order)) std::ranges::sort(_pieces, {}, &Piece::order);
 }
 
 void Skeleton::PoseBones(const std::vector<PoseValue>& pose) {
@@ -72,8 +72,8 @@ Rect Skeleton::Bounds(const Affine& map) const {
   return all.value_or(Rect{map.origin, map.origin});
 }
 
-void Skeleton::Draw(DrawList& list, const Affine& map, Color tint) const {
-  for (const Piece& piece : _pieces) list.Sprite(*piece.picture, map * piece.map, {.tint = piece.color * tint});
+void Skeleton::Draw(DrawList& list, const Affine& map) const {
+  for (const Piece& piece : _pieces) list.Sprite(*piece.picture, map * piece.map, {.tint = piece.color});
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ class Skeleton {
   const std::string& Shown(int slot) const { return _shown[slot].name; }
   /// The upright rectangle around its pictures under that map.
   Rect Bounds(const Affine& map) const;
-  void Draw(DrawList& list, const Affine& map, Color tint = kWhite) const;
+  void Draw(DrawList& list, const Affine& map) const;
 
  private:
   struct ShownAttachment {

@@ -185,19 +185,16 @@ const Skeleton& SkeletonAnimation::Posed() const {
   return skeleton;
 }
 
-Affine SkeletonAnimation::ToObject() const {
-  const float unit = _onCanvas ? Picture::kArtUnits : 1;
-  return {.x = {_flipX ? -unit : unit, 0}, .y = {0, _flipY ? -unit : unit}};
+Affine SkeletonAnimation::ToWorld() const {
+  return GetObject().ToWorld() * Affine{.x = {_flipX ? -1 : 1, 0}, .y = {0, _flipY ? -1 : 1}};
 }
 
 Affine SkeletonAnimation::BoneToWorld(std::string_view bone) const {
-  return GetObject().ToWorld() * ToObject() * Posed().Bone(GetRig().Layout().BoneIndex(bone));
+  return ToWorld() * Posed().Bone(GetRig().Layout().BoneIndex(bone));
 }
 
-Rect SkeletonAnimation::Bounds() const { return Posed().Bounds(GetObject().ToWorld() * ToObject()); }
+Rect SkeletonAnimation::Bounds() const { return Posed().Bounds(ToWorld()); }
 
-void SkeletonAnimation::Draw(DrawList& list) { Posed().Draw(list, GetObject().ToWorld() * ToObject()); }
-
-bool SkeletonAnimation::IsShownBy(const Camera& camera) const { return !_onCanvas && Renderer::IsShownBy(camera); }
+void SkeletonAnimation::Draw(DrawList& list) { Posed().Draw(list, ToWorld()); }
 
 }  // namespace engine

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-/// Shows a rig and plays its clips: track 0 for the body, and higher ones over it, such as a talking mouth.
-/// Naming a clip, skin, slot or bone that it lacks throws.
+/// Shows a rig, in the world or on a canvas, and plays its clips: track 0 for the body, and higher ones over it, such
+/// as a talking mouth. Naming a clip, skin, slot or bone that it lacks throws.
 class SkeletonAnimation final : public Renderer {
  public:
   SkeletonAnimation() = default;
@@ -21,7 +21,6 @@ class SkeletonAnimation final : public Renderer {
   void Describe(Fields& fields) override;
   Rect Bounds() const override;
   void Draw(DrawList& list) override;
-  bool IsShownBy(const Camera& camera) const override;
 
   // Playing
 
@@ -87,12 +86,8 @@ class SkeletonAnimation final : public Renderer {
 
   /// Plays an animator's tracks below its own.
   void DriveWith(std::weak_ptr<const ClipPlayer> player);
-  /// Leaves the drawing to an element of a canvas, whose units are the art's.
-  void PutOnCanvas() { _onCanvas = true; }
   /// The skeleton in its present pose, which is worked out only now.
   const Skeleton& Posed() const;
-  /// Maps the skeleton's space to its object's.
-  Affine ToObject() const;
   void Advance();
 
  private:
@@ -102,6 +97,7 @@ class SkeletonAnimation final : public Renderer {
   ClipPlayer& Player() const;
   std::vector<Asset<Skin>> SkinsFor(std::string_view name) const;
   Skeleton& Dressed() const;
+  Affine ToWorld() const;
 
   Asset<Rig> _rig;
   std::string _skin;
@@ -112,7 +108,7 @@ class SkeletonAnimation final : public Renderer {
   bool _loop = true;
   StartTime _startTime;
   float _timeScale = 1;
-  float _mix = 0.15f;
+  float _mix = kDefaultMix;
   Clock _clock = Clock::Game;
   bool _flipX = false;
   bool _flipY = false;
@@ -120,7 +116,6 @@ class SkeletonAnimation final : public Renderer {
   Event<std::string_view> _onEvent;
   Event<std::string_view> _onComplete;
   std::weak_ptr<const ClipPlayer> _driver;
-  bool _onCanvas = false;
 
   // All made on first use, which may come before `Awake`.
   mutable std::optional<ClipPlayer> _player;

@@ -100,6 +100,14 @@ class Fields {
   void CopyFrom(const Fields& original, const Counterparts& counterparts) const;
   /// The action of that name, or null.
   const NamedAction* FindAction(std::string_view name) const;
+  /// The field of that name if it is a `T`, or null.
+  template <class T>
+  T* FindField(std::string_view name) const {
+    for (const Field& field : _fields) {
+      if (field.name == name && field.read == &ReadAs<T>) return static_cast<T*>(field.value);
+    }
+    return nullptr;
+  }
 
  private:
   struct Field {
