@@ -19,6 +19,8 @@ constexpr float kClose = 0.012f;
 
 class AudioSourceTest : public test::AppTest {
  protected:
+  void Configure(AppOptions& options, Registry& /*registry*/) override { options.content.resize(1); }
+
   void SetUp() override {
     AppTest::SetUp();
     WriteContent("tones/low.opus", ToneClip(kLow, 1));

@@ -7,6 +7,8 @@ namespace {
 
 class SoundRecordsTest : public test::AppTest {
  protected:
+  void Configure(engine::AppOptions& options, engine::Registry& /*registry*/) override { options.content.resize(1); }
+
   /// The source hashes are the renderer's own, from the examples in docs/content/sounds.md.
   void WriteRenderedLibrary() {
     const std::string clip = engine::Sha256("rendered").substr(0, 16);
