@@ -114,7 +114,11 @@ Rect Gui::ToScreen(const Rect& rect) const {
 }
 
 TextStyle Gui::LabelStyle() const {
-  return {.size = _fontSize, .align = TextAlign::Left, .verticalAlign = TextVerticalAlign::Top, .outline = kOutline};
+  return {.size = _fontSize,
+          .bold = true,
+          .align = TextAlign::Left,
+          .verticalAlign = TextVerticalAlign::Top,
+          .outline = kOutline};
 }
 
 void Gui::Add(Piece piece) {
