@@ -135,10 +135,11 @@ Ref<TrackEntry> Animator::Enter(std::string_view name, int layer, std::optional<
   return entry;
 }
 
-Ref<TrackEntry> Animator::Play(std::string_view state, int layer, float from) {
-  StartOnce();
+Ref<TrackEntry> Animator::Play(std::string_view state, int layer, std::optional<float> from) {
+  const Ref<TrackEntry> present = IsIn(state, layer) ? _player->Current(layer) : nullptr;
+  if (present && present->IsLooping() && !from) return present;
   const Ref<TrackEntry> entry = Enter(state, layer, 0);
-  entry->SetTrackTime(from * entry->Length());
+  entry->SetTrackTime(from.value_or(0) * entry->Length());
   return entry;
 }
 

@@ -27,8 +27,8 @@ class Animator final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  /// Enters the state at once, and from its beginning or from that fraction of its length.
-  Ref<TrackEntry> Play(std::string_view state, int layer = 0, float from = 0);
+  /// Enters the state at once, from that fraction of its length. Without one, a loop that is playing already goes on.
+  Ref<TrackEntry> Play(std::string_view state, int layer = 0, std::optional<float> from = std::nullopt);
   /// Mixes into the state over so many seconds. One that is playing already goes on.
   void CrossFade(std::string_view state, float seconds, int layer = 0);
   /// The state that it is in or fading into; may be empty.

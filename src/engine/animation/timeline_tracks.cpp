@@ -76,7 +76,7 @@ class AnimationTrack final : public TimelineTrack {
 
   void Start(const std::string& name, float from, bool mixed) {
     if (Driver()) {
-      _entry = Driver()->Play(name, _track);
+      _entry = Driver()->Play(name, _track, 0);
     } else if (name == kNone) {
       _entry = Body()->SetEmptyAnimation(_track);
     } else {

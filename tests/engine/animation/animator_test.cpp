@@ -61,7 +61,9 @@ TEST_F(AnimatorTest, FollowsTriggersFlagsAndNumbersOnTwoLayers) {
 
 TEST_F(AnimatorTest, SceneryBobsAroundWhereverItIsPut) {
   Open("at: [0, 5], scale: -2, Animator: {loop: {y: {0: 0, 1: 1, 2: 0}, scale: {0: 1, 1: 0, 2: 1}}, startTime: 0.5}");
-  Play(0.5f);
+  Play(0.25f);
+  animator->Play("loop");
+  Play(0.25f);
   EXPECT_NEAR(thing->Position().y, 6, 0.001f);
   EXPECT_NEAR(thing->Scale().x, 0, 0.001f);
   thing->Translate({0, 10});

@@ -1,4 +1,8 @@
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "support/app_test.h"
 
 namespace {
@@ -82,6 +86,23 @@ TEST_F(TweenTest, TurnsTheShortWayOrEveryDegreeAtASpeed) {
   Play(1.5f);
   EXPECT_NEAR(ball->Rotation(), -10, 0.01f);
   EXPECT_NEAR(Named("Other")->Rotation(), -1080, 1);
+}
+
+TEST_F(TweenTest, ReachesRenderersCamerasAndTheInterface) {
+  const Ref<Image> image = Named("Other")->Add<Image>();
+  FadeTo(ball->Add<SpriteRenderer>(), 0.5f, 1);
+  FadeTo(ball->Add<CanvasGroup>(), 0.25f, 1);
+  SizeTo(ball->Add<Camera>(), 3, 1);
+  ColorTo(image, kBlack, 1);
+  FillTo(image, 0.75f, 1);
+  AnchoredMoveTo(image->Get<RectTransform>(), {7, 8}, 1);
+  Play(1.1f);
+  EXPECT_EQ(ball->Get<SpriteRenderer>()->GetColor(), kWhite.WithAlpha(0.5f));
+  EXPECT_EQ(ball->Get<CanvasGroup>()->Alpha(), 0.25f);
+  EXPECT_EQ(ball->Get<Camera>()->Size(), 3);
+  EXPECT_EQ(image->GetColor(), kBlack);
+  EXPECT_EQ(image->FillAmount(), 0.75f);
+  EXPECT_EQ(image->GetRect().AnchoredPosition(), Vec2(7, 8));
 }
 
 TEST_F(TweenTest, OnlyRealTimeTweensRunInAPause) {
