@@ -5,10 +5,13 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/video/video_player.h"
+#include "engine/render/world_text.h"
 
 namespace engine {
 namespace {
@@ -22,8 +25,8 @@ void CheckPages() {
 }  // namespace
 
 void RegisterRender(Registry& registry) {
-  registry.Components<Camera, SortingGroup, SpriteMask, SpriteRenderer, VideoPlayer>();
-  registry.Components<ParticleSystem>();
+  registry.Components<Camera, LineRenderer, MeshRenderer, ParticleSystem, SortingGroup, SpriteMask, SpriteRenderer,
+                      VideoPlayer, WorldText>();
   registry.OnPhase(Phase::Drawing, Renderer::ReportVisibility);
   registry.OnPhase(Phase::Drawing, detail::DrawLiveFrame);
   registry.Add(CheckThatAllLoad<Atlas>("atlases"));

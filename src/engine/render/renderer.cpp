@@ -18,6 +18,13 @@ void Renderer::Describe(Fields& fields) {
   fields.Optional("additive", _paint.additive);
 }
 
+Rect Renderer::BoundsOf(std::span<const Vec2> points) {
+  if (points.empty()) return {};
+  Rect bounds{points.front(), points.front()};
+  for (const Vec2& point : points) bounds = bounds.Joined({point, point});
+  return bounds;
+}
+
 bool Renderer::IsShownBy(const Camera& camera) const { return camera.ShowsLayer(GetObject().Layer()); }
 
 bool Renderer::IsVisible() const {

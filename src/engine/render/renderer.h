@@ -49,6 +49,10 @@ class Renderer : public Sorted {
   /// Raises those events.
   static void ReportVisibility();
 
+ protected:
+  /// The upright rectangle around the points.
+  static Rect BoundsOf(std::span<const Vec2> points);
+
  private:
   Paint _paint;
   Event<bool> _onVisibilityChanged;

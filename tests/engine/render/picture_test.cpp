@@ -1,0 +1,62 @@
+#include "engine/content/built_in_content.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/screen_test.h"
+
+namespace engine {
+namespace {
+
+using test::Shows;
+
+class PictureTest : public test::ScreenTest {};
+
+TEST_F(PictureTest, IsFoundByNameWithItsTrimmedSizeAndPixels) {
+  EXPECT_THAT(Resources::Names<Picture>("drawing/shapes"), testing::Contains("drawing/shapes/post"));
+  EXPECT_FALSE(Resources::Find<Picture>("drawing/shapes/nothing"));
+  EXPECT_LT(glm::distance(Resources::Load<Picture>("drawing/shapes/post")->Size(), Vec2(0.5f, 1.5f)), 0.04f);
+  const Pixels pixels = Resources::Load<Picture>("drawing/shapes/quarters")->ReadPixels();
+  EXPECT_THAT(pixels.At(0, 0), Shows(0x0000ff));
+  EXPECT_THAT(pixels.At(pixels.width - 1, pixels.height - 1), Shows(0x00ff00));
+}
+
+TEST_F(PictureTest, ItsTextureEndsWithTheScene) {
+  Show({"name: Post, SpriteRenderer: drawing/shapes/post"});
+  const std::weak_ptr<Texture> texture = Named("Post")->Get<SpriteRenderer>()->GetPicture()->GetTexture();
+  OpenScene("[]", "Next");
+  EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(PictureTest, OneMadeFromBytesCanBeUpdatedToAnySize) {
+  Pixels pixels = Pixels::Filled(100, 100, Color::Hex(0xff0000, 0.5f));
+  pixels.SavePng(Folder() / "icon.png");
+  const auto picture = Picture::FromBytes(ReadWholeFile(Folder() / "icon.png"), "icon");
+  Show({"name: Icon, SpriteRenderer: {}"});
+  Named("Icon")->Get<SpriteRenderer>()->SetPicture(picture);
+  Look();
+  EXPECT_THAT(At(0.4f, 0.4f), Shows(0x800000));
+  for (const auto& [side, color] : {std::pair(100, 0x00ff00), std::pair(7, 0x0000ff)}) {
+    picture->Update(Pixels::Filled(side, side, Color::Hex(color)));
+    Look();
+    EXPECT_THAT(At(0.4f, 0.4f), Shows(color));
+  }
+}
+
+TEST_F(PictureTest, AMalformedOneNamesItsFileAndTheRestIsDrawn) {
+  const auto baked = FixtureContent().back() / "drawing";
+  const std::string page = ReadWholeFile(baked / "shapes.0.webp");
+  WriteContent("torn.atlas", ReadWholeFile(baked / "shapes.atlas"));
+  for (const std::string& bytes : {page.substr(0, page.size() / 2), std::string("\x89PNG?"), std::string()}) {
+    WriteContent("torn.0.webp", bytes);
+    Restart();
+    Show({"SpriteRenderer: torn/white", "at: [2, 0], SpriteRenderer: drawing/shapes/white"});
+    EXPECT_TRUE(TookError("torn.0.webp"));
+    Look();
+    EXPECT_THAT(At(0, 0), Shows(0x000000));
+    EXPECT_THAT(At(2, 0), Shows(0xffffff));
+  }
+  WriteContent("odd.atlas", "pages: [[8, 8]]\npictures: {a: {page: 0, area: [0, 0, 9, 9], bounds: [0, 0, 1, 1]}}");
+  OpenScene("[{SpriteRenderer: odd/a}]");
+  EXPECT_TRUE(TookError("odd.atlas:2"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/render/display.h"
+#include "engine/render/world_text.h"
+#include "support/screen_test.h"
+
+namespace engine {
+namespace {
+
+using testing::FloatNear;
+
+class TextTest : public test::ScreenTest {
+ protected:
+  /// The layout's lines as they are seen, from left to right.
+  static std::vector<std::string> LinesOf(const TextLayout& layout) {
+    std::map<float, std::map<float, std::string>> rows;
+    for (const auto& glyph : layout.Glyphs()) rows[-glyph.position.y][glyph.position.x] += glyph.text;
+    std::vector<std::string> lines;
+    for (const auto& [y, row] : rows) {
+      std::string line;
+      for (const auto& [x, text] : row) line += text;
+      lines.emplace_back(Trimmed(line));
+    }
+    return lines;
+  }
+
+  /// The rectangle, in pixels, around all of that colour on the screen.
+  static Rect InkOf(Color color) {
+    const Pixels seen = Display::Capture();
+    Rect ink{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (int y = 0; y < seen.height; ++y) {
+      for (int x = 0; x < seen.width; ++x) {
+        if (seen.At(x, y) == color) ink = ink.Joined({Vec2(x, y), Vec2(x + 1, y + 1)});
+      }
+    }
+    return ink;
+  }
+};
+
+TEST_F(TextTest, BreaksAndOrdersLines) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"one two three", {"one two", "three"}},
+      {"a\nb", {"a", "b"}},
+      {"mmmmmmmm", {"mmmmm", "mmm"}},
+      {"a 日本語日本語", {"a 日本語", "日本語"}},
+      {"אב 12 גד", {"גד 12 אב"}},
+      {"a אב גד b", {"a גד אב b"}},
+      {"<b>a</b> <c></b", {"a <c></b"}},
+      {"a\xff\xd0", {"a\ufffd\ufffd"}},
+  };
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(LinesOf(TextLayout(text, {.size = 10}, {Vec2(0), {47, 100}})), lines) << text;
+  }
+}
+
+TEST_F(TextTest, BestFitTakesTheGreatestSizeThatKeepsWordsWhole) {
+  const Rect box{Vec2(0), {200, 300}};
+  const TextLayout fitted("Wonderful day", {.size = 100, .bestFit = true}, box);
+  EXPECT_THAT(LinesOf(fitted), testing::ElementsAre("Wonderful", "day"));
+  EXPECT_THAT(fitted.Size().x, FloatNear(198, 2));
+  EXPECT_EQ(TextLayout("Hi", {.size = 100, .bestFit = true}, box).FontSize(), 100);
+  EXPECT_FLOAT_EQ(TextLayout(std::string(500, 'm'), {.size = 100, .bestFit = true, .minSize = 20}, box).FontSize(), 20);
+}
+
+TEST_F(TextTest, TagsNestAndTheCaretFollowsTheText) {
+  const std::string text = "a<color=red>b<size=40><color=#0000ff>c</color></size>d</color>";
+  const TextLayout layout(text, {.size = 20, .align = TextAlign::Right}, {Vec2(0), Vec2(300)});
+  const auto& glyphs = layout.Glyphs();
+  ASSERT_EQ(glyphs.size(), 4);
+  EXPECT_EQ(glyphs[0].color, kWhite);
+  EXPECT_EQ(glyphs[2].color, Color::Hex(0x0000ff));
+  EXPECT_EQ(glyphs[2].size, 40);
+  EXPECT_EQ(glyphs[3].color, Color::Hex(0xff0000));
+  EXPECT_EQ(layout.Caret(1).min.x, glyphs[1].position.x);
+  EXPECT_THAT(layout.Caret(text.size()).min.x, FloatNear(300, 0.01f));
+}
+
+TEST_F(TextTest, EveryScriptHasAFont) {
+  EXPECT_TRUE(TextLayout::MissingGlyphs("Ёж Việt Ελληνικά العربية עברית हिन्दी ไทย 日本語 中文 한국어\n").empty());
+  EXPECT_TRUE(TextLayout::MissingGlyphs("a\U0010fffd") == U"\U0010fffd");
+}
+
+TEST_F(TextTest, IsDrawnCentredWithAnEvenOutlineInOneCall) {
+  Show({"name: Score, WorldText: {text: HOH, size: 2, textColor: '#ff0000', outline: 0.1, outlineColor: '#0000ff'}"});
+  const Rect letters = InkOf(Color::Hex(0xff0000));
+  const Rect outline = InkOf(Color::Hex(0x0000ff));
+  EXPECT_LT(glm::distance(letters.Centre(), Vec2(200, 100)), 3);
+  EXPECT_LT(glm::distance(letters.Centre(), outline.Centre()), 1.5f);
+  EXPECT_THAT(outline.Size().y - letters.Size().y, FloatNear(20, 3));
+  EXPECT_EQ(Display::LastStats().drawCalls, 1);
+
+  // Growing through many sizes fills the glyph pages, which are then made anew.
+  const Ref<WorldText> score = Named("Score")->Get<WorldText>();
+  score->SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  for (float scale = 0.5f; scale < 3; scale *= 1.2f) {
+    score->GetObject().SetLocalScale(scale);
+    Display::Draw();
+  }
+  score->GetObject().SetLocalScale(1);
+  score->SetText("HOH");
+  EXPECT_EQ(InkOf(Color::Hex(0xff0000)), letters);
+}
+
+}  // namespace
+}  // namespace engine
