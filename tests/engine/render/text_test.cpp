@@ -39,7 +39,7 @@ TEST_F(TextTest, BreaksAndOrdersLines) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"one two three", {"one two", "three"}},
       {"a\nb", {"a", "b"}},
-      {"mmmmmmmm", {"mmmmm", "mmm"}},
+      {"mmmmmmmm", {"mmmm", "mmmm"}},
       {"a 日本語日本語", {"a 日本語", "日本語"}},
       {"אב 12 גד", {"גד 12 אב"}},
       {"a אב גד b", {"a גד אב b"}},
