@@ -39,6 +39,8 @@ Rect Device::SafeArea() {
   return {{insets.left, insets.bottom}, Screen::Size() - Vec2(insets.right, insets.top)};
 }
 
+bool Device::CanRotate() { return Service<Machine>().CanRotate(); }
+
 std::string Device::AppIdentifier() { return "org.nombo.waterpark"; }
 
 std::string Device::AppVersion() { return NOMBO_VERSION; }

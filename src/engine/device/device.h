@@ -23,6 +23,8 @@ bool IsOnline();
 
 /// The part of the screen that nothing hides, in pixels.
 Rect SafeArea();
+/// Whether the screen may turn between landscape and portrait.
+bool CanRotate();
 
 /// The name by which stores know the game, and its version ("1.0.0").
 std::string AppIdentifier();

@@ -33,6 +33,7 @@ class Machine {
   virtual std::string Language() const { return "en"; }
   virtual Reachability GetReachability() { return Reachability::LocalNetwork; }
   virtual Insets SafeInsets() const { return {}; }
+  virtual bool CanRotate() const { return false; }
   virtual Hardware GetHardware() const { return {}; }
   virtual void SetSleepTimeout(int /*seconds*/) {}
   virtual void Vibrate() {}

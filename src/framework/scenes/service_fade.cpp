@@ -82,13 +82,15 @@ void ServiceFade::SetLoadingUI(bool visible) {
 }
 
 void ServiceFade::Validate() const {
-  if (!Get<CanvasGroup>()) throw std::runtime_error("the fade needs a CanvasGroup and a graphic");
+  if (!Get<CanvasGroup>() || !Get<Graphic>()) throw std::runtime_error("the fade needs a CanvasGroup and a graphic");
 }
 
 void ServiceFade::Awake() {
   AgentObject::Awake();
   if (!IsPublished()) return;
   _fadeGroup = Get<CanvasGroup>();
+  _background = Get<Graphic>();
+  _defaultColor = _background->GetColor();
   GetObject().SetActive(false);
 }
 
@@ -98,8 +100,9 @@ void ServiceFade::OnDestroy() {
   AgentObject::OnDestroy();
 }
 
-RoutineHandle ServiceFade::Begin(float targetAlpha, float duration, Action callback, Color) {
+RoutineHandle ServiceFade::Begin(float targetAlpha, float duration, Action callback, Color color) {
   InterruptFade();
+  _background->SetColor(color == kClear ? _defaultColor : color);
   if (targetAlpha > kDark) {
     Tell(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
     GetObject().SetActive(true);

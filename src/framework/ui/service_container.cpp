@@ -1,5 +1,8 @@
 #include "framework/ui/service_container.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
 namespace QEL::ServiceContainer {
 
 using namespace engine;
@@ -25,7 +28,10 @@ Ref<Object> Host() {
 Ref<Object> Canvas() {
   Ref<Object>& canvas = Global<State>().canvas;
   if (!canvas) {
-    canvas = Object::Create("ServiceCanvas", Host());
+    canvas = RectTransform::Create("ServiceCanvas", Host())->GetObject();
+    const Ref<engine::Canvas> overlay = canvas->Add<engine::Canvas>();
+    overlay->SetScaling(CanvasScaling::Expand);
+    overlay->SetOrder(kSortingOrder);
   }
   return canvas;
 }

@@ -6,6 +6,9 @@
 /// everything else. Each is made when it is first needed, and again if it has been destroyed.
 namespace QEL::ServiceContainer {
 
+/// The canvas's place among the things that are drawn on the screen.
+inline constexpr int kSortingOrder = 32766;
+
 /// The object "ServiceContainer".
 engine::Ref<engine::Object> Host();
 /// Its child "ServiceCanvas".
