@@ -5,7 +5,7 @@
 
 namespace test {
 
-/// An app with the framework's core and no authored content.
+/// An app with the core of the framework alone.
 class CoreTest : public AppTest {
  protected:
   void Configure(engine::AppOptions& options, engine::Registry& registry) override {

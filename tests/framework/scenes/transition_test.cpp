@@ -100,8 +100,9 @@ TEST_F(TransitionTest, WithoutTheFirstSceneItStaysDark) {
 }
 
 TEST_F(TransitionTest, WorksWithoutAFadeScreen) {
-  std::filesystem::remove(Folder() / "content/FadeScreen.template.yaml");
+  WriteContent("FadeScreen.template.yaml", "QEL.ServiceFade: {}");
   EXPECT_EQ(Visit("Map"), "Map");
+  EXPECT_TRUE(TookError("the fade needs a CanvasGroup"));
 }
 
 TEST_F(TransitionTest, TheRoadViaEmptyClosesTheOldSceneFirst) {
