@@ -1,11 +1,18 @@
 #include "framework/core/scene_utils.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "framework/core/utils.h"
 
 namespace QEL::Utils {
 
 using namespace engine;
+
+float GetClipLength(const Animator& animator, std::string_view clipName) {
+  if (animator.HasClip(clipName)) return animator.ClipLength(clipName);
+  Log::Error("Animator [{}] have no clip with name: {}", animator.GetObject().Name(), clipName);
+  return 0;
+}
 
 Routine FadeAction(Ref<CanvasGroup> group, float targetAlpha, float duration, Action callback, bool toggleObject) {
   constexpr float kNearly = 0.01f;

@@ -4,7 +4,14 @@
 
 // The helpers of `Utils` that work on things in a scene.
 
+namespace engine {
+class Animator;
+}
+
 namespace QEL::Utils {
+
+/// The seconds of one of the animator's clips. A clip that it lacks is an error, and 0.
+float GetClipLength(const engine::Animator& animator, std::string_view clipName);
 
 /// The routine that fades a group in real time and calls back. With `toggleObject`, the group's object is switched on
 /// before a fade to 1 and off after a fade to 0.

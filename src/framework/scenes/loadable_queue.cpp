@@ -44,6 +44,7 @@ class LoadResources {
       for (Routine work = loadable->GetEnumerator(); work.Step(onFailure);) {
         ReportProgress(*loadable);
         co_await NextFrame();
+        if (std::ranges::count(Loadables(), loadable) == 0) break;  // it was removed
       }
     } catch (...) {
       onFailure(std::current_exception());

@@ -48,7 +48,6 @@ TEST_F(LoadableTest, EachHasItsShareOfTheProgressAndLatecomersAreAwaited) {
   EXPECT_FLOAT_EQ(shown, 0.75f);
 
   second->progress = 1;
-  PlayUntil([&] { return second->IsDone(); });
   std::make_shared<Download>("late")->LoadForNextScene();
   EXPECT_FALSE(Settle());
 }

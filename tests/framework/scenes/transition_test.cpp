@@ -9,8 +9,8 @@ namespace {
 
 using namespace engine;
 using namespace SceneManagement;
-using testing::ElementsAre;
 using test::TransitionTest;
+using testing::ElementsAre;
 
 Routine Take(float seconds) { co_await RealSeconds(seconds); }
 
