@@ -1,5 +1,9 @@
 #include "framework/core/next_frame_call.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/threads.h"
 #include "engine/storage/preferences.h"
