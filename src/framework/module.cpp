@@ -1,12 +1,16 @@
 #include "framework/module.h"
 
 #include "framework/core/module.h"
+#include "framework/localization/module.h"
+#include "framework/ui/module.h"
 
 namespace QEL {
 
 void Register(engine::Registry& registry) {
   // Start-up hooks run in this order.
   RegisterCore(registry);
+  RegisterLocalization(registry);
+  RegisterUi(registry);
 }
 
 }  // namespace QEL
