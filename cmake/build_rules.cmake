@@ -44,12 +44,13 @@ function(nombo_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Gives the target a precompiled header of the common library headers, and of any more that are named.
+# Gives the target a precompiled header of the common library headers, the engine's object model, and any more named.
 function(nombo_precompile target)
   set(headers
       <algorithm> <any> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <future> <map> <memory> <mutex>
       <optional> <random> <set> <span> <string> <unordered_map> <variant> <vector>
-      <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> ${ARGN})
+      <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>
+      <engine/app.h> <engine/engine.h> ${ARGN})
   target_precompile_headers(${target} PRIVATE ${headers})
   # The compiled header holds the checkout's path, so ccache is given this list to hash in its place.
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${headers}")

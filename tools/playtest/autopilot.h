@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playtest/players/players.h"
+
+namespace playtest {
+
+/// Hands each scene that opens to its player. Make it before the game boots.
+class Autopilot : public engine::Owner {
+ public:
+  Autopilot();
+
+  /// The player of that scene, or null.
+  static const Player* PlayerOf(std::string_view scene);
+
+  /// How often that scene has opened.
+  int Visits(std::string_view scene) const;
+  /// Whether the present scene's player has nothing more to do.
+  bool IsIdle() const { return !_playing.IsRunning(); }
+
+ private:
+  void TakeOver(std::string_view scene, engine::LoadMode mode);
+
+  Child _child;
+  engine::RoutineHandle _playing;
+  std::vector<std::string> _visited;
+};
+
+}  // namespace playtest

@@ -1,0 +1,131 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/options.h"
+#include "engine/render/display.h"
+#include "playtest/autopilot.h"
+#include "playtest/commands.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr std::string_view kRow = "{:<32} {:>8} {:>9} {:>7} {:>10} {:>6} {:>9} {:>9} {:>9}\n";
+/// The software driver is slow, so only some frames are really drawn; the rest are measured without it.
+constexpr int kFramesPerDrawing = 30;
+constexpr float kLongestLoad = 30;
+
+template <class Work>
+float Milliseconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+float Percentile(std::vector<float> values, float fraction) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[static_cast<size_t>(fraction * static_cast<float>(values.size() - 1))];
+}
+
+float PeakMebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<float>(usage.ru_maxrss) / 1024;
+}
+
+/// Boots, and answers the time from the boot scene's picture to the wanted scene's first, less the plain drawing.
+float LoadMilliseconds(Session& session, const std::string& scene) {
+  session.Boot();
+  Display::Draw();
+  const float loading = Milliseconds([&] {
+    if (!session.PlayUntil([&] { return Stage::ActiveScene() == scene; }, kLongestLoad))
+      Log::Error("{} never opened", scene);
+    Display::Draw();
+  });
+  return std::max(0.f, loading - Milliseconds(Display::Draw));
+}
+
+/// The seconds that a game minute takes with no drawing.
+float UndrawnMinute(const Settings& settings, float seconds) {
+  Session session(settings);
+  const Autopilot autopilot;
+  session.BootIntoScene();
+  const float start = Time::Now(Clock::Real);
+  const float spent =
+      Milliseconds([&] { session.PlayUntil([&] { return Stage::ActiveScene() != settings.app.scene; }, seconds); });
+  return spent / 1000 * 60 / std::max(Session::kFrame, Time::Now(Clock::Real) - start);
+}
+
+bool BenchScene(const Settings& settings, float seconds) {
+  const std::string& scene = settings.app.scene;
+  Session session(settings);
+  const Autopilot autopilot;
+  const float load = LoadMilliseconds(session, scene);
+  session.PlayUntil(IsSettled, kLongestLoad);
+
+  std::vector<float> frames;
+  std::vector<float> driver;
+  DrawStats worst;
+  // A scene change's own frames are the next scene's load, and its curtain is no part of this scene's picture.
+  for (const Deadline end(seconds, Clock::Real); !end.HasPassed() && Stage::ActiveScene() == scene;) {
+    const float logic = Milliseconds([&] { session.Step(); });
+    if (!IsSettled()) continue;
+    const bool draws = frames.size() % kFramesPerDrawing == 0;
+    const DrawStats stats = draws ? Display::Draw() : Display::Measure();
+    if (draws) driver.push_back(stats.driverMilliseconds);
+    frames.push_back(logic + stats.submitMilliseconds);
+    worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
+    worst.screens = std::max(worst.screens, stats.screens);
+  }
+  const float peak = PeakMebibytes();
+  const bool passed = session.Finish();
+
+  const auto figure = [](float value, int decimals) { return fmt::format("{:.{}f}", value, decimals); };
+  fmt::print(kRow, scene, figure(load, 0), figure(Percentile(frames, 0.5f), 2), figure(Percentile(frames, 0.99f), 2),
+             figure(Percentile(driver, 0.5f), 1), worst.drawCalls, figure(worst.screens, 2), figure(peak, 0),
+             figure(UndrawnMinute(settings, seconds), 2));
+  return passed;
+}
+
+/// Runs the work in a process of its own, so that its peak of memory is its own.
+bool InOwnProcess(const std::function<bool()>& work) {
+  std::fflush(stdout);
+  const pid_t process = fork();
+  if (process == 0) {
+    bool passed = false;
+    Guarded("Measuring", [&] { passed = work(); });
+    std::fflush(stdout);
+    _exit(passed ? 0 : 1);
+  }
+  int status = 0;
+  return process > 0 && waitpid(process, &status, 0) == process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> ScenesToMeasure(const Settings& settings) {
+  const Session session(settings);
+  if (settings.app.scene.empty()) return Stage::SceneNames();
+  app::RequireScene(settings.app.scene);
+  return {settings.app.scene};
+}
+
+}  // namespace
+
+bool Bench(const Settings& settings, float seconds) {
+  const std::vector<std::string> scenes = ScenesToMeasure(settings);
+  fmt::print(kRow, "scene", "load ms", "frame ms", "99th", "driver ms", "calls", "overdraw", "peak MiB", "minute s");
+  bool passed = true;
+  for (const std::string& scene : scenes) {
+    Settings own = settings;
+    own.app.scene = scene;
+    passed = InOwnProcess([&] { return BenchScene(own, seconds); }) && passed;
+  }
+  return passed;
+}
+
+}  // namespace playtest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "playtest/session.h"
+
+// Each command answers whether all went well.
+
+namespace playtest {
+
+bool ListScenes(const Settings& settings);
+/// Validates all content, and that each sound that the code names exists.
+bool Check(const Settings& settings);
+/// A scripted child plays a scene to its exit, the whole "day", or "all" the games.
+bool Play(const Settings& settings, const std::string& what);
+/// Follows the lines of a file, or of standard input for "-".
+bool RunScript(const Settings& settings, const std::string& file);
+/// Taps, drags, presses Escape and pauses at random.
+bool Monkey(const Settings& settings, float seconds);
+/// Measures each scene, or the one that was asked for, over so many seconds of play.
+bool Bench(const Settings& settings, float seconds);
+
+}  // namespace playtest

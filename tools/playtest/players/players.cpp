@@ -1,0 +1,12 @@
+#include "playtest/players/players.h"
+
+namespace playtest {
+
+const std::vector<Player>& Players() {
+  static const std::vector<Player> players = {
+      {.scene = "Pool", .play = PlayPool},
+  };
+  return players;
+}
+
+}  // namespace playtest

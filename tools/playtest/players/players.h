@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "playtest/child.h"
+
+namespace playtest {
+
+/// How a child plays one scene. It may read the scene, but acts only through the child's hands.
+struct Player {
+  std::string_view scene;
+  /// Started when the scene opens, and stopped when it closes.
+  engine::Routine (*play)(Child&);
+  /// The scene whose opening means that this one was played to its end. With none, the routine's own end does.
+  std::string_view exit;
+  /// Whether `playtest play all` begins a run here.
+  bool isGame = false;
+};
+
+const std::vector<Player>& Players();
+
+engine::Routine PlayPool(Child& child);
+
+}  // namespace playtest

@@ -1,0 +1,42 @@
+#include "playtest/sight.h"
+
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/hit_test.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+/// The map to the screen of the front-most camera that shows the object.
+Affine ToScreen(const Object& object) {
+  Affine toScreen;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->ShowsLayer(object.Layer())) toScreen = camera->ToScreen();
+  }
+  return toScreen;
+}
+
+}  // namespace
+
+std::optional<Rect> OwnScreenRect(const Object& object) {
+  if (const auto element = ElementScreenRect(object)) return element;
+  if (const auto renderer = object.Get<Renderer>()) return ToScreen(object).Bounds(renderer->Bounds());
+  return std::nullopt;
+}
+
+Vec2 TouchPoint(const Object& object) {
+  std::optional<Rect> rect;
+  object.Walk(Search::Active, [&](const Object& each) { rect = rect ? rect : OwnScreenRect(each); });
+  return rect ? rect->Centre() : ToScreen(object) * object.Position();
+}
+
+Vec2 OnScreen(Vec2 worldPoint) { return Camera::Main()->WorldToScreen(worldPoint); }
+
+std::string TextOf(const Object& object) { return ElementText(object).value_or(""); }
+
+Vec2 Flipped(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
+
+}  // namespace playtest
