@@ -2,6 +2,7 @@
 
 #include "engine/content/content_check.h"
 #include "playtest/commands.h"
+#include "playtest/sound_records.h"
 #include "playtest/sounds_in_code.h"
 
 namespace playtest {
@@ -31,6 +32,7 @@ bool Check(const Settings& settings) {
   std::vector<ContentCheck> checks = App::GetRegistry().All<ContentCheck>();
   checks.push_back(CheckThatAllLoad<Template>("templates"));
   checks.push_back({"scenes", CheckScenes});
+  checks.push_back({"that the rendered sounds are up to date", CheckSoundRecords});
   checks.push_back({"the sounds that the code names", CheckSoundsInCode});
   for (const ContentCheck& check : checks) {
     fmt::print("Checking {}\n", check.what);
