@@ -6,7 +6,6 @@
 
 #include "app/modules.h"
 #include "app/options.h"
-#include "engine/core/trace.h"
 #include "engine/render/display.h"
 #include "framework/scenes/scene_loader_base.h"
 

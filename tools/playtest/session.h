@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/app.h"
+#include "engine/core/trace.h"
 #include "engine/engine.h"
 
 namespace playtest {

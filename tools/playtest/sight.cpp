@@ -1,8 +1,10 @@
 #include "playtest/sight.h"
 
 #include "engine/device/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/hit_test.h"
 
 namespace playtest {
@@ -23,6 +25,7 @@ Affine ToScreen(const Object& object) {
 
 std::optional<Rect> OwnScreenRect(const Object& object) {
   if (const auto element = ElementScreenRect(object)) return element;
+  if (const auto collider = object.Get<Collider>()) return ToScreen(object).Bounds(collider->Bounds());
   if (const auto renderer = object.Get<Renderer>()) return ToScreen(object).Bounds(renderer->Bounds());
   return std::nullopt;
 }
@@ -35,7 +38,10 @@ Vec2 TouchPoint(const Object& object) {
 
 Vec2 OnScreen(Vec2 worldPoint) { return Camera::Main()->WorldToScreen(worldPoint); }
 
-std::string TextOf(const Object& object) { return ElementText(object).value_or(""); }
+std::string TextOf(const Object& object) {
+  const auto inWorld = object.Get<WorldText>();
+  return inWorld ? inWorld->GetText() : ElementText(object).value_or("");
+}
 
 Vec2 Flipped(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
 
