@@ -34,7 +34,13 @@ void AddOptions(CLI::App& commandLine, AppOptions& options) {
   const auto setSize = [&options](const std::string& text) { options.size = ParseSize(text); };
   const auto setPlatform = [&options](const std::string& name) { options.platform = *ParseEnum<Platform>(name); };
   const auto addContent = [&options](const std::vector<std::string>& folders) {
-    options.content.insert(options.content.begin(), folders.begin(), folders.end());
+    for (const std::string& folder : folders) {
+      // The fixtures' art was baked by the build, into a folder of its own.
+      std::error_code missing;
+      const bool isFixtures = std::filesystem::equivalent(folder, FixtureContent().front(), missing);
+      const auto added = isFixtures ? FixtureContent() : std::vector<std::filesystem::path>{folder};
+      options.content.insert(options.content.begin(), added.begin(), added.end());
+    }
   };
 
   commandLine.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
@@ -69,7 +75,7 @@ void RequireScene(const std::string& name) {
 void Boot(App& app) {
   const std::string& first = App::Options().scene;
   if (!first.empty()) RequireScene(first);
-  if (!app.Start(Stage::Exists("InitScene") ? "InitScene" : first)) throw std::runtime_error("The game cannot start.");
+  if (!app.Start("InitScene")) throw std::runtime_error("The game cannot start.");
 }
 
 }  // namespace app

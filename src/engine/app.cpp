@@ -1,5 +1,7 @@
 #include "engine/app.h"
 
+#include <malloc.h>
+
 #include "engine/content/content_files.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
@@ -20,11 +22,18 @@ App& Running() {
   return *running;
 }
 
+/// Left to itself, the allocator learns to keep blocks as large as a decoded atlas, and never gives them back.
+void ReturnLargeBlocksWhenFreed() {
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace
 
 App::App(AppOptions options, Registry registry) : _options(std::move(options)), _registry(std::move(registry)) {
   if (running) throw std::logic_error("an app is already running");
   running = this;
+  ReturnLargeBlocksWhenFreed();
   detail::ReleaseGlobals();
   detail::BecomeMainThread();
   detail::SetStartDate(_options.date);

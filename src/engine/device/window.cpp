@@ -30,7 +30,12 @@ Duration ShortestFrame() {
 
 }  // namespace
 
-void Window::Open() { Screen::SetSize(Graphics::Get().WindowPixels()); }
+void Window::Open() {
+  // With neither kind of display, SDL would still try Wayland, whose library complains on its own.
+  const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+  if (!hasDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+  Screen::SetSize(Graphics::Get().WindowPixels());
+}
 
 void Window::Run(App& app) {
   for (auto previous = MachineClock::now(); !App::IsQuitting();) {
