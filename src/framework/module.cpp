@@ -1,5 +1,6 @@
 #include "framework/module.h"
 
+#include "framework/audio/module.h"
 #include "framework/core/module.h"
 #include "framework/localization/module.h"
 #include "framework/ui/module.h"
@@ -11,6 +12,7 @@ void Register(engine::Registry& registry) {
   RegisterCore(registry);
   RegisterLocalization(registry);
   RegisterUi(registry);
+  RegisterAudioCore(registry);
 }
 
 }  // namespace QEL

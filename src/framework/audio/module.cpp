@@ -1,0 +1,28 @@
+#include "framework/audio/module.h"
+
+#include "engine/registry.h"
+#include "framework/audio/audio_controller_base.h"
+#include "framework/audio/audio_play_track.h"
+#include "framework/audio/audio_toggle.h"
+#include "framework/audio/button_click_sound.h"
+#include "framework/core/audio_core_bridge.h"
+
+namespace QEL {
+
+using namespace Audio;
+
+namespace {
+
+void HandleTimeScale(bool handle) {
+  for (const auto& group : AudioControllerBase::GetGroups()) group->SetHandleTimeScale(handle);
+}
+
+}  // namespace
+
+void RegisterAudioCore(engine::Registry& registry) {
+  registry.Components<AudioToggle, ButtonClickSound>();
+  registry.Add(engine::TimelineTrackType::Of<AudioPlayTrack>("Sound"));
+  registry.Add(AudioCoreBridge::TimeScaleHandler{&HandleTimeScale});
+}
+
+}  // namespace QEL

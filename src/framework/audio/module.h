@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace QEL {
+
+/// Registers the sound toggles, the click sound and the timelines' track of sounds.
+void RegisterAudioCore(engine::Registry& registry);
+
+}  // namespace QEL
