@@ -1,0 +1,25 @@
+#include "game/flow/module.h"
+
+#include "engine/app.h"
+#include "engine/registry.h"
+#include "game/flow/data_script.h"
+
+namespace Game {
+
+using namespace engine;
+
+namespace {
+
+/// A run that skips the main menu still needs the store that the menu would have made.
+void MakeStoreForChosenScene() {
+  if (!App::Options().scene.empty()) DataScript::Ensure();
+}
+
+}  // namespace
+
+void RegisterFlow(Registry& registry) {
+  registry.Components<DataScript>();
+  registry.OnStartUp(StartUp::AfterFirstScene, &MakeStoreForChosenScene);
+}
+
+}  // namespace Game

@@ -1,0 +1,81 @@
+#include "game/kit/mini_game/finish_controller.h"
+
+#include "engine/core/global.h"
+#include "engine/tween/tweens.h"
+#include "framework/ads/ads_manager.h"
+#include "framework/audio/audio_controller.h"
+#include "game/flow/data_script.h"
+#include "game/kit/mini_game/tutorial_script.h"
+
+namespace Game {
+
+using namespace engine;
+using namespace QEL;
+
+namespace {
+
+constexpr float kOpenSeconds = 0.45f;
+constexpr float kStarGrowSeconds = 1;
+constexpr float kStarTurnSeconds = 1.5f;
+constexpr float kTextGrowSeconds = 1.5f;
+
+struct PublishedPanel {
+  Ref<FinishController> instance;
+};
+
+}  // namespace
+
+Ref<FinishController> FinishController::Instance() { return Global<PublishedPanel>().instance; }
+
+void FinishController::Describe(Fields& fields) {
+  fields.Required("panel", m_Panel);
+  fields.Required("star1", m_Star1);
+  fields.Required("star2", m_Star2);
+  fields.Required("star3", m_Star3);
+  fields.Required("finishText", m_FinishText);
+  fields.Required("particleStars", m_ParticleStars);
+  fields.Required("scaleButton", m_ScaleButton);
+  fields.Action("Stars3", this, &FinishController::Stars3);
+}
+
+void FinishController::Awake() {
+  Global<PublishedPanel>().instance = this;
+  m_Panel->SetActive(false);
+}
+
+void FinishController::Update() {
+  // A banner that loads late would otherwise cover the button.
+  if (m_Panel->LocalScale() == Vec2(1)) ADS::AdsManager::HideSmallBanner();
+}
+
+void FinishController::Stars3() {
+  if (std::exchange(_isFinishing, true)) return;
+  ADS::AdsManager::HideSmallBanner();
+  TutorialScript::HideInstance();
+  AudioController::PlaySound("tadam6");
+  m_Panel->SetActive(true);
+  ScaleTo(m_Panel, 1, kOpenSeconds).SetEase(Ease::OutBack);
+  StartRoutine(Celebrate());
+}
+
+Routine FinishController::Celebrate() {
+  co_await Award(m_Star1);
+  m_ParticleStars->SetActive(true);
+  co_await Award(m_Star2);
+  co_await Award(m_Star3);
+
+  // The child cannot read the words, so they are also said.
+  if (const auto store = DataScript::Instance()) AudioController::PlayVoice(store->GetRandomGoodSound());
+  ScaleTo(m_FinishText, 1, kTextGrowSeconds).SetEase(Ease::OutElastic);
+  co_await RealSeconds(kTextGrowSeconds);
+  m_ScaleButton->SetEnabled(true);
+}
+
+Routine FinishController::Award(Ref<Object> star) {
+  LocalRotateTo(star, 360, kStarTurnSeconds, Turn::Full).SetEase(Ease::OutQuart);
+  AudioController::PlaySound("StarsSound");
+  ScaleTo(star, 1, kStarGrowSeconds).SetEase(Ease::OutBack);
+  co_await Seconds(kStarGrowSeconds);
+}
+
+}  // namespace Game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/trace.h"
+#include "framework/module.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "game/module.h"
+#include "support/app_test.h"
+
+namespace test {
+
+/// An app with the whole framework and the game's kit.
+class GameTest : public AppTest {
+ protected:
+  void Configure(engine::AppOptions& options, engine::Registry& registry) override {
+    options.scene = _firstScene;
+    options.date += timeShift;
+    QEL::Register(registry);
+    Game::Register(registry);
+  }
+
+  /// Starts the app anew as `--scene` does, and plays until the screen is clear.
+  void BootInto(const std::string& scene) {
+    _firstScene = scene;
+    Restart();
+    sounds.clear();
+    engine::OnTrace().Add({engine::kForever, [this](const engine::TraceEntry& entry) {
+                             if (entry.event == "sound") sounds.emplace_back(entry.name);
+                           }});
+    ASSERT_TRUE(GetApp().Start("InitScene"));
+    ASSERT_TRUE(Arrives(scene));
+  }
+
+  /// The same, into a scene with these `objects`.
+  void BootWith(const std::string& objects) {
+    WriteContent("Test.scene.yaml", "objects: " + objects);
+    BootInto("Test");
+  }
+
+  /// Plays until a transition has ended in that scene, and answers whether one did.
+  bool Arrives(std::string_view scene) {
+    using QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel;
+    return PlayUntil([&] { return engine::Stage::ActiveScene() == scene && !IsLoadingLevel(); }, 10);
+  }
+
+  /// Moves the date of the next start.
+  std::chrono::seconds timeShift{0};
+  /// The name of each sound that has started since the boot.
+  std::vector<std::string> sounds;
+
+ private:
+  std::string _firstScene;
+};
+
+}  // namespace test
