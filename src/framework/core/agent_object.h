@@ -43,6 +43,9 @@ class AgentObject : public engine::Component {
   /// False for a latecomer that is on its way out.
   bool IsPublished() const { return Instance().Id() == Id(); }
 
+  /// For a service whose latest instance takes the place of earlier ones.
+  static void Publish(engine::Ref<T> agent) { engine::Global<Published>().agent = agent; }
+
   void Awake() override {
     if (Instance()) {
       SetEnabled(false);

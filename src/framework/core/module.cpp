@@ -11,6 +11,7 @@
 #include "framework/core/pause_manager.h"
 #include "framework/core/settings.h"
 #include "framework/core/small_components.h"
+#include "framework/scenes/go_to_scene_button.h"
 #include "framework/scenes/loading_widgets.h"
 #include "framework/scenes/no_internet_plug.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -40,8 +41,8 @@ void RegisterCore(Registry& registry) {
   registry.Components<ApplicationEventAgent, CoroutineHandler, CoroutineHandler::ForThisScene, KeyListener,
                       OrientationMonitor>();
   registry.Components<DestroyWithDelay, ObsoletedPrefabComponent>();
-  registry.Components<LoadingIndicator, LoadingPercent, LoadingProgressRect, NoInternetPlug, ServiceFade,
-                      SwitchBackToScene>();
+  registry.Components<GoToSceneButton, LoadingIndicator, LoadingPercent, LoadingProgressRect, NoInternetPlug,
+                      ServiceFade, SwitchBackToScene>();
   registry.Add(InitializeSceneOffer::Of<SleeplessSceneOffer>());
 
   registry.OnStartUp(StartUp::BeforeFirstScene, &EngineAnalyticsSink::Subscribe);

@@ -2,7 +2,9 @@
 
 #include "engine/core/global.h"
 #include "framework/core/debug.h"
+#include "framework/localization/service_texts.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/ui/service_message.h"
 
 namespace QEL::SceneManagement::SceneLoaderBase {
 
@@ -26,6 +28,7 @@ class LoadResources {
       co_await Load(*next);
       co_await EndOfFrame();
     }
+    ReportBytes("");
     Global<Queue>().clear();
     Debug::Log(QELDebug::SceneLoader, "Load resources for scene done!");
   }
@@ -45,6 +48,7 @@ class LoadResources {
         ReportProgress(*loadable);
         co_await NextFrame();
         if (std::ranges::count(Loadables(), loadable) == 0) break;  // it was removed
+        ReportBytes(loadable->GetProgressBytesString());
       }
     } catch (...) {
       onFailure(std::current_exception());
@@ -58,6 +62,22 @@ class LoadResources {
     ChangeLoadProgress(_loadPercent);
   }
 
+  /// Tells the player how much has been downloaded; with nothing to tell, takes the message away.
+  void ReportBytes(const std::string& bytes) {
+    if (bytes.empty()) {
+      if (const Ref<ServiceMessage> shown = std::exchange(_serviceMessage, nullptr)) shown->HideMessage();
+      return;
+    }
+    if (!_serviceMessage) {
+      _serviceMessage =
+          ServiceMessage::Show(_loadingMessage, 0)->SetPosition(Anchor::Bottom).SetAlligment(Anchor::TopRight);
+    }
+    _serviceMessage->SetMessage(bytes + _loadingMessage);
+  }
+
+  std::string _loadingMessage = ServiceTexts::EnglishOrRussian(" Please wait, the update is downloading.",
+                                                               " Пожалуйста, подождите, скачивается обновление.");
+  Ref<ServiceMessage> _serviceMessage;
   float _loadPercent = 0;
   float _donePercent = 0;
 };

@@ -3,6 +3,7 @@
 #include "framework/core/debug.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/service_fade.h"
+#include "framework/ui/warning_panel.h"
 
 namespace QEL::SceneManagement {
 
@@ -39,6 +40,7 @@ Routine SceneTransition::LoadTargetScene(float offset, float share) {
   }
   if (_operation.HasFailed()) {
     Debug::Error(kChannel, "First scene {} are not found.", _targetScene);
+    WarningPanel::ShowNoConnection(true, true);
     co_return;
   }
 

@@ -1,7 +1,6 @@
 #include "framework/ui/service_container.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace QEL::ServiceContainer {
 
@@ -28,10 +27,8 @@ Ref<Object> Host() {
 Ref<Object> Canvas() {
   Ref<Object>& canvas = Global<State>().canvas;
   if (!canvas) {
-    canvas = RectTransform::Create("ServiceCanvas", Host())->GetObject();
-    const Ref<engine::Canvas> overlay = canvas->Add<engine::Canvas>();
-    overlay->SetScaling(CanvasScaling::Expand);
-    overlay->SetOrder(kSortingOrder);
+    canvas = CanvasConstructor::CreateCanvas("ServiceCanvas", CanvasMode::Overlay, kSortingOrder)->GetObject();
+    canvas->SetParent(Host(), Keep::LocalPose);
   }
   return canvas;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "framework/core/module.h"
+#include "framework/ui/module.h"
 #include "support/app_test.h"
 
 namespace test {
 
-/// An app with the core of the framework alone.
+/// An app with the core of the framework, and the panels that it shows.
 class CoreTest : public AppTest {
  protected:
   void Configure(engine::AppOptions& options, engine::Registry& registry) override {
     options.platform = platform;
     options.scene = firstScene;
     QEL::RegisterCore(registry);
+    QEL::RegisterUi(registry);
   }
 
   /// Writes scenes without objects.
