@@ -1,5 +1,6 @@
 #include "framework/ui/pause_panel.h"
 
+#include "engine/app.h"
 #include "engine/device/device.h"
 #include "framework/analytics/ads_interop.h"
 #include "framework/core/key_listener.h"

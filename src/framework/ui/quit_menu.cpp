@@ -1,5 +1,6 @@
 #include "framework/ui/quit_menu.h"
 
+#include "engine/app.h"
 #include "framework/core/key_listener.h"
 #include "framework/localization/localization_manager.h"
 

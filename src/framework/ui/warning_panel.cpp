@@ -1,5 +1,6 @@
 #include "framework/ui/warning_panel.h"
 
+#include "framework/core/catched_exception.h"
 #include "framework/core/delayed_call_handler.h"
 #include "framework/ui/do_smooth_instruction.h"
 #include "framework/ui/endless_rotation.h"
