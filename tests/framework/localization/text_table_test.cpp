@@ -108,7 +108,7 @@ TEST_F(WebTableTest, LabelsFollowASlowTableUnlessItIsNoLongerWanted) {
   server.Serve("/Textrussian.json", Reply{Table("russian")});
   server.Serve("/Textenglish.json", Reply{Table("english")});
   BootFromServer();
-  OpenScene("- {name: Label, Text: {}, QEL.Localization.LanguageTextKey: k}");
+  OpenScene("[{name: Label, Text: {}, QEL.Localization.LanguageTextKey: k}]");
 
   Languages::SetLanguage(English);
   Languages::SetLanguage(Russian);

@@ -61,7 +61,7 @@ TEST_F(OrderedViewsTest, LostAndFailingViewsGiveWay) {
 }
 
 TEST_F(OrderedViewsTest, ASceneObjectComesBackAndLeavesWhenSwitchedOff) {
-  OpenScene("- {name: Link, QEL.OrderedSceneObject: 2}\n- {name: Under, QEL.OrderedSceneObject: 1}");
+  OpenScene("[{name: Link, QEL.OrderedSceneObject: 2}, {name: Under, QEL.OrderedSceneObject: 1}]");
   EXPECT_FALSE(Named("Under")->IsActiveSelf());
   View popUp;
   AddView(popUp);

@@ -99,7 +99,7 @@ TEST_F(PanelsTest, ACoveredDialogueClosesOrComesBack) {
 
 TEST_F(PanelsTest, EscapeTogglesTheQuitQuestion) {
   Boot();
-  OpenScene("- QEL.QuitMenu:");
+  OpenScene("[{QEL.QuitMenu: {}}]");
   for (const bool shown : {true, false, true}) {
     Strike(Key::Escape);
     Play(0.6f);
@@ -171,7 +171,7 @@ TEST_F(PanelsTest, EveryPanelFitsTheScreenInBothLanguages) {
     Languages::SetLanguage(language);
     OpenScene(R"(
 - {Camera: {}, SpriteRenderer: ui/title/logo}
-- {Canvas: {}, children: [{use: ui/language-picker, at: [140, -120], RectTransform: TopLeft}], QEL.QuitMenu: {}}
+- {Canvas: {}, children: [{use: ui/language-picker, at: [140, -140], RectTransform: TopLeft}], QEL.QuitMenu: {}}
 )");
     Step();
     TapOn("Present");

@@ -22,7 +22,7 @@ TEST_F(ScreenHelpersTest, TheCameraIsSizedForTheScreensShape) {
       {{1600, 800}, 4.71f}, {{1280, 800}, 5.56f}, {{1280, 720}, 5}, {{1024, 768}, 5.71f}, {{1000, 900}, 5}};
   for (const auto& [screen, size] : cases) {
     Screen::SetSize(screen);
-    OpenScene("- {Camera: {size: 5}, QEL.SmartAspectRatio: {}}");
+    OpenScene("[{Camera: {size: 5}, QEL.SmartAspectRatio: {}}]");
     EXPECT_NEAR(GetScreen::Top(), size, 0.01f) << screen.x << "x" << screen.y;
   }
 }
