@@ -35,6 +35,8 @@ if(NOMBO_CCACHE)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # CMake would also name the header's source, by a full path that ccache takes for a difference.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
 # Sets `out` to every source under the folders, so that a new file needs no line in the build.
