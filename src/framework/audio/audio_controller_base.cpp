@@ -6,6 +6,7 @@
 #include "framework/analytics/ads_interop.h"
 #include "framework/core/settings.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/ui/canvas_constructor.h"
 
 namespace QEL::Audio {
 
@@ -133,6 +134,12 @@ void AudioControllerBase::ReleaseOnChangeScene(bool enabled) {
   const Action hook = Core().TransitionHook();
   SceneLoaderBase::OnScreenObscured().Remove(hook);
   if (enabled) SceneLoaderBase::OnScreenObscured().Add(hook);
+}
+
+void AudioControllerBase::AddMuteMusicToHiddenMenu(Ref<Object> panel) {
+  CanvasConstructor::AddToggle(
+      panel, "Enable Music", !GetGroup(StreamGroup::MUSIC).IsMuted(),
+      [](CanvasConstructor::ChangeToggle&, bool on) { GetGroup(StreamGroup::MUSIC).Mute(!on); });
 }
 
 }  // namespace QEL::Audio

@@ -84,6 +84,9 @@ class AudioControllerBase {
   static bool IsValidPlay();
   /// Whether the dark screen cuts all but the music and refuses new sounds, as it does by default.
   static void ReleaseOnChangeScene(bool enabled);
+
+  /// Gives a panel of the developer menu a switch for the music, which is not stored.
+  static void AddMuteMusicToHiddenMenu(engine::Ref<engine::Object> panel);
 };
 
 /// Short questions about a group.

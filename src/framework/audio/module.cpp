@@ -6,6 +6,7 @@
 #include "framework/audio/audio_toggle.h"
 #include "framework/audio/button_click_sound.h"
 #include "framework/core/audio_core_bridge.h"
+#include "framework/devmenu/hidden_menu_extension.h"
 
 namespace QEL {
 
@@ -23,6 +24,7 @@ void RegisterAudioCore(engine::Registry& registry) {
   registry.Components<AudioToggle, ButtonClickSound>();
   registry.Add(engine::TimelineTrackType::Of<AudioPlayTrack>("Sound"));
   registry.Add(AudioCoreBridge::TimeScaleHandler{&HandleTimeScale});
+  registry.Add(Utility::HiddenMenuExtension{.method = &AudioControllerBase::AddMuteMusicToHiddenMenu});
 }
 
 }  // namespace QEL

@@ -54,6 +54,15 @@ TEST_F(AudioSwitches, AToggleThatIsOnMutesAndOnlyTheMasterIsStored) {
   EXPECT_EQ(AudioController::GetVolume(), 0.5f);
 }
 
+TEST_F(AudioSwitches, TheDeveloperMenuMutesTheMusicWithoutStoringThat) {
+  const auto panel = Object::Create("Panel");
+  AudioController::AddMuteMusicToHiddenMenu(panel);
+  AudioController::PlayMusic("High");
+  panel->GetInChildren<Toggle>()->SetOn(false);
+  EXPECT_THAT(Hear(), Mix(0, 0, 0));
+  EXPECT_FALSE(Preferences::HasKey("qelgroupmutedMUSIC"));
+}
+
 TEST_F(AudioSwitches, AClickSoundsInAPauseAndBuzzesUntilThatIsSwitchedOff) {
   const auto& calls = RelaunchOnAndroid().calls;
   OpenToggles();
