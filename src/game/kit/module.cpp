@@ -1,6 +1,7 @@
 #include "game/kit/module.h"
 
 #include "engine/registry.h"
+#include "game/kit/finger_hints/demo.h"
 #include "game/kit/gestures/swipe.h"
 #include "game/kit/pools/pool.h"
 #include "game/kit/timing/wait_and_do.h"
@@ -8,6 +9,7 @@
 namespace Game {
 
 void RegisterKit(engine::Registry& registry) {
+  registry.Components<QEL_Tutorials::Finger, QEL_Tutorials::Test>();
   registry.Components<Extensions::Swipe>();
   registry.Components<Scripts::Pool>();
   registry.Components<Zorpinov::WaitAndDo>();
