@@ -1,0 +1,68 @@
+#include "game/kit/ambience/people_managers.h"
+
+#include "engine/engine.h"
+
+using namespace engine;
+
+namespace Game::Ambience {
+namespace {
+
+constexpr float kRightGroupDelay = 4.5f;
+constexpr float kRetrySeconds = 0.3f;
+
+}  // namespace
+
+void PassersByManager::Describe(Fields& fields) {
+  fields.Optional("leftPeoples", _leftPeoples);
+  fields.Optional("rightPeoples", _rightPeoples);
+  fields.Optional("minTimer", _minTimer);
+  fields.Optional("maxTimer", _maxTimer);
+  fields.Optional("skins", _skins);
+}
+
+void PassersByManager::Validate() const {
+  for (const Group& group : {_leftPeoples, _rightPeoples}) {
+    for (const Ref<PasserBy>& visitor : group) RequireSkins(visitor->Skeleton(), _skins);
+  }
+}
+
+void PassersByManager::Start() {
+  StartRoutine(Spawn(_leftPeoples));
+  CallAfter(kRightGroupDelay, {this, [this] { StartRoutine(Spawn(_rightPeoples)); }}, Clock::Real);
+}
+
+Routine PassersByManager::Spawn(Group group) {
+  while (true) {
+    Group idle = group;
+    std::erase_if(idle, [](const Ref<PasserBy>& visitor) { return !visitor || !visitor->IsCanRestart(); });
+    if (idle.empty()) {
+      co_await Seconds(kRetrySeconds);
+    } else {
+      Random().Pick(idle)->GenerateInStartPosition(NextSkin());
+      co_await Seconds(Random().Range(_minTimer, _maxTimer));
+    }
+  }
+}
+
+Ref<PeopleManager> PeopleManager::Instance() { return Global<Ref<PeopleManager>>(); }
+
+void PeopleManager::Awake() { Global<Ref<PeopleManager>>() = this; }
+
+std::string PeopleManager::GetRandomSkin() {
+  if (_bag.empty()) _bag = _skins;
+  const std::string skin = Random().Pick(_bag);
+  _bag.erase(std::ranges::find(_bag, skin));
+  return skin;
+}
+
+Ref<ManagerPeople> ManagerPeople::Instance() { return Global<Ref<ManagerPeople>>(); }
+
+void ManagerPeople::Awake() { Global<Ref<ManagerPeople>>() = this; }
+
+std::string ManagerPeople::GetSkin() const {
+  Skins others = _skins;
+  if (const auto excluded = std::ranges::find(others, _excludedSkin); excluded != others.end()) others.erase(excluded);
+  return Random().Pick(others.empty() ? _skins : others);
+}
+
+}  // namespace Game::Ambience
