@@ -1,11 +1,12 @@
 #include "bake/atlas.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "bake/cover.h"
 #include "bake/packing.h"
 #include "bake/raster.h"
 
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change to what the baker writes, so that every atlas is baked again.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr double kArtUnits = 100;
 
 std::string ReadText(const fs::path& file) {
@@ -51,7 +52,7 @@ std::vector<fs::path> UpToDateFiles(const fs::path& index, const std::string& st
   return files;
 }
 
-/// A picture's line of the index: its area in pixels, and its bounds and slices in world units with y up.
+/// A picture's line of the index: its area and cover in pixels, and its bounds and slices in world units with y up.
 std::string EntryOf(const Raster& raster, const Packing::Place& place) {
   const int x = place.x + kPadding;
   const int y = place.y + kPadding;
@@ -65,6 +66,10 @@ std::string EntryOf(const Raster& raster, const Packing::Place& place) {
     entry += fmt::format(", slices: [{}, {}, {}, {}]", left / kArtUnits, top / kArtUnits, right / kArtUnits,
                          bottom / kArtUnits);
   }
+  // One text for all its numbers, since a list of them would take the game many times as long to read.
+  std::vector<int> corners;
+  for (const Patch& patch : Cover(raster.bitmap)) corners.insert(corners.end(), patch.begin(), patch.end());
+  if (!corners.empty()) entry += fmt::format(", cover: {}", fmt::join(corners, " "));
   return entry + (raster.drawing.opaque ? ", opaque: true}\n" : "}\n");
 }
 

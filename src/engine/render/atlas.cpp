@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include <sstream>
+
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -16,6 +18,19 @@ Pages ReadPages(const Data& sizes, const std::filesystem::path& index) {
   return pages;
 }
 
+std::vector<Picture::Patch> ReadCover(const Data& data, Vec2 size) {
+  std::vector<Picture::Patch> cover;
+  if (!data) return cover;
+  for (std::istringstream numbers(data.Text()); !numbers.eof();) {
+    for (Vec2& corner : cover.emplace_back()) {
+      glm::ivec2 pixel;
+      if (!(numbers >> pixel.x >> pixel.y)) data.Fail("a cover has eight whole numbers for each patch");
+      corner = {static_cast<float>(pixel.x) / size.x, 1 - static_cast<float>(pixel.y) / size.y};
+    }
+  }
+  return cover;
+}
+
 Picture::Definition ReadPicture(std::string name, const Data& data, const Pages& pages) {
   const unsigned page = data.At("page").As<unsigned>();
   if (page >= pages.size()) data.Fail("there is no such page");
@@ -28,7 +43,8 @@ Picture::Definition ReadPicture(std::string name, const Data& data, const Pages&
           .area = area,
           .bounds = data.At("bounds").As<Rect>(),
           .slices = {left, top, right, bottom},
-          .opaque = data["opaque"].Or(false)};
+          .opaque = data["opaque"].Or(false),
+          .cover = ReadCover(data["cover"], area.Size())};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/render/clipping.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,10 @@ namespace {
 constexpr float kLeastUnblendedShare = 0.02f;
 /// A batch remembers so many rectangles; the last one grows to hold the rest.
 constexpr size_t kMostPieces = 48;
+/// With more of a picture's pixels than this to one of the screen's, some are skipped and its outlines break up.
+constexpr float kMostTexelsPerPixel = 7.5f;
+/// On what covers fewer pixels than this, such as a fading spark, nobody sees that.
+constexpr float kLeastNoticedArea = 1000;
 /// A gap between opaque pictures, in pixels, that is only rounding.
 constexpr float kHairline = 0.01f;
 
@@ -31,6 +36,12 @@ DrawList::Point PointOf(const Vertex& corner) {
   return {corner.position,
           {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
           {Clamp01(corner.uv.x), Clamp01(corner.uv.y)}};
+}
+
+/// Goes by one triangle, whose corners are on the screen and in the texture.
+bool IsShrunk(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+  const float texels = TriangleArea(a.uv, b.uv, c.uv) * texture.Size().x * texture.Size().y;
+  return texels > kMostTexelsPerPixel * TriangleArea(a.position, b.position, c.position);
 }
 
 bool Overlaps(const DrawList::Batch& batch, const Rect& bounds) {
@@ -131,6 +142,9 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
 
   Batch& batch = BatchFor(picture, solid && AreaOf(bounds) >= kLeastUnblendedShare * AreaOf(_screen), bounds);
   AddPiece(batch, bounds);
+  if (picture && !batch.shrunk && !picture->IsOpaque() && AreaOf(bounds) >= kLeastNoticedArea) {
+    batch.shrunk = IsShrunk(*batch.texture, _corners[indices[0]], _corners[indices[1]], _corners[indices[2]]);
+  }
   if (_cuttingEdges.empty()) {
     AddWhole(batch, indices);
   } else {

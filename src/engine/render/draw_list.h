@@ -72,6 +72,8 @@ class DrawList {
   struct Batch {
     std::shared_ptr<Texture> texture;
     bool opaque = false;
+    /// Whether something in it is drawn at well under the size of its pixels.
+    bool shrunk = false;
     std::vector<Point> points;
     std::vector<int> indices;
     /// The rectangles around what it holds, and around all of those.
@@ -106,6 +108,10 @@ class DrawList {
     float distance = 0;
   };
 
+  /// Draws what `Quad` would, but for the picture's clear parts.
+  void Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part);
+  /// Adds the convex polygon in the working space to the mesh there.
+  void AddPolygonToMesh();
   /// Finds the clip edges that cut through the rectangle, and answers whether any of it is left.
   bool FindCuttingEdges(const Rect& bounds);
   void AddWhole(Batch& batch, std::span<const int> indices);
@@ -131,6 +137,8 @@ class DrawList {
   std::vector<Vertex> _corners;
   std::vector<Vertex> _polygon;
   std::vector<Vertex> _spare;
+  std::vector<Vertex> _mesh;
+  std::vector<int> _meshIndices;
   std::vector<Edge> _cuttingEdges;
 };
 

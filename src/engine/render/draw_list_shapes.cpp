@@ -9,6 +9,9 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 /// More repeats than this in one shape can only come from a mistaken size.
 constexpr float kMostTiles = 10000;
+/// A picture's patches are worth their triangles from so many pixels on the screen for each.
+constexpr float kLeastPixelsPerPatch = 200;
+const Rect kWhole{Vec2(0), Vec2(1)};
 
 std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& part) {
   return {{{rect.min, part.min},
@@ -21,6 +24,14 @@ std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& part) {
 std::array<float, 4> Cuts(float from, float to, float first, float last) {
   const float fit = first + last > 0 ? Clamp01((to - from) / (first + last)) : 0;
   return {from, from + first * fit, to - last * fit, to};
+}
+
+/// Cuts away what shows any of its picture beyond this part.
+void ClipToPart(std::vector<Vertex>& polygon, std::vector<Vertex>& spare, const Rect& part) {
+  for (const int axis : {0, 1}) {
+    ClipPolygon(polygon, spare, [&](const Vertex& vertex) { return vertex.uv[axis] - part.min[axis]; });
+    ClipPolygon(polygon, spare, [&](const Vertex& vertex) { return part.max[axis] - vertex.uv[axis]; });
+  }
 }
 
 /// Visits the bottom left corner of each whole-numbered square that the rectangle touches.
@@ -43,12 +54,42 @@ void DrawList::Sprite(const Picture& picture, const Affine& pose, const Paint& p
 
 void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
                     const Rect& part) {
+  const Affine map = _view * pose;
+  if (!picture.Cover().empty() && part.Size().x > 0 && part.Size().y > 0) {
+    const Vec2 wholeSize = rect.Size() / part.Size();
+    const float pixels = std::abs((map.x.x * map.y.y - map.x.y * map.y.x) * wholeSize.x * wholeSize.y);
+    if (pixels >= kLeastPixelsPerPatch * static_cast<float>(picture.Cover().size())) {
+      return Patches(picture, pose, rect, paint, part);
+    }
+  }
   Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
 
   if (!IsSolid(&picture, paint) || ClipCount() > 0) return;
-  const Affine map = _view * pose;
   const Rect band = map.Bounds(rect);
   if (map.x.y == 0 && map.y.x == 0 && band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
+}
+
+void DrawList::Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
+                       const Rect& part) {
+  _mesh.clear();
+  _meshIndices.clear();
+  for (const Picture::Patch& patch : picture.Cover()) {
+    _polygon.clear();
+    for (const Vec2& corner : patch) _polygon.push_back({.uv = corner});
+    if (part != kWhole) ClipToPart(_polygon, _spare, part);
+    AddPolygonToMesh();
+  }
+  // Mixing is exact at both ends, so that tiles meet without a seam.
+  for (Vertex& vertex : _mesh) vertex.position = glm::mix(rect.min, rect.max, (vertex.uv - part.min) / part.Size());
+  Triangles(&picture, pose, _mesh, _meshIndices, paint);
+}
+
+void DrawList::AddPolygonToMesh() {
+  const int first = static_cast<int>(_mesh.size());
+  _mesh.insert(_mesh.end(), _polygon.begin(), _polygon.end());
+  for (int last = first + 2; last < std::ssize(_mesh); ++last) {
+    _meshIndices.insert(_meshIndices.end(), {first, last - 1, last});
+  }
 }
 
 void DrawList::Fill(const Affine& pose, const Rect& rect, const Paint& paint) {
@@ -94,8 +135,8 @@ void DrawList::Tiles(const Picture& picture, const Affine& pose, const Rect& rec
 void DrawList::RepeatingTriangles(const Picture& picture, const Affine& pose, std::span<const Vertex> vertices,
                                   std::span<const int> indices, const Paint& paint) {
   // A picture in an atlas cannot wrap, so each triangle is cut where the picture begins again.
-  std::vector<Vertex> pieces;
-  std::vector<int> pieceIndices;
+  _mesh.clear();
+  _meshIndices.clear();
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     std::array<Vertex, 3> triangle;
     Rect span{Vec2(kInfinity), Vec2(-kInfinity)};
@@ -109,18 +150,11 @@ void DrawList::RepeatingTriangles(const Picture& picture, const Affine& pose, st
     ForEachCell(span, [&](Vec2 cell) {
       _polygon.assign(triangle.begin(), triangle.end());
       for (Vertex& vertex : _polygon) vertex.uv -= cell;
-      for (const int axis : {0, 1}) {
-        ClipPolygon(_polygon, _spare, [axis](const Vertex& vertex) { return vertex.uv[axis]; });
-        ClipPolygon(_polygon, _spare, [axis](const Vertex& vertex) { return 1 - vertex.uv[axis]; });
-      }
-      const int first = static_cast<int>(pieces.size());
-      pieces.insert(pieces.end(), _polygon.begin(), _polygon.end());
-      for (int last = first + 2; last < std::ssize(pieces); ++last) {
-        pieceIndices.insert(pieceIndices.end(), {first, last - 1, last});
-      }
+      ClipToPart(_polygon, _spare, kWhole);
+      AddPolygonToMesh();
     });
   }
-  Triangles(&picture, pose, pieces, pieceIndices, paint);
+  Triangles(&picture, pose, _mesh, _meshIndices, paint);
 }
 
 }  // namespace engine

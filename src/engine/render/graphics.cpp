@@ -107,7 +107,11 @@ void Graphics::FitCanvas() {
 void Graphics::Prepare(const DrawList& list) {
   FitCanvas();
   for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.texture) batch.texture->StartDecoding();
+  }
+  for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.texture) batch.texture->Upload();
+    if (batch.shrunk) batch.texture->AddSmallerCopies();
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,9 @@ class Picture {
   /// The art's own units, which are also the interface's, in one world unit.
   static constexpr float kArtUnits = 100;
 
+  /// The corners of a convex part of a picture, in fractions from its bottom left.
+  using Patch = std::array<Vec2, 4>;
+
   struct Definition {
     std::string name;
     std::shared_ptr<Texture> texture;
@@ -39,6 +44,7 @@ class Picture {
     Rect bounds;
     Borders slices;
     bool opaque = false;
+    std::vector<Patch> cover;
     /// Keeps the other pictures of its file at hand.
     Asset<Atlas> atlas;
   };
@@ -66,6 +72,8 @@ class Picture {
   const Borders& Slices() const { return _definition.slices; }
   bool IsSliced() const { return Slices() != Borders(); }
   bool IsOpaque() const { return _definition.opaque; }
+  /// Patches outside which it is clear. Without any, all of its rectangle is drawn.
+  std::span<const Patch> Cover() const { return _definition.cover; }
   /// Its size in pixels.
   Vec2 PixelSize() const { return _definition.area.Size(); }
   /// A copy of its pixels. Slow: it decodes the file again.

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include "engine/app.h"
 #include "engine/content/content_error.h"
@@ -59,13 +60,10 @@ Pixels Cut(const Pixels& whole, const Rect& area) {
 std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vec2 size) {
   auto texture = std::make_shared<Texture>();
   texture->_size = size;
-  texture->_file = file;
-  const auto decode = [file, size] { return Premultiplied(DecodePage(file, size)); };
+  texture->_file = std::move(file);
   if (App::Options().mode == RunMode::Live) {
-    texture->_decoding = RunInBackground(decode);
+    texture->StartDecoding();
     Global<DecodingPages>().pages.push_back(texture);
-  } else {
-    texture->_decoding = std::async(std::launch::deferred, decode);
   }
   return texture;
 }
@@ -104,12 +102,33 @@ void Texture::Replace(Pixels pixels) {
   _unsent = Rect{Vec2(0), _size};
 }
 
+void Texture::StartDecoding() {
+  if (_file.empty() || std::exchange(_hasStartedDecoding, true)) return;
+  _decoding = RunInBackground([file = _file, size = _size] { return Premultiplied(DecodePage(file, size)); });
+}
+
 void Texture::Upload() {
+  StartDecoding();
   if (!_decoding.valid() && !_unsent) return;
   Guarded("Loading a picture", [this] {
     if (_decoding.valid()) Send(std::exchange(_decoding, {}).get(), Vec2(0));
     if (const auto area = std::exchange(_unsent, std::nullopt)) Send(Premultiplied(Cut(_pixels, *area)), area->min);
   });
+}
+
+void Texture::AddSmallerCopies() {
+  constexpr int kCopies = 2;           // the margins in an atlas allow no more
+  constexpr float kSharpness = -0.5f;  // takes a copy only where it need not be enlarged
+  if (_file.empty() || !_handle || std::exchange(_hasSmallerCopies, true)) return;
+  // SDL does not offer this, so it is asked of OpenGL itself.
+  const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
+  const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+  if (!set || !generate || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCopies);
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpness);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  generate(GL_TEXTURE_2D);
+  SDL_GL_UnbindTexture(Handle());
 }
 
 void Texture::Send(const Pixels& premultiplied, Vec2 corner) {

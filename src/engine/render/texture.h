@@ -33,8 +33,13 @@ class Texture {
   /// Changes all of it, and its size.
   void Replace(Pixels pixels);
 
+  /// Sets a page decoding in the background, unless that has begun.
+  void StartDecoding();
   /// Brings the graphics card's copy up to date. A page that cannot be decoded is logged once, and never drawn.
   void Upload();
+  /// Gives an uploaded page copies of half and a quarter its size, which keep outlines smooth when it is drawn small.
+  /// They take a third more memory, so only pages that are drawn small get them.
+  void AddSmallerCopies();
   SDL_Texture* Handle() const { return _handle.get(); }
 
  private:
@@ -42,6 +47,8 @@ class Texture {
 
   Vec2 _size{0};
   std::filesystem::path _file;
+  bool _hasStartedDecoding = false;
+  bool _hasSmallerCopies = false;
   std::future<Pixels> _decoding;
   Pixels _pixels;
   /// What the graphics card does not have yet.
