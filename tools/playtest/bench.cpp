@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "engine/render/display.h"
+#include "framework/scenes/service_fade.h"
 #include "playtest/autopilot.h"
 #include "playtest/commands.h"
 
@@ -75,7 +76,7 @@ bool BenchScene(const Settings& settings, float seconds) {
   // A scene change's own frames are the next scene's load, and its curtain is no part of this scene's picture.
   for (const Deadline end(seconds, Clock::Real); !end.HasPassed() && Stage::ActiveScene() == scene;) {
     const float logic = Milliseconds([&] { session.Step(); });
-    if (!IsSettled()) continue;
+    if (!IsSettled() || QEL::ServiceFade::Alpha() > 0) continue;
     const bool draws = frames.size() % kFramesPerDrawing == 0;
     const DrawStats stats = draws ? Display::Draw() : Display::Measure();
     if (draws) driver.push_back(stats.driverMilliseconds);
