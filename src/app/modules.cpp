@@ -2,6 +2,9 @@
 
 #include "framework/module.h"
 #include "game/module.h"
+#include "games/beach-pool/ice-cream/module.h"
+#include "games/beach-pool/small-pool/module.h"
+#include "games/slide-river/rescue-tower/module.h"
 
 namespace app {
 
@@ -10,6 +13,9 @@ engine::Registry AllModules() {
   engine::Register(registry);
   QEL::Register(registry);
   Game::Register(registry);
+  GameIceCreame::Register(registry);
+  SmallPool::Register(registry);
+  ResqueTower::Register(registry);
   return registry;
 }
 

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/built_in_content.h"
+#include "playtest/commands.h"
+#include "playtest/players/players.h"
+
+// Every scene and every scripted player is taken up here without being named, so a new game needs no line of its own.
+
+namespace {
+
+using namespace engine;
+
+playtest::Settings SettingsFor(std::string scene, uint64_t seed, Vec2 size = {1280, 720}) {
+  return {.app = {.content = BuiltInContent(), .scene = std::move(scene), .size = size, .seed = seed}};
+}
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const ContentFile& file : ContentFiles(BuiltInContent()).List("", ".scene.yaml")) {
+    names.push_back(std::filesystem::path(file.name).filename());
+  }
+  return names;
+}
+
+std::vector<std::string> ScenesWithAPlayer() {
+  std::vector<std::string> names = SceneNames();
+  std::erase_if(names, [](const std::string& name) {
+    return std::ranges::find(playtest::Players(), name, &playtest::Player::scene) == playtest::Players().end();
+  });
+  return names;
+}
+
+std::string OwnName(const testing::TestParamInfo<std::string>& info) { return info.param; }
+
+TEST(WholeGame, AllContentIsSound) { EXPECT_TRUE(playtest::Check(SettingsFor("", 1))); }
+
+class AChildPlays : public testing::TestWithParam<std::string> {};
+
+TEST_P(AChildPlays, DeftlyOnATablet) { EXPECT_TRUE(playtest::Play(SettingsFor("", 1, {1024, 768}), GetParam())); }
+
+TEST_P(AChildPlays, ClumsilyInRussianOnAPhone) {
+  playtest::Settings settings = SettingsFor("", 5, {1600, 720});
+  settings.app.language = "ru";
+  EXPECT_TRUE(playtest::Play(settings, GetParam()));
+}
+
+class AMonkey : public testing::TestWithParam<std::string> {};
+
+TEST_P(AMonkey, BreaksNothingInTenMinutes) { EXPECT_TRUE(playtest::Monkey(SettingsFor(GetParam(), 1), 600)); }
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, AChildPlays, testing::ValuesIn(ScenesWithAPlayer()), OwnName);
+INSTANTIATE_TEST_SUITE_P(WholeGame, AMonkey, testing::ValuesIn(SceneNames()), OwnName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AChildPlays);
+
+}  // namespace
