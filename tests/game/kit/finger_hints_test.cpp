@@ -167,6 +167,20 @@ TEST_F(FingerHints, AHintEndsSilentlyWithItsSceneOrInItsOwnCallback) {
   EXPECT_EQ(heard, "c");
 }
 
+TEST_F(FingerHints, TheGalleryHidesOnAPressAndStepsRoundAllItsGestures) {
+  Stage::Load("FingerGallery");
+  Play(1);
+  const auto hand = Named("Finger")->Get<hints::Finger>();
+  for (const bool shown : {false, true}) {
+    Tap({100, 100});
+    EXPECT_EQ(hand->GetObject().IsActiveSelf(), shown);
+  }
+  for (int step = 1; step <= 22; ++step) {
+    Strike(Key::Space);
+    EXPECT_EQ(hand->Skeleton()->AnimationName() == "Tap", step == 22) << step;
+  }
+}
+
 TEST_F(FingerHints, CallsThatComeTooEarlyDoNothing) {
   FingerTutorial hint(hints::Tap({0, 0}).OnComplete(Note('c')));
   hints::FingerManager::Add(hint);
