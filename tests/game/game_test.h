@@ -8,6 +8,12 @@
 
 namespace test {
 
+/// Matches a point within that distance of another.
+inline auto IsNear(engine::Vec2 point, float distance = 0.01f) {
+  const auto offBy = [point](engine::Vec2 other) { return glm::distance(point, other); };
+  return testing::ResultOf(fmt::format("distance from ({}, {})", point.x, point.y), offBy, testing::Le(distance));
+}
+
 /// An app with the whole framework and the game's kit.
 class GameTest : public AppTest {
  protected:

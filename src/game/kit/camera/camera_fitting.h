@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+// Ways to fit the camera on the same object to the screen. Each acts once.
+
+namespace Game {
+
+/// Chooses one of three sizes, for a very wide, a wide and a squarish screen. A size of 0 keeps the camera's own.
+class CameraAspectResizer final : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void Resize();
+
+ private:
+  void Start() override;
+  void Choose(std::string_view shape, float size);
+
+  float _for21x9 = 0;
+  float _for16x9 = 0;
+  float _for4x3 = 0;
+  engine::Ref<engine::Camera> _camera;
+  float _defaultCameraSize = 0;
+};
+
+/// Zooms so that a sprite fills the view.
+class CameraFitSprite final : public engine::Component {
+ public:
+  /// The sprite covers the whole screen, or just spans its width or its height.
+  enum class FitType { Full, Horizontal, Vertical };
+
+  void Describe(engine::Fields& fields) override;
+  void FitSprite();
+
+ private:
+  void Awake() override { FitSprite(); }
+
+  engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+  FitType _fitType = FitType::Full;
+};
+
+/// Takes the place and the size that another camera has when the scene starts.
+class CameraParametersCopier final : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override { fields.Required("referenceCamera", _referenceCamera); }
+
+ private:
+  void Start() override;
+
+  engine::Ref<engine::Camera> _referenceCamera;
+};
+
+}  // namespace Game

@@ -1,0 +1,67 @@
+#include "engine/device/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/game_test.h"
+#include "game/kit/camera/camera_size_script.h"
+
+namespace {
+
+using namespace engine;
+using test::IsNear;
+
+using KitCamera = test::GameTest;
+
+TEST_F(KitCamera, EachFitterChoosesItsSizeForTheScreen) {
+  struct Case {
+    std::string fitter;
+    Vec2 screen;
+    float size;
+  };
+  const Case cases[] = {
+      {"CameraSizeScript: ", {1920, 1080}, 5},
+      {"CameraSizeScript: ", {2160, 1080}, 4.74f},
+      {"CameraSizeScript: {resolutionSetting: [1, 2, 3, 4, 5, 6]}", {2220, 1080}, 6},
+      {"CameraSizeScript: {resolutionSetting: [1, 2, 3, 4, 5, 6]}", {2340, 1080}, 5},
+      {"CameraSizeScript: {resolutionSetting: [1, 2]}", {1280, 800}, 2},
+      {"CameraSizeScript: {resolutionSetting: [1, 2]}", {1024, 768}, 9},
+      {"CameraAspectResizer: {for21x9: 4, for16x9: 6}", {2520, 1080}, 4},
+      {"CameraAspectResizer: {for21x9: 4, for16x9: 6}", {1920, 1080}, 6},
+      {"CameraAspectResizer: {for21x9: 4, for16x9: 6}", {1024, 768}, 9},
+      {"CameraAspectResizer: {for4x3: 6}", {1280, 1024}, 9},
+      {"CameraFitSprite: Sky", {1024, 768}, 5},
+      {"CameraFitSprite: Sky", {2500, 1000}, 4},
+      {"CameraFitSprite: {spriteRenderer: Sky, fitType: Horizontal}", {1000, 1000}, 10},
+      {"CameraFitSprite: {spriteRenderer: Sky, fitType: Vertical}", {2500, 1000}, 5},
+  };
+  for (const auto& [fitter, screen, size] : cases) {
+    Screen::SetSize(screen);
+    OpenScene("[{name: Camera, Camera: {size: 9}, Game." + fitter +
+              "}, {name: Sky, SpriteRenderer: {picture: props/sky/day, size: [20, 10]}}]");
+    Step();
+    EXPECT_NEAR(Camera::Main()->Size(), size, 1e-4) << fitter << " at " << screen.x;
+  }
+}
+
+TEST_F(KitCamera, LayersAndFollowersGoWithTheirTarget) {
+  OpenScene(R"(
+  - {name: Hero}
+  - {name: Follower, Game.Camera_FollowChar: Hero}
+  - {name: Far, at: [1, 2], Game.Paralax: Hero}
+  - name: Near
+    Game.ZAR_NotInfinite_CameraFollow: {theCharacter: Hero, theCam: Hero, isHorizontalScroll: true, isVerticalScroll: true}
+  - {name: Blind, Game.ZAR_NotInfinite_CameraFollow: {theCharacter: Hero, isHorizontalScroll: true}}
+  - name: Endless
+    SpriteRenderer: {picture: props/far/hedge, mode: tiled}
+    Game.ZAR_Infinite_CamFollow: {followTarget: Hero, isHorizontalScroll: true})");
+  Step();
+  EXPECT_TRUE(TookError("There is no camera attached"));
+  Named("Hero")->SetPosition({10, 5});
+  Play(0.2f);
+  EXPECT_LT(Named("Follower")->Position().x, 5);
+  Play(3);
+  EXPECT_THAT(Named("Follower")->Position(), IsNear(Vec2(10, 5)));
+  EXPECT_THAT(Named("Far")->Position(), IsNear(Vec2(2, 2)));
+  EXPECT_THAT(Named("Near")->Position(), IsNear(Vec2(-1, -0.5f)));
+  EXPECT_THAT(Named("Endless")->Get<SpriteRenderer>()->TileOffset(), IsNear(Vec2(2, 0)));
+}
+
+}  // namespace
