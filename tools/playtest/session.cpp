@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "engine/render/display.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/service_fade.h"
 
 namespace playtest {
 namespace {
@@ -104,6 +105,6 @@ void Session::Record(const TraceEntry& entry, std::string_view level) {
   _trace << line << "}\n";
 }
 
-bool IsSettled() { return !QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel(); }
+bool IsSettled() { return !QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel() && QEL::ServiceFade::Alpha() == 0; }
 
 }  // namespace playtest
