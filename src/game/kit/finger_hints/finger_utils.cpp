@@ -38,11 +38,4 @@ void SetSpineAnimation(Ref<SkeletonAnimation> anim, std::string_view clip1, std:
   if (!clip2.empty()) anim->AddAnimation(0, clip2, loop);
 }
 
-Ref<TrackEntry> SetAnimationAtRandomFrame(SkeletonAnimation& state, int trackIndex, std::string_view animationName,
-                                          bool loop) {
-  const Ref<TrackEntry> entry = state.SetAnimation(trackIndex, animationName, loop);
-  StartTime{.random = true}.ApplyTo(*entry);
-  return entry;
-}
-
 }  // namespace QEL_Tutorials::FingerUtils

@@ -5,6 +5,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/random.h"
 #include "engine/tween/sequence.h"
+#include "game/kit/helpers/skeleton_utils.h"
 
 namespace QEL_Tutorials::FingerUtils {
 
@@ -35,8 +36,7 @@ float GetAnimLength(engine::Ref<engine::SkeletonAnimation> asset, std::string_vi
 void SetSpineAnimation(engine::Ref<engine::SkeletonAnimation> anim, std::string_view clip1, std::string_view clip2 = "",
                        bool loop = false);
 /// Starts the clip somewhere in its length, so that several who play it are out of step.
-engine::Ref<engine::TrackEntry> SetAnimationAtRandomFrame(engine::SkeletonAnimation& state, int trackIndex,
-                                                          std::string_view animationName, bool loop);
+using Mordavian::Utils::SetAnimationAtRandomFrame;
 
 /// Kills a tween where it is, but a sequence at its end.
 inline void KillAndClear(const engine::Tween& tween) { tween.Kill(); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 
 using namespace engine;
 
@@ -25,8 +24,9 @@ float Missing(const SkeletonAnimation& skeleton, std::string_view kind, std::str
 }  // namespace
 
 Ref<TrackEntry> SetAnimationAtRandomFrame(SkeletonAnimation& skeleton, int track, std::string_view clip, bool loop) {
-  const float frame = Random().Range(0.f, skeleton.ClipLength(clip));
-  return ProjectExtension::SetAnimationAtFrame(skeleton, track, clip, loop, frame);
+  const Ref<TrackEntry> entry = skeleton.SetAnimation(track, clip, loop);
+  StartTime{.random = true}.ApplyTo(*entry);
+  return entry;
 }
 
 Ref<TrackEntry> SetAnimationWithDuration(SkeletonAnimation& skeleton, int track, std::string_view clip, bool loop,
