@@ -72,6 +72,10 @@ const QELSettingsData& QELSettings::Settings() { return Global<LoadedSettings>()
 
 bool QELSettings::AllowedAssetBundles() { return Settings().asset_bundle_storage_enabled; }
 
+void QELSettings::SetAvailableLanguages(std::vector<Language> languages) {
+  Global<LoadedSettings>().data.available_languages = std::move(languages);
+}
+
 void AwakeStatic::Done() {
   if (!Global<Gate>().enabled) throw SkipAwakeStatic();
 }

@@ -74,6 +74,8 @@ namespace QELSettings {
 const QELSettingsData& Settings();
 /// Whether sounds and texts come in content bundles.
 bool AllowedAssetBundles();
+/// Replaces the authored languages for the rest of the run.
+void SetAvailableLanguages(std::vector<Language> languages);
 
 }  // namespace QELSettings
 
