@@ -1,6 +1,7 @@
 #include "framework/module.h"
 
 #include "framework/audio/module.h"
+#include "framework/bundles/module.h"
 #include "framework/core/module.h"
 #include "framework/localization/module.h"
 #include "framework/ui/module.h"
@@ -13,6 +14,7 @@ void Register(engine::Registry& registry) {
   RegisterLocalization(registry);
   RegisterUi(registry);
   RegisterAudioCore(registry);
+  RegisterBundles(registry);
 }
 
 }  // namespace QEL

@@ -1,4 +1,5 @@
 // bake SOURCE OUTPUT: turns every SVG file under one folder into an atlas under the other.
+// bake --bundles CONTENT ROOT PLATFORM [VERSION]: packs the content bundles for a server; see docs/bundles.md.
 
 #include <fmt/core.h>
 
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "bake/atlas.h"
+#include "bake/bundles.h"
 #include "bake/sheet.h"
 
 namespace {
@@ -81,12 +83,17 @@ bool Bake(const fs::path& source, const fs::path& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fmt::print(stderr, "usage: bake SOURCE_FOLDER OUTPUT_FOLDER\n");
+  const bool bundles = argc > 1 && std::string_view(argv[1]) == "--bundles";
+  if (bundles ? argc != 5 && argc != 6 : argc != 3) {
+    fmt::print(stderr,
+               "usage: bake SOURCE_FOLDER OUTPUT_FOLDER\n"
+               "       bake --bundles CONTENT_FOLDER SERVER_FOLDER Desktop|Android|iOS [VERSION]\n");
     return 2;
   }
   try {
-    return Bake(argv[1], argv[2]) ? 0 : 1;
+    if (!bundles) return Bake(argv[1], argv[2]) ? 0 : 1;
+    bake::BakeBundles(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "");
+    return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
