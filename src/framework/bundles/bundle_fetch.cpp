@@ -39,7 +39,9 @@ std::string WithCode(std::string_view error, const Download& download) {
 }  // namespace
 
 BundleFetch::BundleFetch(LoadAssetBundle& loader)
-    : _loader(loader), _attemptsLeft(loader._allowedAttempts), _work(loader.IsValidURL() ? LoadRemote() : LoadLocal()) {}
+    : _loader(loader),
+      _attemptsLeft(loader._allowedAttempts),
+      _work(loader.IsValidURL() ? LoadRemote() : LoadLocal()) {}
 
 bool BundleFetch::Step() {
   bool more = false;
@@ -48,6 +50,8 @@ bool BundleFetch::Step() {
 }
 
 void BundleFetch::Stop() {
+  _ended = true;
+  _networkWait.Step();  // it sees the end, and closes its dialogue
   _work = {};
   HideNetworkPanel();
 }
@@ -67,8 +71,9 @@ Routine BundleFetch::LoadRemote() {
 
   Debug::Log(kChannel, "Is Cached: {} Cached: {}", url, false);
   if (_loader._allowWaitConnection) {
-    co_await NetworkReachabilityHandler::WaitAllowLoading([this] { return StillWaitReachable(); },
-                                                          [this] { return StillShowDialog(); });
+    _networkWait = NetworkReachabilityHandler::WaitAllowLoading([this] { return StillWaitReachable(); },
+                                                                [this] { return StillShowDialog(); });
+    while (_networkWait.Step()) co_await NextFrame();
   } else if (!Device::IsOnline()) {
     Debug::Log(kChannel, "Skip Load: {} Not Reachable network", url);
     co_return BreakLoad();
@@ -153,7 +158,7 @@ Routine BundleFetch::Receive(Download download) {
 
 Routine BundleFetch::HandleNotFound(std::string address) {
   if (_loader._allowUpdateAppDialogue && Device::IsMobile()) {
-    ServiceMessage::Hide(0);
+    ServiceMessage::Hide();
     Report("Not found " + address);
     const Ref<WarningPanel> dialogue = WarningPanel::ShowUpdateApplication();
     // On Android its button leads to the store, and there is no way past it.
@@ -189,8 +194,6 @@ Routine BundleFetch::Open(std::function<Asset<AssetBundle>()> job, LogLevel leve
   }
 }
 
-bool BundleFetch::StillWaitReachable() const { return _loader._allowWaitConnection && !_loader.IsDone(); }
-
 bool BundleFetch::StillShowDialog() const {
   return _loader.LoadMode() == LoadableObject::Mode::LoadForNextScene && SceneLoaderBase::IsLoadingLevel();
 }
@@ -222,7 +225,7 @@ bool BundleFetch::IsBreakOnError(std::string error) {
 }
 
 void BundleFetch::BreakLoad() {
-  ServiceMessage::Hide(0);
+  ServiceMessage::Hide();
   _ended = true;
 }
 

@@ -34,7 +34,7 @@ class BundleFetch {
   /// Runs the job off the frame. What it opens is the result; why it could not is logged at that level.
   engine::Routine Open(std::function<engine::Asset<AssetBundle>()> job, engine::LogLevel level);
 
-  bool StillWaitReachable() const;
+  bool StillWaitReachable() const { return _loader._allowWaitConnection && !_ended; }
   bool StillShowDialog() const;
   void HandleNotReachableMessage();
   void HideNetworkPanel();
@@ -47,6 +47,7 @@ class BundleFetch {
   bool _ended = false;
   engine::Asset<AssetBundle> _result;
   engine::Ref<WarningPanel> _networkPanel;
+  engine::Routine _networkWait;
   engine::Routine _work;
 };
 

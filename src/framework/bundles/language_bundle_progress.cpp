@@ -5,6 +5,7 @@
 namespace QEL::AssetBundles {
 
 using namespace engine;
+using Localization::LangButton;
 
 namespace {
 

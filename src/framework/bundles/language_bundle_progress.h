@@ -15,7 +15,7 @@ class LanguageBundleProgress final : public BundleLoadingProgress {
   void OnTargetChanged(Language target);
   void OnDone() override;
 
-  engine::Ref<LangButton> _langButton;
+  engine::Ref<Localization::LangButton> _langButton;
   engine::Ref<LocalizationBundles> _storage;
 };
 

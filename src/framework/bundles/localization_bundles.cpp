@@ -27,7 +27,9 @@ void ReportMissingSounds(const Asset<AssetBundle>& bundle) {
 
 }  // namespace
 
-LocalizationBundles::LocalizationBundles() { MainManifest::GetManifest({this, &LocalizationBundles::InitMainManifest}); }
+LocalizationBundles::LocalizationBundles() {
+  MainManifest::GetManifest({this, &LocalizationBundles::InitMainManifest});
+}
 
 std::string LocalizationBundles::GetLangBundlePath(Language language) {
   return language == Language::None ? "" : Voices().Data().path.Path(language);
@@ -41,7 +43,8 @@ void LocalizationBundles::InitLanguage(Language requiredLang) {
     if (_loadedLang != Language::None) return SetTarget(_loadedLang);
     const Language main = Languages::GetMainLanguage();
     if (requiredLang == main) {
-      return Debug::Error(kChannel, "Initialization language are skipped because {} bundles not found.", EnumName(main));
+      return Debug::Error(kChannel, "Initialization language are skipped because {} bundles not found.",
+                          EnumName(main));
     }
     requiredLang = main;
   }

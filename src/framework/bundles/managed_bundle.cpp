@@ -138,9 +138,10 @@ ManagedBundle& ManagedBundle::LoadOnZeroScene() {
 
 void ManagedBundle::Unload() {
   if (_bundle && _data.dependentAllScenes) {
-    Debug::Error(kChannel,
-                 "{} is dependent all scenes but you call unload Bundle. You must Load again for use Assets from Bundle",
-                 _bundle->Name());
+    Debug::Error(
+        kChannel,
+        "{} is dependent all scenes but you call unload Bundle. You must Load again for use Assets from Bundle",
+        _bundle->Name());
   }
   Forget();
 }
@@ -227,7 +228,8 @@ void ManagedBundle::OnBundleLoaded(Asset<AssetBundle> bundle) {
 }
 
 void ManagedBundle::Forget() {
-  if (const auto bundle = std::exchange(_bundle, nullptr)) Debug::Log(kChannel, "Unload from memory {}", bundle->Name());
+  if (const auto bundle = std::exchange(_bundle, nullptr))
+    Debug::Log(kChannel, "Unload from memory {}", bundle->Name());
 }
 
 }  // namespace QEL::AssetBundles
