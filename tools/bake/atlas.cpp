@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 /// Raise it with any change to what the baker writes, so that every atlas is baked again.
 constexpr int kVersion = 2;
 constexpr double kArtUnits = 100;
+/// Pixels for each of the art's units: one to one on screens 1080 and 720 pixels high.
+constexpr double kFullDensity = 1.08;
+constexpr double kSmallDensity = 0.72;
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -86,10 +89,7 @@ void WriteIndex(const fs::path& index, const std::string& stamp, const std::vect
   fs::rename(unfinished, index);
 }
 
-}  // namespace
-
-std::vector<fs::path> BakeAtlas(const fs::path& source, const fs::path& index) {
-  const std::string art = ReadText(source);
+std::vector<fs::path> BakeAt(double density, const std::string& art, const fs::path& index) {
   const std::string stamp = StampOf(art);
   if (auto files = UpToDateFiles(index, stamp); !files.empty()) return files;
 
@@ -97,7 +97,7 @@ std::vector<fs::path> BakeAtlas(const fs::path& source, const fs::path& index) {
   std::vector<Raster> rasters;
   std::vector<Bitmap> padded;
   for (const Drawing& drawing : sheet.Drawings()) {
-    rasters.push_back(Rasterize(sheet, drawing));
+    rasters.push_back(Rasterize(sheet, drawing, density));
     padded.push_back(rasters.back().bitmap.Padded(kPadding, drawing.tile));
   }
   const Packing packing = Pack(padded);
@@ -107,6 +107,15 @@ std::vector<fs::path> BakeAtlas(const fs::path& source, const fs::path& index) {
   fs::remove(index);
   for (size_t page = 0; page < packing.pages.size(); ++page) packing.pages[page].Save(files[page]);
   WriteIndex(index, stamp, rasters, packing);
+  return files;
+}
+
+}  // namespace
+
+std::vector<fs::path> BakeAtlas(const fs::path& source, const fs::path& index) {
+  const std::string art = ReadText(source);
+  std::vector<fs::path> files = BakeAt(kFullDensity, art, index);
+  std::ranges::copy(BakeAt(kSmallDensity, art, fs::path(index).replace_extension("small.atlas")), std::back_inserter(files));
   return files;
 }
 

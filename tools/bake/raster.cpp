@@ -9,8 +9,6 @@
 namespace bake {
 namespace {
 
-/// Pixels to an SVG unit: the usual camera's 1000 units fill 1080 rows.
-constexpr double kDensity = 1.08;
 /// Where a drawing's ink is looked for, and how many units a pixel stands for meanwhile.
 constexpr Box kSearchBox{-4000, -4000, 8000, 8000};
 constexpr double kSearchStep = 12.5;
@@ -87,8 +85,8 @@ void Trim(Raster& raster, double density) {
 
 }  // namespace
 
-Raster Rasterize(const Sheet& sheet, const Drawing& drawing) {
-  const double density = kDensity * drawing.scale;
+Raster Rasterize(const Sheet& sheet, const Drawing& drawing, double pixelsPerUnit) {
+  const double density = pixelsPerUnit * drawing.scale;
   const Box box = drawing.box ? *drawing.box : RoomFor(sheet, drawing, density);
   Raster raster{drawing, Render(sheet, drawing, box, density), box};
   if (!drawing.box) Trim(raster, density);

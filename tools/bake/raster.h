@@ -19,6 +19,6 @@ struct Raster {
 };
 
 /// Throws a `Fault` when the drawing is empty, too large, or not what its attributes say.
-Raster Rasterize(const Sheet& sheet, const Drawing& drawing);
+Raster Rasterize(const Sheet& sheet, const Drawing& drawing, double pixelsPerUnit);
 
 }  // namespace bake

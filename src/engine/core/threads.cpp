@@ -61,7 +61,7 @@ class Workers {
   std::condition_variable_any _changed;
   std::deque<std::function<void()>> _jobs;
   std::atomic<int> _unfinished = 0;
-  std::jthread _threads[2];  // last, so that they are joined first
+  std::jthread _threads[4];  // last, so that they are joined first
 };
 
 }  // namespace

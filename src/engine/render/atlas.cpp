@@ -2,12 +2,21 @@
 
 #include <sstream>
 
+#include "engine/device/screen.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
 using Pages = std::vector<std::shared_ptr<Texture>>;
+
+constexpr float kHighestSmallScreen = 768;
+
+std::filesystem::path IndexForThisScreen(const ContentFile& file) {
+  if (Screen::Size().y > kHighestSmallScreen) return file.path;
+  auto small = std::filesystem::path(file.path).replace_extension(fmt::format("{}{}", Atlas::kSmall, Atlas::kSuffix));
+  return std::filesystem::exists(small) ? small : file.path;
+}
 
 Pages ReadPages(const Data& sizes, const std::filesystem::path& index) {
   Pages pages;
@@ -50,8 +59,9 @@ Picture::Definition ReadPicture(std::string name, const Data& data, const Pages&
 }  // namespace
 
 Asset<Atlas> Atlas::Load(const ContentFile& file) {
-  const Data index = Data::ReadFile(file.path);
-  const Pages pages = ReadPages(index["pages"], file.path);
+  const std::filesystem::path path = IndexForThisScreen(file);
+  const Data index = Data::ReadFile(path);
+  const Pages pages = ReadPages(index["pages"], path);
   auto atlas = std::make_shared<Atlas>();
   for (const auto& [id, picture] : index["pictures"].Entries()) {
     atlas->_pictures[id.Text()] = ReadPicture(file.name + "/" + id.Text(), picture, pages);

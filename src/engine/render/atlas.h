@@ -11,6 +11,9 @@ namespace engine {
 class Atlas {
  public:
   static constexpr std::string_view kSuffix = ".atlas";
+  /// Ends the name of an atlas's coarser twin, which a small screen gets in its place: less than half the memory, and
+  /// as sharp as that screen can show.
+  static constexpr std::string_view kSmall = ".small";
 
   static Asset<Atlas> Load(const ContentFile& file);
   /// The ids of a file's pictures, without loading its pages.

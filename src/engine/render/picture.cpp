@@ -31,6 +31,7 @@ std::vector<std::string> Picture::Names(std::string_view folder) {
 
   std::vector<std::string> names;
   for (const ContentFile& file : files) {
+    if (file.name.ends_with(Atlas::kSmall)) continue;
     for (const std::string& id : Atlas::Ids(file)) names.push_back(file.name + "/" + id);
   }
   std::ranges::sort(names);
