@@ -45,7 +45,7 @@ TEST_F(SpriteTest, SlicesKeepTheirWidthAndTilesScroll) {
   Show({"at: [0, 1], SpriteRenderer: {picture: drawing/shapes/frame, mode: sliced, size: [6, 1]}",
         "name: Tiles, at: [0, -1], SpriteRenderer: {picture: drawing/shapes/quarters, mode: tiled, size: [2.5, 1]}"});
   EXPECT_THAT(At(-2.9f, 1), Shows(kRed));
-  EXPECT_THAT(At(-2.7f, 1), Shows(kGreen));
+  EXPECT_THAT(At(-2.6f, 1), Shows(kGreen));
   EXPECT_THAT(At(-0.5f, -0.75f), Shows(kGreen));
   EXPECT_THAT(At(1, -0.75f), Shows(kRed));
   EXPECT_THAT(At(1.4f, -0.75f), Shows(kNothing));

@@ -86,9 +86,10 @@ TEST_F(Hooks, AFrameHasOneOrder) {
   std::thread([] { CallOnMainThread([] { Journal().push_back("queued"); }); }).join();
   TakeJournal();
   Step();
-  EXPECT_THAT(TakeJournal(), ElementsAre("Sound", "queued", "Input", "A.Fixed", "Physics", "fixed routine", "New.Start",
-                                         "A.Update", "routine", "Tweens", "Animation", "A.Late", "Layout", "Drawing",
-                                         "end of frame", "Doomed.Disable", "Doomed.Destroy"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("Sound", "queued", "Input", "A.Fixed", "Physics", "fixed routine", "AfterPhysics",
+                          "New.Start", "A.Update", "routine", "Tweens", "Animation", "A.Late", "Layout", "Drawing",
+                          "end of frame", "Doomed.Disable", "Doomed.Destroy"));
 }
 
 TEST_F(Hooks, ReferencesHoldToTheEndOfTheFrameAndNeverComeBack) {
