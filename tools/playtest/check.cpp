@@ -10,6 +10,17 @@ namespace {
 
 using namespace engine;
 
+void CheckTemplates() {
+  for (const ContentFile& file : Content().List("", Template::kSuffix)) {
+    Guarded("Checking " + file.name, [&] {
+      // One with a parameter that has no default may not stand alone; it is checked wherever it is used.
+      const auto parameters = Data::ReadFile(file.path)["parameters"].Entries();
+      const auto hasDefault = [](const Data::Entry& parameter) { return static_cast<bool>(parameter.value); };
+      if (std::ranges::all_of(parameters, hasDefault)) Resources::Load<Template>(file.name);
+    });
+  }
+}
+
 void CheckScenes() {
   std::set<std::string> names;
   for (const ContentFile& file : Content().List("", ".scene.yaml")) {
@@ -30,7 +41,7 @@ bool ListScenes(const Settings& settings) {
 bool Check(const Settings& settings) {
   Session session(settings);
   std::vector<ContentCheck> checks = App::GetRegistry().All<ContentCheck>();
-  checks.push_back(CheckThatAllLoad<Template>("templates"));
+  checks.push_back({"templates", CheckTemplates});
   checks.push_back({"scenes", CheckScenes});
   checks.push_back({"that the rendered sounds are up to date", CheckSoundRecords});
   checks.push_back({"the sounds that the code names", CheckSoundsInCode});

@@ -1,9 +1,12 @@
 #include "engine/content/data.h"
 
 #include <fmt/format.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 #include "engine/content/content_files.h"
 
@@ -23,44 +26,100 @@ namespace {
 
 using Kind = Data::Node::Kind;
 
-/// Copies yaml-cpp's tree into ours, which is many times quicker to read and safe to share between threads.
-class Converter {
+/// Builds our tree straight from the parser's events. yaml-cpp's own tree is slow to make and to read, and is not safe
+/// to share between threads.
+class TreeBuilder final : public YAML::EventHandler {
  public:
-  explicit Converter(const std::string& file) : _file(std::make_shared<std::string>(file)) {}
-
-  Data::Node Convert(const YAML::Node& yaml, int depth = 0) {
-    Data::Node node{.line = std::max(1, yaml.Mark().line + 1), .file = _file};
-    // An alias can hold itself, or multiply without end.
-    if (depth > kDeepest || ++_count > kMostNodes) throw ContentError(*_file, node.line, "nested or repeated too much");
-    if (yaml.IsScalar()) {
-      node.kind = Kind::Text;
-      node.text = yaml.Scalar();
-    } else if (yaml.IsSequence()) {
-      node.kind = Kind::List;
-      for (const YAML::Node& item : yaml) node.parts.push_back(Convert(item, depth + 1));
-    } else if (yaml.IsMap()) {
-      node.kind = Kind::Map;
-      for (const auto& entry : yaml) AddEntry(node, Convert(entry.first, depth + 1), Convert(entry.second, depth + 1));
-    }
-    return node;
+  explicit TreeBuilder(const std::string& file) : _file(std::make_shared<std::string>(file)) {
+    _root = {.line = 1, .file = _file};
   }
 
- private:
-  static constexpr int kDeepest = 100;
-  static constexpr int kMostNodes = 500'000;
+  Data::Node TakeRoot() { return std::move(_root); }
 
-  void AddEntry(Data::Node& map, Data::Node key, Data::Node value) const {
+ private:
+  /// Aliases can multiply a small file without end.
+  static constexpr size_t kMostNodes = 500'000;
+
+  struct Unfinished {
+    Data::Node node;
+    YAML::anchor_t anchor;
+    size_t countBefore;
+  };
+  struct Anchored {
+    Data::Node node;
+    size_t count;
+  };
+
+  using Mark = const YAML::Mark&;
+  using Tag = const std::string&;
+
+  void OnDocumentStart(Mark) override {}
+  void OnDocumentEnd() override {}
+  void OnNull(Mark mark, YAML::anchor_t anchor) override { Finish(Begin(Kind::Nothing, mark, anchor)); }
+  void OnScalar(Mark mark, Tag, YAML::anchor_t anchor, const std::string& text) override {
+    Unfinished scalar = Begin(Kind::Text, mark, anchor);
+    scalar.node.text = text;
+    Finish(std::move(scalar));
+  }
+  void OnSequenceStart(Mark mark, Tag, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    _open.push_back(Begin(Kind::List, mark, anchor));
+  }
+  void OnMapStart(Mark mark, Tag, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    _open.push_back(Begin(Kind::Map, mark, anchor));
+  }
+  void OnSequenceEnd() override { Close(); }
+  void OnMapEnd() override { Close(); }
+
+  void OnAlias(Mark mark, YAML::anchor_t anchor) override {
+    // An anchor is not known until its node has ended, so one that holds itself is refused here too.
+    const auto known = _anchored.find(anchor);
+    if (known == _anchored.end() || (_count += known->second.count) > kMostNodes) {
+      throw ContentError(*_file, mark.line + 1, "nested or repeated too much");
+    }
+    Place(known->second.node);
+  }
+
+  Unfinished Begin(Kind kind, Mark mark, YAML::anchor_t anchor) {
+    return {{.kind = kind, .line = mark.line + 1, .file = _file}, anchor, _count++};
+  }
+
+  void Close() {
+    Unfinished closed = std::move(_open.back());
+    _open.pop_back();
+    Finish(std::move(closed));
+  }
+
+  void Finish(Unfinished done) {
+    if (done.anchor != YAML::NullAnchor) _anchored[done.anchor] = {done.node, _count - done.countBefore};
+    Place(std::move(done.node));
+  }
+
+  void Place(Data::Node node) {
+    if (_open.empty()) {
+      _root = std::move(node);
+      return;
+    }
+    Data::Node& parent = _open.back().node;
+    if (parent.kind == Kind::Map && parent.parts.size() % 2 == 0) {
+      CheckKey(parent, node);
+    } else if (parent.kind == Kind::Map && node.kind == Kind::Nothing) {
+      node.line = parent.parts.back().line;  // the parser marks an empty value where the next thing begins
+    }
+    parent.parts.push_back(std::move(node));
+  }
+
+  void CheckKey(const Data::Node& map, const Data::Node& key) const {
     if (key.kind != Kind::Text) throw ContentError(*_file, key.line, "a key must be a text");
     for (size_t i = 0; i < map.parts.size(); i += 2) {
       if (map.parts[i].text == key.text) throw ContentError(*_file, key.line, "'" + key.text + "' is given twice");
     }
-    if (value.kind == Kind::Nothing) value.line = key.line;
-    map.parts.push_back(std::move(key));
-    map.parts.push_back(std::move(value));
   }
 
   std::shared_ptr<const std::string> _file;
-  int _count = 0;
+  Data::Node _root;
+  std::vector<Unfinished> _open;
+  std::map<YAML::anchor_t, Anchored> _anchored;
+  size_t _count = 0;
 };
 
 }  // namespace
@@ -70,7 +129,10 @@ Data::Data(std::shared_ptr<const Node> node, std::shared_ptr<const DataScope> sc
 
 Data Data::Parse(const std::string& yaml, const std::string& fileName) {
   try {
-    return {std::make_shared<Node>(Converter(fileName).Convert(YAML::Load(yaml))), nullptr};
+    std::istringstream stream(yaml);
+    TreeBuilder builder(fileName);
+    YAML::Parser(stream).HandleNextDocument(builder);
+    return {std::make_shared<Node>(builder.TakeRoot()), nullptr};
   } catch (const YAML::Exception& error) {
     throw ContentError(fileName, error.mark.line + 1, error.msg);
   }

@@ -76,6 +76,8 @@ LoadableObject& LoadableObject::ClearNecessaryAll() {
 }
 
 bool LoadableObject::IsValidURL() const {
+  // Most identifiers are plain names, for which start-up should not wait on compiling the pattern.
+  if (_identifier.find("://") == std::string::npos) return false;
   static const RE2 address(R"((?i)https://([\pL\pN_][\pL\pN_.-]*|\[[0-9a-f:.]+\])(:\d{1,5})?([/?#][^\s<>"\\]*)?)");
   return RE2::FullMatch(_identifier, address);
 }

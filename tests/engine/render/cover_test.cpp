@@ -44,7 +44,7 @@ TEST_F(CoverTest, LeavesOutClearPartsAndLooksTheSame) {
 }
 
 TEST_F(CoverTest, FineLinesBlendWhenDrawnSmall) {
-  Show({"scale: 0.27, SpriteRenderer: drawing/hollow/stripes"});
+  Show({"scale: 0.267, SpriteRenderer: drawing/hollow/stripes"});
   for (float x = -0.2f; x < 0.2f; x += 0.02f) EXPECT_NEAR(At(x, 0).r, 0.25f, 0.1f) << x;
 }
 
