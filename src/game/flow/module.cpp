@@ -3,6 +3,8 @@
 #include "engine/app.h"
 #include "engine/registry.h"
 #include "game/flow/data_script.h"
+#include "game/flow/menu/main_menu_controller.h"
+#include "game/flow/menu/play_button.h"
 
 namespace Game {
 
@@ -19,6 +21,7 @@ void MakeStoreForChosenScene() {
 
 void RegisterFlow(Registry& registry) {
   registry.Components<DataScript>();
+  registry.Components<MainMenuController, ButtonPlay, PlayButton, PlayScript>();
   registry.OnStartUp(StartUp::AfterFirstScene, &MakeStoreForChosenScene);
 }
 

@@ -4,6 +4,7 @@ namespace playtest {
 
 const std::vector<Player>& Players() {
   static const std::vector<Player> players = {
+      {.scene = "MainMenu", .play = PlayMainMenu, .exit = "StartVideo"},
       {.scene = "Pool", .play = PlayPool},
   };
   return players;

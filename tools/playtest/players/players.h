@@ -20,6 +20,7 @@ struct Player {
 
 const std::vector<Player>& Players();
 
+engine::Routine PlayMainMenu(Child& child);
 engine::Routine PlayPool(Child& child);
 
 }  // namespace playtest
