@@ -2,7 +2,6 @@
 
 #include "engine/storage/preferences.h"
 #include "framework/audio/audio_controller.h"
-#include "framework/audio/module.h"
 #include "framework/localization/module.h"
 #include "framework/scenes/transition_test.h"
 #include "support/sound_recorder.h"
@@ -23,7 +22,6 @@ class AudioTest : public TransitionTest {
   void Configure(engine::AppOptions& options, engine::Registry& registry) override {
     TransitionTest::Configure(options, registry);
     QEL::RegisterLocalization(registry);
-    QEL::RegisterAudioCore(registry);
   }
 
   void SetUp() override {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "framework/audio/module.h"
 #include "framework/core/module.h"
 #include "framework/ui/module.h"
 #include "support/app_test.h"
 
 namespace test {
 
-/// An app with the core of the framework, and the panels that it shows.
+/// An app with the core of the framework, the panels that it shows, and their clicks.
 class CoreTest : public AppTest {
  protected:
   void Configure(engine::AppOptions& options, engine::Registry& registry) override {
@@ -14,6 +15,7 @@ class CoreTest : public AppTest {
     options.scene = firstScene;
     QEL::RegisterCore(registry);
     QEL::RegisterUi(registry);
+    QEL::RegisterAudioCore(registry);
   }
 
   /// Writes scenes without objects.
