@@ -3,6 +3,7 @@
 #include "engine/app.h"
 #include "engine/registry.h"
 #include "game/flow/data_script.h"
+#include "game/flow/map/module.h"
 #include "game/flow/menu/main_menu_controller.h"
 #include "game/flow/menu/play_button.h"
 
@@ -22,6 +23,7 @@ void MakeStoreForChosenScene() {
 void RegisterFlow(Registry& registry) {
   registry.Components<DataScript>();
   registry.Components<MainMenuController, ButtonPlay, PlayButton, PlayScript>();
+  Map::Register(registry);
   registry.OnStartUp(StartUp::AfterFirstScene, &MakeStoreForChosenScene);
 }
 

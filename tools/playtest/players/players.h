@@ -21,6 +21,7 @@ struct Player {
 const std::vector<Player>& Players();
 
 engine::Routine PlayMainMenu(Child& child);
+engine::Routine PlayMap(Child& child);
 engine::Routine PlayPool(Child& child);
 
 }  // namespace playtest
