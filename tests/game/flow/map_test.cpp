@@ -31,6 +31,7 @@ class TheMap : public test::GameTest {
   void Enter() {
     QEL::SceneLoader::SwitchToScene(QEL::Scenes::Map);
     ASSERT_TRUE(Arrives("Map"));
+    Play(1);  // the fade swallows taps until it has cleared
   }
 
   void Touch(std::string_view path, Vec2 offset = {0, 0}) {
@@ -63,7 +64,6 @@ TEST_F(TheMap, PaysTheRightTicketAndReopensOnThatGame) {
   for (const auto& visit : visits) {
     SCOPED_TRACE(visit.press);
     Store().silverTicketsCount = visit.silver;
-    Play(0.5f);
     Touch(std::string("Strip/") + visit.press);
     EXPECT_TRUE(PlayUntil([&] { return Flies(visit.ticket); }, 2));
     EXPECT_EQ(Named("Gold/Count")->Get<Text>()->GetText(), "10");
@@ -88,7 +88,7 @@ TEST_F(TheMap, TheFirstPressAloneCounts) {
 TEST_F(TheMap, SpinsInAfterTheKioskAndTakesNoPressMeanwhile) {
   Store().mapAfterCutScene = true;
   Enter();
-  Play(1.5f);
+  Play(0.6f);
   Touch("Middle");
   ASSERT_TRUE(PlayUntil([] { return MiniGamesMenuManager::Instance()->IsReady(); }, 3));
   EXPECT_EQ(Centred(), "IceCream");

@@ -5,6 +5,7 @@ namespace playtest {
 const std::vector<Player>& Players() {
   static const std::vector<Player> players = {
       {.scene = "MainMenu", .play = PlayMainMenu, .exit = "StartVideo"},
+      {.scene = "Map", .play = PlayMap, .exit = "IceCreamScene"},
       {.scene = "Pool", .play = PlayPool},
   };
   return players;
