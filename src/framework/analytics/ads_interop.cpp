@@ -16,8 +16,9 @@ constexpr char kLegacyDisabledKey[] = "AdmobDisabled";
 
 /// The stored flags act as one switch: any of them allows all that is supported.
 AdTypeFlags StoredChoice(AdTypeFlags supported, AdTypeFlags current) {
-  if (Preferences::HasKey(kEnabledAdsKey))
+  if (Preferences::HasKey(kEnabledAdsKey)) {
     return Preferences::GetInt(kEnabledAdsKey) != 0 ? supported : AdTypeFlags::None;
+  }
   if (Preferences::GetInt(kLegacyDisabledKey) != 0) return AdTypeFlags::None;
   return current != AdTypeFlags::None ? current : supported;
 }

@@ -38,8 +38,9 @@ std::shared_ptr<IService> CreateRealService() {
 
 const std::shared_ptr<IService>& TheService() {
   auto& service = Global<State>().service;
-  if (!service && Device::IsMobile())
+  if (!service && Device::IsMobile()) {
     Guarded("Starting the remote configuration", [&] { service = CreateRealService(); });
+  }
   if (!service) service = std::make_shared<InvalidService>();
   return service;
 }

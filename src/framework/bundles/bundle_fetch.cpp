@@ -51,7 +51,6 @@ bool BundleFetch::Step() {
 
 void BundleFetch::Stop() {
   _ended = true;
-  _networkWait.Step();  // it sees the end, and closes its dialogue
   _work = {};
   HideNetworkPanel();
 }
@@ -71,9 +70,8 @@ Routine BundleFetch::LoadRemote() {
 
   Debug::Log(kChannel, "Is Cached: {} Cached: {}", url, false);
   if (_loader._allowWaitConnection) {
-    _networkWait = NetworkReachabilityHandler::WaitAllowLoading([this] { return StillWaitReachable(); },
-                                                                [this] { return StillShowDialog(); });
-    while (_networkWait.Step()) co_await NextFrame();
+    co_await NetworkReachabilityHandler::WaitAllowLoading([this] { return StillWaitReachable(); },
+                                                          [this] { return StillShowDialog(); });
   } else if (!Device::IsOnline()) {
     Debug::Log(kChannel, "Skip Load: {} Not Reachable network", url);
     co_return BreakLoad();

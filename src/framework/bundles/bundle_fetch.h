@@ -47,7 +47,6 @@ class BundleFetch {
   bool _ended = false;
   engine::Asset<AssetBundle> _result;
   engine::Ref<WarningPanel> _networkPanel;
-  engine::Routine _networkWait;
   engine::Routine _work;
 };
 

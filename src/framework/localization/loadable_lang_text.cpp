@@ -18,6 +18,12 @@ namespace {
 /// The first transition waits for the table in the dark, so a server that stalls must be given up.
 constexpr float kDownloadSeconds = 20;
 
+LocalizationText ParseOrThrow(std::string_view content, TextFormat format, Language lang) {
+  std::optional<LocalizationText> table = LocalizationText::TryParse(content, format, EnumName(lang));
+  if (!table) throw std::runtime_error("it is no text table");
+  return std::move(*table);
+}
+
 }  // namespace
 
 LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, LoadResult onDone, Language targetLang)
@@ -64,7 +70,7 @@ std::optional<LocalizationText> LoadableLangText::LoadFromResources() const {
   std::optional<LocalizationText> table;
   CatchedException::Guard("LoadableLangText: could not read resources " + _identifier + "\n", [&] {
     if (const auto file = Content().Find(_identifier, FileExtension(_format))) {
-      table = LocalizationText::TryParse(ReadWholeFile(file->path), _format, EnumName(_targetLang));
+      table = ParseOrThrow(ReadWholeFile(file->path), _format, _targetLang);
     }
   });
   return table;
@@ -83,10 +89,8 @@ std::optional<LocalizationText> LoadableLangText::LoadFromCache() const {
 
 std::optional<LocalizationText> LoadableLangText::Parse(std::string_view content, const std::string& source) const {
   std::optional<LocalizationText> table;
-  CatchedException::Guard("LoadableLangText: could not parse " + source, [&] {
-    table = LocalizationText::TryParse(content, _format, EnumName(_targetLang));
-    if (!table) throw std::runtime_error("it is no text table");
-  });
+  CatchedException::Guard("LoadableLangText: could not parse " + source,
+                          [&] { table = ParseOrThrow(content, _format, _targetLang); });
   return table;
 }
 

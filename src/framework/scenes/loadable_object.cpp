@@ -16,11 +16,16 @@ constexpr float kSawtoothRate = 0.3f;
 
 bool Concerns(const SceneNames& scenes, const std::string& scene) { return scenes.empty() || scenes.contains(scene); }
 
+void ReportAlreadyLoaded(std::string_view call) {
+  Debug::Error(QELDebug::SceneLoader, "LoadableObject already loaded, but you try call {}().", call);
+}
+
 /// Clears the flag unless it is dismissed first.
 class ClearOnAbandon {
  public:
   explicit ClearOnAbandon(bool& flag) : _flag(&flag) {}
   ClearOnAbandon(const ClearOnAbandon&) = delete;
+  ClearOnAbandon& operator=(const ClearOnAbandon&) = delete;
   ~ClearOnAbandon() {
     if (_flag) *_flag = false;
   }
@@ -40,15 +45,19 @@ LoadableObject& LoadableObject::LoadAsync() {
 }
 
 LoadableObject& LoadableObject::LoadForNextScene() {
-  if (_isDone)
-    Debug::Error(QELDebug::SceneLoader, "LoadableObject already loaded, but you try call LoadForNextScene().");
-  SceneLoaderBase::AddLoadable(shared_from_this());
+  if (_isDone) {
+    ReportAlreadyLoaded("LoadForNextScene");
+  } else {
+    SceneLoaderBase::AddLoadable(shared_from_this());
+  }
   return *this;
 }
 
 LoadableObject& LoadableObject::LoadOnZeroScene() {
-  if (_isDone)
-    Debug::Error(QELDebug::SceneLoader, "LoadableObject already loaded, but you try call LoadOnZeroScene().");
+  if (_isDone) {
+    ReportAlreadyLoaded("LoadOnZeroScene");
+    return *this;
+  }
   if (SceneLoaderBase::GetCurrentSceneName() != SceneManagement::zero_scene) LoadAsync();
   SceneLoaderBase::AddLoadable(shared_from_this());
   return *this;
@@ -104,8 +113,9 @@ Routine LoadableObject::GetEnumerator() {
 }
 
 OfferReply LoadableObject::TryShow(const std::string& currentScene, const std::string& targetScene) {
-  if (currentScene != targetScene && Concerns(ScenesList(), targetScene))
+  if (currentScene != targetScene && Concerns(ScenesList(), targetScene)) {
     SceneLoaderBase::AddLoadable(shared_from_this());
+  }
   return OfferReply::Skipped;
 }
 
@@ -129,6 +139,11 @@ Routine LoadableObject::DefaultLoader(std::shared_ptr<LoadableObject> self) {
 }
 
 float LoadableEnumerator::Progress() const { return Repeat(Time::Now() * kSawtoothRate, 1); }
+
+Routine LoadableEnumerator::GetInstruction() {
+  // Awaited in place, so that it goes on from where a stopped transition left it.
+  co_await _routine;
+}
 
 Routine WaitUntilDone(std::shared_ptr<const ILoadable> loadable) {
   co_await Until([&loadable] { return loadable->IsDone(); });

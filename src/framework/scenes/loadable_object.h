@@ -78,7 +78,7 @@ class LoadableEnumerator final : public LoadableObject {
   float Progress() const override;
 
  private:
-  engine::Routine GetInstruction() override { return std::move(_routine); }
+  engine::Routine GetInstruction() override;
 
   engine::Routine _routine;
 };

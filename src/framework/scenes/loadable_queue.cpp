@@ -22,13 +22,18 @@ float ShareOfOne() { return 1.f / static_cast<float>(std::max<size_t>(Loadables(
 /// One wait for the queue.
 class LoadResources {
  public:
+  LoadResources() = default;
+  LoadResources(const LoadResources&) = delete;
+  LoadResources& operator=(const LoadResources&) = delete;
+  /// The message goes with the wait, also when its transition is stopped.
+  ~LoadResources() { HideMessage(); }
+
   Routine Run() {
     for (auto next = FirstUnfinished(); next != Loadables().end(); next = FirstUnfinished()) {
       _donePercent = ShareOfOne() * static_cast<float>(next - Loadables().begin());
       co_await Load(*next);
       co_await EndOfFrame();
     }
-    ReportBytes("");
     Global<Queue>().clear();
     Debug::Log(QELDebug::SceneLoader, "Load resources for scene done!");
   }
@@ -64,15 +69,16 @@ class LoadResources {
 
   /// Tells the player how much has been downloaded; with nothing to tell, takes the message away.
   void ReportBytes(const std::string& bytes) {
-    if (bytes.empty()) {
-      if (const Ref<ServiceMessage> shown = std::exchange(_serviceMessage, nullptr)) shown->HideMessage();
-      return;
-    }
+    if (bytes.empty()) return HideMessage();
     if (!_serviceMessage) {
       _serviceMessage =
           ServiceMessage::Show(_loadingMessage, 0)->SetPosition(Anchor::Bottom).SetAlligment(Anchor::TopRight);
     }
     _serviceMessage->SetMessage(bytes + _loadingMessage);
+  }
+
+  void HideMessage() {
+    if (const Ref<ServiceMessage> shown = std::exchange(_serviceMessage, nullptr)) shown->HideMessage();
   }
 
   std::string _loadingMessage = ServiceTexts::EnglishOrRussian(" Please wait, the update is downloading.",

@@ -31,6 +31,14 @@ Ref<WarningPanel> AskAboutWiFi() {
 /// Tells the player why nothing is being downloaded. Once the player has closed it, it does not come back unasked.
 class Dialogue {
  public:
+  Dialogue() = default;
+  Dialogue(const Dialogue&) = delete;
+  Dialogue& operator=(const Dialogue&) = delete;
+  /// It goes with the wait, whether that ends or is stopped.
+  ~Dialogue() {
+    Guarded("Closing the network dialogue", [this] { Hide(); });
+  }
+
   void Show(Reachability network) {
     if (std::exchange(_visible, true)) return;
     if (network == Reachability::CarrierNetwork) {
@@ -65,7 +73,7 @@ Routine WaitAllowLoading(std::function<bool()> isStillWaitReachable, std::functi
   std::optional<Reachability> lastSeen;
   while (true) {
     const Reachability network = Device::GetReachability();
-    if (IsUsable(network) || (isStillWaitReachable && !isStillWaitReachable())) break;
+    if (IsUsable(network) || (isStillWaitReachable && !isStillWaitReachable())) co_return;
     if (std::exchange(lastSeen, network) != network || (isDisplayDialog && !isDisplayDialog())) {
       dialogue.Hide();
     } else {
@@ -73,7 +81,6 @@ Routine WaitAllowLoading(std::function<bool()> isStillWaitReachable, std::functi
     }
     co_await NextFrame();
   }
-  dialogue.Hide();
 }
 
 }  // namespace QEL::NetworkReachabilityHandler

@@ -16,7 +16,7 @@ namespace {
 struct Machine {
   std::shared_ptr<TransitionHandler> transition;
   SafeEvent<> screenObscured;
-  Event<float> loadProgressChange;
+  SafeEvent<float> loadProgressChange;
 };
 
 void LogTransition(std::string_view verb, const TransitionHandler& transition) {
@@ -86,7 +86,7 @@ const std::string& FirstScene() { return QELSettings::Settings().first_scene_nam
 float TransitionDuration() { return QELSettings::Settings().transition_duration; }
 
 SafeEvent<>& OnScreenObscured() { return Global<Machine>().screenObscured; }
-Event<float>& OnLoadProgressChange() { return Global<Machine>().loadProgressChange; }
+SafeEvent<float>& OnLoadProgressChange() { return Global<Machine>().loadProgressChange; }
 
 void StaticAwake() {
   AwakeStatic::Done();
@@ -98,7 +98,11 @@ void ScreenObscured() {
   OnScreenObscured().Invoke();
 }
 
-void ChangeLoadProgress(float progress) { OnLoadProgressChange().Raise(progress); }
+void ChangeLoadProgress(float progress) {
+  for (const auto& subscriber : OnLoadProgressChange().GetInvocationList()) {
+    Debug::Guard(QELDebug::SceneLoader, "OnLoadProgressChange", [&] { subscriber(progress); });
+  }
+}
 
 void CompleteTransition() {
   std::shared_ptr<TransitionHandler> completed = std::exchange(Global<Machine>().transition, nullptr);

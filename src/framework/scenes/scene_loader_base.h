@@ -45,8 +45,8 @@ float TransitionDuration();
 
 /// Raised when a transition has made the screen fully dark.
 SafeEvent<>& OnScreenObscured();
-/// Raised with the progress of loading, 0 to 1.
-engine::Event<float>& OnLoadProgressChange();
+/// Raised with the progress of loading, 0 to 1. A subscriber that fails is logged, and stays.
+SafeEvent<float>& OnLoadProgressChange();
 
 /// A gated start-up hook: it leaves the boot scene once that has been drawn.
 void StaticAwake();

@@ -32,8 +32,9 @@ bool AreEqual(const Ref<IFadeCallbackReceiver>& a, const Ref<IFadeCallbackReceiv
 }  // namespace
 
 RoutineHandle ServiceFade::FadeScreen(float targetAlpha, float duration, Action callback, Color backgroundColor) {
-  if (const auto view = View())
+  if (const auto view = View()) {
     return view->Begin(Clamp01(targetAlpha), duration, std::move(callback), backgroundColor);
+  }
   if (targetAlpha > kDarkWithoutView) Tell(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
   if (targetAlpha < kInvisibleWithoutView) Tell(&IFadeCallbackReceiver::OnScreenBecameFullyVisible);
   CallBack(callback);

@@ -17,10 +17,13 @@ void QualitySettingsMenu::Describe(Fields& fields) {
 void QualitySettingsMenu::SetLevel(int level) {
   const int highest = static_cast<int>(Device::QualityNames().size()) - 1;
   _targetLevel = std::clamp(level, 0, highest);
-  const float filled = highest > 0 ? static_cast<float>(_targetLevel) / static_cast<float>(highest) : 1;
-  _fillProgress->SetAnchors({_fillProgress->GetAnchors().min, {filled, 1}});
+  _fillProgress->SetAnchors({_fillProgress->GetAnchors().min, {FillOf(_targetLevel, highest), 1}});
   _levelName->SetText(GetLevelName(_targetLevel));
   Preferences::SetInt(settingLevelPref, _targetLevel);
+}
+
+float QualitySettingsMenu::FillOf(int level, int highest) {
+  return highest > 0 ? static_cast<float>(level) / static_cast<float>(highest) : 1;
 }
 
 std::string QualitySettingsMenu::GetLevelName(int level) const { return std::string(Device::QualityNames()[level]); }

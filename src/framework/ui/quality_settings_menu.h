@@ -18,6 +18,9 @@ class QualitySettingsMenu : public engine::Component {
   void IncreaseLevel() { SetLevel(_targetLevel + 1); }
   void DecreseLevel() { SetLevel(_targetLevel - 1); }
 
+  /// How much of the bar a level fills, from 0 to 1. The only level fills all of it.
+  static float FillOf(int level, int highest);
+
  protected:
   virtual std::string GetLevelName(int level) const;
 

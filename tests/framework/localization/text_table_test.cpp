@@ -39,6 +39,19 @@ TEST_F(TextTableTest, ReadsEachStoredForm) {
   }
 }
 
+TEST_F(TextTableTest, ABrokenTableOfTheGamesOwnFallsBackToTheMainLanguage) {
+  deviceLanguage = "ru";
+  WriteContent("ProjectSettings.yaml", "locale_text_format: XmlSingleRoot");
+  WriteContent("LanguageText/Textenglish.xml",
+               R"(<LocalizationText><data><String key="k" text="english"/></data></LocalizationText>)");
+  for (const char* broken : {"<LocalizationText><da", "<html/>"}) {
+    WriteContent("LanguageText/Textrussian.xml", broken);
+    Boot();
+    EXPECT_TRUE(TookError("could not read resources LanguageText/Textrussian")) << broken;
+    EXPECT_EQ(LocalizationManager::GetString("k"), "english");
+  }
+}
+
 /// A Russian device whose tables come from a real server.
 class WebTableTest : public test::LocalizedTest {
  protected:

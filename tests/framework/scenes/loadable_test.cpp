@@ -30,6 +30,10 @@ Routine FailWithinAndGoOn(bool* wentOn) {
   *wentOn = true;
 }
 
+Routine CountTo(int last, int* steps) {
+  while (++*steps < last) co_await NextFrame();
+}
+
 TEST_F(LoadableTest, EachHasItsShareOfTheProgressAndLatecomersAreAwaited) {
   float shown = 0;
   SceneLoaderBase::OnLoadProgressChange().Add({kForever, [&](float value) { shown = value; }});
@@ -71,6 +75,16 @@ TEST_F(LoadableTest, AFailureNeverHoldsTheTransitionWhoeverDrivesTheWork) {
   EXPECT_EQ(Visit("Map"), "Map");
   EXPECT_TRUE(wentOn);
   EXPECT_TRUE(TookError("Loadable runtime_error - torn"));
+}
+
+TEST_F(LoadableTest, WorkLeftByAStoppedTransitionIsFinishedByTheNext) {
+  int steps = 0;
+  std::make_shared<LoadableEnumerator>(CountTo(60, &steps), "count")->LoadForNextScene();
+  SceneLoader::SwitchToScene(Scenes::Map);
+  ASSERT_TRUE(PlayUntil([&] { return steps == 10; }));
+  SceneManagement::TransitionHandler::Stop();
+  EXPECT_EQ(Visit("Map"), "Map");
+  EXPECT_EQ(steps, 60);
 }
 
 TEST_F(LoadableTest, OneThatIsNecessaryForASceneHoldsUpOnlyThatScene) {

@@ -1,5 +1,8 @@
 #include "framework/scenes/transition_test.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/ads/ads_manager.h"
 #include "framework/analytics/ads_interop.h"
 #include "framework/core/pause_manager.h"
 #include "framework/scenes/loadable_object.h"
@@ -11,6 +14,7 @@ using namespace engine;
 using namespace SceneManagement;
 using test::TransitionTest;
 using testing::ElementsAre;
+using testing::FieldsAre;
 
 Routine Take(float seconds) { co_await RealSeconds(seconds); }
 
@@ -151,6 +155,59 @@ TEST_F(TransitionTest, ASimulatedOneWaitsForItsAdToClose) {
   EXPECT_FALSE(Settle());
   AdsInterop::SetFullscreenAdVisible(false);
   EXPECT_TRUE(Settle());
+}
+
+TEST_F(TransitionTest, OneStoppedUnderItsAdDoesNotFreeALaterOne) {
+  bool changed = false;
+  SceneLoaderBase::SimulateTransition(Action(kForever, [&] { changed = true; }),
+                                      [] { AdsInterop::SetFullscreenAdVisible(true); });
+  Play(1);
+  TransitionHandler::Stop();
+  SceneLoader::SwitchToScene(Scenes::Map)->AllowSceneActivation(false);
+  AdsInterop::SetFullscreenAdVisible(false);
+  EXPECT_FALSE(Settle());
+  EXPECT_FALSE(changed);
+}
+
+TEST_F(TransitionTest, ABannerOverrideLastsUntilTheScreenDarkens) {
+  const auto& banner = ADS::AdsManager::BannerLifecycle();
+  for (const bool visible : {true, false}) {
+    SceneLoader::OverrideBannerSettings(visible, AdPosition::TopLeft);
+    SceneLoader::OverrideBannerSettings(std::nullopt, AdPosition::BottomRight);
+    Play(1);
+    EXPECT_EQ(banner.VisibleByAPI(), visible);
+    EXPECT_EQ(banner.PositionByAPI(), AdPosition::BottomRight);
+    Visit("Map");
+    EXPECT_EQ(banner.VisibleByAPI(), std::nullopt);
+    EXPECT_EQ(banner.PositionByAPI(), AdPosition::Undefined);
+  }
+}
+
+TEST_F(TransitionTest, TheWidgetsFollowTheProgressPastAFailingSubscriber) {
+  SceneLoaderBase::OnLoadProgressChange().Add([] { throw std::runtime_error("deaf"); });
+  OpenScene(R"(
+- name: Widgets
+  Canvas:
+  children:
+    - {name: Ring, Image: {}, QEL.LoadingIndicator: {}}
+    - {name: Percent, Text: stale, QEL.LoadingPercent: {}}
+    - {name: Bar, RectTransform: Fill, QEL.LoadingProgressRect: {}}
+)");
+  const auto shown = [] {
+    return std::tuple(Named("Ring")->Get<Image>()->FillAmount(), Named("Percent")->Get<Text>()->GetText(),
+                      Named("Bar")->Get<RectTransform>()->GetAnchors().max.x);
+  };
+  EXPECT_THAT(shown(), FieldsAre(0, "", 0));
+  SceneLoaderBase::ChangeLoadProgress(0.425f);
+  EXPECT_THAT(shown(), FieldsAre(0.425f, "42.5 %", 0.425f));
+  EXPECT_TRUE(TookError("OnLoadProgressChange runtime_error - deaf"));
+
+  Named("Widgets")->SetActive(false);
+  SceneLoaderBase::ChangeLoadProgress(1);
+  EXPECT_THAT(shown(), FieldsAre(0.425f, "42.5 %", 0.425f));
+  EXPECT_TRUE(TookError("deaf")) << "it is still subscribed";
+  Named("Widgets")->SetActive(true);
+  EXPECT_THAT(shown(), FieldsAre(0, "", 0));
 }
 
 TEST_F(TransitionTest, AnInterruptedFadeCallsBackOnceEvenIfThatFadesAgain) {

@@ -68,6 +68,10 @@ TEST_F(OrderedViewsTest, ASceneObjectComesBackAndLeavesWhenSwitchedOff) {
   EXPECT_FALSE(Named("Link")->IsActiveSelf());
   RemoveView(popUp);
   EXPECT_TRUE(Named("Link")->IsActiveSelf());
+
+  AddView(popUp);
+  Named("Link")->SetActive(true);
+  RemoveView(popUp);  // tells it to be what it already is
   Named("Link")->SetActive(false);
   EXPECT_TRUE(Named("Under")->IsActiveSelf());
 }

@@ -158,11 +158,49 @@ TEST_F(PanelsTest, TheNetworkWaitExplainsItselfAndTakesThePlayersChoice) {
   EXPECT_FALSE(IsSeen("WarningPanel"));
 }
 
+TEST_F(PanelsTest, TheNetworkDialogueGoesHoweverTheWaitEnds) {
+  OpenScene("[]");
+  auto& machine = ReplaceService<Machine, test::FakeMachine>();
+  bool wanted = true;
+  RoutineHandle wait;
+  const std::function<void()> endings[] = {
+      [&] { machine.reachability = Reachability::CarrierNetwork; },
+      [&] { wanted = false; },
+      [&] { wait.Stop(); },
+  };
+  for (const auto& end : endings) {
+    machine.reachability = Reachability::NotReachable;
+    wanted = true;
+    bool displayed = false;
+    wait = StartRoutine(
+        kForever, NetworkReachabilityHandler::WaitAllowLoading([&] { return wanted; }, [&] { return displayed; }));
+    Play(0.2f);
+    EXPECT_FALSE(IsSeen("WarningPanel"));
+    displayed = true;
+    Play(0.2f);
+    EXPECT_TRUE(IsSeen("WarningPanel"));
+    end();
+    Play(0.6f);
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_FALSE(IsSeen("WarningPanel"));
+  }
+}
+
 struct HalfDownloaded final : LoadableObject {
   HalfDownloaded() : LoadableObject("half") { _contentLength = 3 << 20; }
   float Progress() const override { return 0.5f; }
   Routine GetInstruction() override { co_await RealSeconds(3); }
 };
+
+TEST_F(PanelsTest, AStoppedTransitionTakesItsDownloadMessageAway) {
+  Boot();
+  std::make_shared<HalfDownloaded>()->LoadForNextScene();
+  SceneLoaderBase::SwitchToScene("First");
+  Play(1);
+  ASSERT_TRUE(IsSeen("ServiceMessage"));
+  SceneManagement::TransitionHandler::Stop();
+  EXPECT_FALSE(IsSeen("ServiceMessage"));
+}
 
 TEST_F(PanelsTest, EveryPanelFitsTheScreenInBothLanguages) {
   for (const Language language : {Language::English, Language::Russian}) {

@@ -9,6 +9,7 @@
 #include "framework/ui/canvas_constructor.h"
 #include "framework/ui/debug_toggle.h"
 #include "framework/ui/get_screen.h"
+#include "framework/ui/quality_settings_menu.h"
 #include "support/fake_services.h"
 
 namespace QEL {
@@ -62,6 +63,8 @@ TEST_F(ScreenHelpersTest, TheQualityMenuStaysInRangeAndAppliesWhenItCloses) {
   Named("Menu")->SetActive(false);
   EXPECT_EQ(Device::QualityLevel(), highest - 1);
   EXPECT_EQ(Preferences::GetInt("QualitySettingsLevel"), highest - 1);
+  EXPECT_EQ(Named("Name")->Get<RectTransform>()->GetAnchors().max.x, 0.5f);
+  EXPECT_EQ(QualitySettingsMenu::FillOf(0, 0), 1) << "a device with one level";
 }
 
 TEST_F(ScreenHelpersTest, ButtonsKeepTheirPlaceAndAnswerOnlyWhileInteractable) {
