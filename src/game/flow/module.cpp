@@ -6,6 +6,9 @@
 #include "game/flow/map/module.h"
 #include "game/flow/menu/main_menu_controller.h"
 #include "game/flow/menu/play_button.h"
+#include "game/flow/story/hide_settings_holder.h"
+#include "game/flow/story/move_map_script.h"
+#include "game/flow/story/movie_controller.h"
 
 namespace Game {
 
@@ -24,6 +27,7 @@ void RegisterFlow(Registry& registry) {
   registry.Components<DataScript>();
   registry.Components<MainMenuController, ButtonPlay, PlayButton, PlayScript>();
   Map::Register(registry);
+  registry.Components<StartVideo::MovieController, StartVideo::MoveMapScript, StartVideo::HideSettingsHolder>();
   registry.OnStartUp(StartUp::AfterFirstScene, &MakeStoreForChosenScene);
 }
 

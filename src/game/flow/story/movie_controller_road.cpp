@@ -88,8 +88,9 @@ void MovieController::FollowDrive(float seconds) {
   LocalMoveYTo(_s2_CarCameraView, near.y, seconds).SetEase(Ease::Linear);
   LocalMoveXTo(_s2_CarCameraView, near.x, kSwingOutShare * seconds).OnComplete({this, swingBack});
   SizeTo(m_MainCamera, kWideShot, seconds).SetEase(Ease::Linear).OnUpdate({this, [this] {
-    SetCameraPosition(_s2_CarCameraView->Position());
-  }});
+                                                                             SetCameraPosition(
+                                                                                 _s2_CarCameraView->Position());
+                                                                           }});
 }
 
 void MovieController::PullUp() {

@@ -11,7 +11,7 @@ namespace Game {
 using namespace engine;
 
 void Paralax::Describe(Fields& fields) {
-  fields.Required("camera", _camera);
+  fields.Optional("camera", _camera);
   fields.Optional("paralax", _paralax);
 }
 
