@@ -3,6 +3,7 @@
 #include "engine/app.h"
 #include "engine/registry.h"
 #include "game/flow/data_script.h"
+#include "game/flow/kiosk/module.h"
 #include "game/flow/map/module.h"
 #include "game/flow/menu/main_menu_controller.h"
 #include "game/flow/menu/play_button.h"
@@ -28,6 +29,7 @@ void RegisterFlow(Registry& registry) {
   registry.Components<MainMenuController, ButtonPlay, PlayButton, PlayScript>();
   Map::Register(registry);
   registry.Components<StartVideo::MovieController, StartVideo::MoveMapScript, StartVideo::HideSettingsHolder>();
+  StartVideo::RegisterKiosk(registry);
   registry.OnStartUp(StartUp::AfterFirstScene, &MakeStoreForChosenScene);
 }
 

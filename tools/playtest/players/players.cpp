@@ -7,6 +7,7 @@ const std::vector<Player>& Players() {
       {.scene = "MainMenu", .play = PlayMainMenu, .exit = "StartVideo"},
       {.scene = "Map", .play = PlayMap, .exit = "IceCreamScene"},
       {.scene = "Pool", .play = PlayPool},
+      {.scene = "StartVideo", .play = PlayStartVideo, .exit = "DressUp"},
   };
   return players;
 }

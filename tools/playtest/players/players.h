@@ -23,5 +23,6 @@ const std::vector<Player>& Players();
 engine::Routine PlayMainMenu(Child& child);
 engine::Routine PlayMap(Child& child);
 engine::Routine PlayPool(Child& child);
+engine::Routine PlayStartVideo(Child& child);
 
 }  // namespace playtest

@@ -7,6 +7,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
+#include "game/flow/kiosk/ticket_kiosk.h"
 #include "game/kit/mini_game/tutorial_script.h"
 
 namespace StartVideo {
@@ -40,6 +41,7 @@ void MovieController::Describe(Fields& fields) {
   fields.Required("scenes", m_Scenes);
   fields.Required("backdrop", _scene_2_3_4_6);
   fields.Required("skip", m_Skip);
+  fields.Required("kiosk", _kiosk);
   fields.Required("ball", m_BallScene1_5);
 
   fields.Required("s1", s1);
@@ -96,6 +98,7 @@ void MovieController::TopUpTickets() {
   if (data->goldTicketsCount < kFullTickets) data->AddGoldTickets(kFullTickets - data->goldTicketsCount);
   data->silverTicketsCount = kFullTickets;
   data->StartGame();
+  _kiosk->Counter()->UpdateValues(data->goldTicketsCount, data->silverTicketsCount);
 }
 
 void MovieController::ViewScene(SubScene shown) {
@@ -126,9 +129,9 @@ void MovieController::PutBallAway() {
   m_BallScene1_5->SetActive(false);
 }
 
-void MovieController::Scene3_Start() { LoadNextScene(); }
+void MovieController::Scene3_Start() { _kiosk->Scene3_Start(); }
 
-void MovieController::Scene3_Config() { LoadNextScene(); }
+void MovieController::Scene3_Config() { Config({_kiosk, &TicketKiosk::Scene3_Config}); }
 
 void MovieController::SkipVideo() {
   if (_isLeaving) return;

@@ -10,6 +10,8 @@
 
 namespace StartVideo {
 
+class TicketKiosk;
+
 /// The story's sub-scenes, in the order of `m_Scenes`.
 enum class SubScene { Morning, Drive, Kiosk, DriveBack, HomeTalk, ParkExit, SecondHomeTalk };
 
@@ -96,6 +98,7 @@ class MovieController final : public engine::Component {
   std::array<engine::Ref<engine::Object>, 7> m_Scenes;
   engine::Ref<engine::Object> _scene_2_3_4_6;  ///< the outdoor backdrop
   engine::Ref<engine::Object> m_Skip;
+  engine::Ref<TicketKiosk> _kiosk;
 
   HomeFamily s1;
   Family s2;
