@@ -12,6 +12,7 @@
 #include "game/kit/characters/characters_data.h"
 #include "game/kit/finger_hints/demo.h"
 #include "game/kit/gestures/swipe.h"
+#include "game/kit/gestures/touch_reaction.h"
 #include "game/kit/helpers/markers.h"
 #include "game/kit/helpers/trigger_enter_relay.h"
 #include "game/kit/looks/alfa.h"
@@ -42,7 +43,7 @@ void RegisterKit(engine::Registry& registry) {
   registry.Components<Ambience::PeopleController, Ambience::PeopleManager, Ambience::People, Ambience::ManagerPeople>();
   registry.Components<Ambience::KidController, Ambience::PalmaScript, Ambience::AutoOpenDoors>();
   registry.Components<QEL_Tutorials::Finger, QEL_Tutorials::Test>();
-  registry.Components<Extensions::Swipe>();
+  registry.Components<Extensions::Swipe, TouchReaction>();
   registry.Components<Scripts::Pool, Scripts::PoolModule::ParticlesPool>();
   registry.Components<Aligment4x3, CameraAspectResizer, CameraFitSprite, CameraParametersCopier, CameraSizeScript>();
   registry.Components<Camera_FollowChar, ZAR_Camera_FollowCamForInfinite>();

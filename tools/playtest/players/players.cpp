@@ -6,6 +6,7 @@ const std::vector<Player>& Players() {
   static const std::vector<Player> players = {
       {.scene = "MainMenu", .play = PlayMainMenu, .exit = "StartVideo"},
       {.scene = "Map", .play = PlayMap, .exit = "IceCreamScene"},
+      {.scene = "IceCreamScene", .play = PlayIceCream, .exit = "Map", .isGame = true},
       {.scene = "Pool", .play = PlayPool},
       {.scene = "StartVideo", .play = PlayStartVideo, .exit = "DressUp"},
   };

@@ -22,6 +22,7 @@ const std::vector<Player>& Players();
 
 engine::Routine PlayMainMenu(Child& child);
 engine::Routine PlayMap(Child& child);
+engine::Routine PlayIceCream(Child& child);
 engine::Routine PlayPool(Child& child);
 engine::Routine PlayStartVideo(Child& child);
 
