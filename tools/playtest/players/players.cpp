@@ -9,6 +9,7 @@ const std::vector<Player>& Players() {
       {.scene = "IceCreamScene", .play = PlayIceCream, .exit = "Map", .isGame = true},
       {.scene = "Pool", .play = PlayPool},
       {.scene = "StartVideo", .play = PlayStartVideo, .exit = "DressUp"},
+      {.scene = "SmallPoolScene", .play = PlaySmallPool, .exit = "Map", .isGame = true},
   };
   return players;
 }

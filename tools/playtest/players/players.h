@@ -25,5 +25,6 @@ engine::Routine PlayMap(Child& child);
 engine::Routine PlayIceCream(Child& child);
 engine::Routine PlayPool(Child& child);
 engine::Routine PlayStartVideo(Child& child);
+engine::Routine PlaySmallPool(Child& child);
 
 }  // namespace playtest
