@@ -1,3 +1,4 @@
+#include "game/kit/mini_game/finish_controller.h"
 #include "games/beach-pool/small-pool/small_pool_controler.h"
 #include "playtest/players/players.h"
 
@@ -6,7 +7,7 @@ namespace playtest {
 using namespace engine;
 
 Routine PlaySmallPool(Child& child) {
-  while (!Stage::Find("FinishPanel")) {
+  while (!Game::FinishController::Instance()->IsFinishing()) {
     co_await NextFrame();
     const auto pool = SmallPool::SmallPoolControler::Instance();
     if (!pool || !pool->IsCanJump()) continue;

@@ -1,6 +1,5 @@
 #include "games/beach-pool/small-pool/lifebuoy.h"
 
-#include "framework/audio/audio_controller.h"
 #include "games/beach-pool/small-pool/small_pool_controler.h"
 
 namespace SmallPool {
@@ -13,7 +12,6 @@ void Lifebuoy::Describe(Fields& fields) {
   fields.Required("down", down);
   fields.Required("jumpPoint", jumpPoint);
   fields.Required("jumpTarget", jumpTarget);
-  fields.Optional("onTouched", _onTouched);
   fields.Optional("onRight", _onRight);
   fields.Optional("onWrong", _onWrong);
 }
@@ -25,8 +23,6 @@ void Lifebuoy::ChangeType(Character newType, Asset<Picture> topPicture, Asset<Pi
 }
 
 void Lifebuoy::OnPress(const Touch& /*touch*/) {
-  QEL::AudioController::PlaySound("splash-small");
-  _onTouched.Raise();
   if (!controller->IsCanJump()) return;
 
   if (type == controller->CurrentCharacterType()) {

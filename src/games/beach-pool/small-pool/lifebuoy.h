@@ -35,7 +35,6 @@ class Lifebuoy final : public engine::Component, public engine::TouchListener {
   engine::Ref<engine::Object> jumpPoint;
   engine::Ref<engine::Object> jumpTarget;
   engine::Ref<SmallPoolControler> controller;
-  engine::ActionList<> _onTouched;  ///< also when the tap does not count
   engine::ActionList<> _onRight;
   engine::ActionList<> _onWrong;
 };

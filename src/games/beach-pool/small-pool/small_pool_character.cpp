@@ -17,7 +17,10 @@ constexpr char kJumpClip[] = "RescueTowerAndSmallPoolJump";
 constexpr char kFloatClip[] = "RescueTowerAndSmallPoolIdleInPool2";
 constexpr char kComplainClip[] = "shake-head";
 constexpr char kSadFaceClip[] = "sad-face";
+constexpr char kGiggleClip[] = "giggle";
 constexpr int kFaceTrack = 1;
+constexpr int kGiggleTrack = 2;
+constexpr float kGiggleSeconds = 1.1f;
 
 constexpr Vec2 kFacingLeft{2, 2};
 constexpr Vec2 kFacingRight{-2, 2};
@@ -40,11 +43,13 @@ void SmallPoolCharacter::Describe(Fields& fields) {
   fields.Required("cloud", cloud);
   fields.Required("wishLine", _wishLine);
   fields.Required("joyLine", _joyLine);
+  fields.Action("Giggle", this, &SmallPoolCharacter::Giggle);
+  fields.Action("RepeatWish", this, &SmallPoolCharacter::RepeatWish);
 }
 
 void SmallPoolCharacter::Validate() const {
   if (!Get<SkeletonAnimation>()) throw std::runtime_error("an animal needs a skeleton on its object");
-  Skeleton().RequireClips({kWalkClip, kJumpClip, kFloatClip, kComplainClip, kSadFaceClip});
+  Skeleton().RequireClips({kWalkClip, kJumpClip, kFloatClip, kComplainClip, kSadFaceClip, kGiggleClip});
 }
 
 Lifebuoy::Character SmallPoolCharacter::Type() const {
@@ -70,6 +75,11 @@ void SmallPoolCharacter::Complain() {
   Skeleton().AddAnimation(0, _idle, true);
 }
 
+void SmallPoolCharacter::Giggle() {
+  Skeleton().SetAnimation(kGiggleTrack, kGiggleClip, true);
+  Skeleton().AddEmptyAnimation(kGiggleTrack, kDefaultMix, kGiggleSeconds);
+}
+
 void SmallPoolCharacter::ShowCloud() {
   cloud->SetActive(true);
   AudioController::PlaySound("pop");
@@ -79,6 +89,10 @@ void SmallPoolCharacter::ShowCloud() {
 void SmallPoolCharacter::HideCloud() {
   cloud->SetActive(false);
   _wish.Stop();
+}
+
+void SmallPoolCharacter::RepeatWish() {
+  if (!AudioController::IsSoundPlaying(_wishLine)) _wish = AudioController::PlaySound(_wishLine);
 }
 
 RoutineHandle SmallPoolCharacter::Begin(Routine deed) {

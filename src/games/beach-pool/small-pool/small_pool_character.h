@@ -28,10 +28,14 @@ class SmallPoolCharacter final : public engine::Component {
   engine::RoutineHandle Leave();
   /// Shakes its head at a wrong ring.
   void Complain();
+  /// Laughs for a moment, whatever else it is doing.
+  void Giggle();
 
   /// Shows its thought cloud, while the narrator says what is in it.
   void ShowCloud();
   void HideCloud();
+  /// Has the narrator say it once more, unless she is still saying it.
+  void RepeatWish();
 
  private:
   void Validate() const override;
