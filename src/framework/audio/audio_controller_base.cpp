@@ -46,10 +46,11 @@ struct AudioCore final : Owner {
   void OnSceneLoadProgressChange(float progress) { validPlay = progress > kHalfLoaded; }
 };
 
-/// Also called for its effect alone: the stored master volume must be in place before the listener is read or set.
 AudioCore& Core() { return Global<AudioCore>(); }
 
 }  // namespace
+
+void AudioControllerBase::Init() { Core(); }
 
 bool AudioControllerBase::IsSoundPlaying(std::string_view name, bool searchInWholeSequence) {
   const auto playsIt = [&](const auto& group) { return group->IsSoundPlaying(name, searchInWholeSequence); };
@@ -68,12 +69,12 @@ void AudioControllerBase::Release(bool leaveMusic) {
 }
 
 float AudioControllerBase::GetVolume() {
-  Core();
+  Init();
   return AudioListener::Volume();
 }
 
 void AudioControllerBase::SetVolume(float volume, bool savePrefs) {
-  Core();
+  Init();
   AudioListener::SetVolume(volume);
   if (!savePrefs) return;
   Preferences::SetFloat(main_volume_settings_pref, volume);
@@ -81,12 +82,12 @@ void AudioControllerBase::SetVolume(float volume, bool savePrefs) {
 }
 
 void AudioControllerBase::Pause(bool pause) {
-  Core();
+  Init();
   AudioListener::SetPaused(pause);
 }
 
 bool AudioControllerBase::IsPaused() {
-  Core();
+  Init();
   return AudioListener::IsPaused();
 }
 
@@ -108,8 +109,9 @@ bool AudioControllerBase::IsEnabledSounds() {
 
 AudioStreamContainer& AudioControllerBase::GetGroup(int index) {
   const auto& groups = Core().groups;
-  if (index < 0 || index >= std::ssize(groups))
+  if (index < 0 || index >= std::ssize(groups)) {
     throw std::out_of_range(fmt::format("there is no audio group {}", index));
+  }
   return *groups[index];
 }
 

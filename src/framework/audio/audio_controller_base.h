@@ -11,7 +11,7 @@
 namespace QEL {
 namespace Audio {
 
-/// The audio core: the groups, the master volume, and the requests for sounds. It sets itself up on first use.
+/// The audio core: the groups, the master volume, and the requests for sounds.
 /// A name is that of a clip in the present language or of one that all languages share, in any case.
 class AudioControllerBase {
  public:
@@ -24,6 +24,9 @@ class AudioControllerBase {
   static constexpr std::string_view main_volume_settings_pref = "QELMainVolume";
   /// Among several names, this followed by a number is a pause of so many seconds.
   static constexpr std::string_view PAUSE = "||";
+
+  /// A start-up hook: it makes the groups and applies the stored volumes, unless an earlier use has done so.
+  static void Init();
 
   // Requests. Nothing is heard until one is started.
 

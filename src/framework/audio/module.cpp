@@ -22,6 +22,8 @@ void HandleTimeScale(bool handle) {
 
 void RegisterAudioCore(engine::Registry& registry) {
   registry.Components<AudioToggle, ButtonClickSound>();
+  // A player who muted the game must not hear a scene's own sources or a film either.
+  registry.OnStartUp(engine::StartUp::BeforeFirstScene, &AudioControllerBase::Init);
   registry.Add(engine::TimelineTrackType::Of<AudioPlayTrack>("Sound"));
   registry.Add(AudioCoreBridge::TimeScaleHandler{&HandleTimeScale});
   registry.Add(Utility::HiddenMenuExtension{.method = &AudioControllerBase::AddMuteMusicToHiddenMenu});

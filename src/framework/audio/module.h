@@ -6,7 +6,7 @@ class Registry;
 
 namespace QEL {
 
-/// Registers the sound toggles, the click sound and the timelines' track of sounds.
+/// Registers the audio core's start-up hook, the sound toggles, the click sound and the timelines' track of sounds.
 void RegisterAudioCore(engine::Registry& registry);
 
 }  // namespace QEL

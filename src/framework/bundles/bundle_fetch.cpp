@@ -32,6 +32,11 @@ void Report(std::string what) {
   AnalyticsManager::Log(AnalyticsEvents::DownloadFromServer, kAnalyticsTable, std::move(what));
 }
 
+/// An error page that breaks off is still an error, and no piece of the bundle.
+bool IsPartial(const HttpResponse& response) {
+  return response.failure == HttpFailure::Truncated && response.status / 100 == 2;
+}
+
 std::string WithCode(std::string_view error, const Download& download) {
   return fmt::format("{}|Code:{}", error, download.Response().status);
 }
@@ -42,6 +47,11 @@ BundleFetch::BundleFetch(LoadAssetBundle& loader)
     : _loader(loader),
       _attemptsLeft(loader._allowedAttempts),
       _work(loader.IsValidURL() ? LoadRemote() : LoadLocal()) {}
+
+BundleFetch::~BundleFetch() {
+  // A transition that is stopped drops the load that it drives, and nobody else would close the panel.
+  Debug::Guard(kChannel, "Closing the network panel", [this] { HideNetworkPanel(); });
+}
 
 bool BundleFetch::Step() {
   bool more = false;
@@ -98,7 +108,7 @@ Routine BundleFetch::Request() {
   co_await Watch(download);
 
   const HttpResponse& response = download.Response();
-  const bool partial = response.failure == HttpFailure::Truncated;
+  const bool partial = IsPartial(response);
   _partialsInARow = partial ? _partialsInARow + 1 : 0;
   if (response.failure == HttpFailure::Aborted) {
     co_await HandleError("Timeout");

@@ -13,6 +13,8 @@ class BundleFetch {
  public:
   explicit BundleFetch(LoadAssetBundle& loader);
   BundleFetch(const BundleFetch&) = delete;
+  BundleFetch& operator=(const BundleFetch&) = delete;
+  ~BundleFetch();
 
   /// Does a frame's work, and answers whether there is more.
   bool Step();

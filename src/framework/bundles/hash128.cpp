@@ -12,8 +12,8 @@ Hash128 Hash128::OfDigest(std::string_view digest) {
   Hash128 hash;
   for (uint32_t& word : hash.words) {
     const std::string_view digits = digest.substr(0, kDigitsPerWord);
-    const char* end = std::from_chars(digits.begin(), digits.end(), word, 16).ptr;
-    if (end - digits.begin() != kDigitsPerWord) throw std::invalid_argument("a hash needs 32 hexadecimal digits");
+    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), word, 16).ptr;
+    if (end - digits.data() != kDigitsPerWord) throw std::invalid_argument("a hash needs 32 hexadecimal digits");
     digest.remove_prefix(kDigitsPerWord);
   }
   return hash;

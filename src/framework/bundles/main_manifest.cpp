@@ -57,7 +57,8 @@ std::shared_ptr<ILoadable> Fetch(ManifestReceiver receiver, bool forced) {
 std::optional<Language> LanguageOf(std::string_view bundleName) {
   const size_t postfix = BundlesManager::GetBundle(BundlesManager::localizedBundle).Data().path.postfix.size();
   if (bundleName.size() < postfix) return std::nullopt;
-  return ParseEnum<Language>(bundleName.substr(0, bundleName.size() - postfix));
+  const std::optional<Language> language = ParseEnum<Language>(bundleName.substr(0, bundleName.size() - postfix));
+  return language == Language::None ? std::nullopt : language;
 }
 
 }  // namespace

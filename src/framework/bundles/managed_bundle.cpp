@@ -228,8 +228,9 @@ void ManagedBundle::OnBundleLoaded(Asset<AssetBundle> bundle) {
 }
 
 void ManagedBundle::Forget() {
-  if (const auto bundle = std::exchange(_bundle, nullptr))
+  if (const auto bundle = std::exchange(_bundle, nullptr)) {
     Debug::Log(kChannel, "Unload from memory {}", bundle->Name());
+  }
 }
 
 }  // namespace QEL::AssetBundles

@@ -71,6 +71,14 @@ class AudioTest : public TransitionTest {
     return tune;
   }
 
+  /// Adds the clip "Void", which has no samples at all.
+  void AddEmptyClip() {
+    using namespace std::string_view_literals;
+    WriteContent("Sounds/NonLanguage/Void.opus",
+                 "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x80\xbb\0\0\0\x77\1\0\2\0\x10\0data\0\0\0\0"sv);
+    Relaunch();
+  }
+
   /// An action that appends the word to `notes`.
   engine::Action Note(std::string word) {
     return {engine::kForever, [this, word] { notes.push_back(word); }};

@@ -1,12 +1,13 @@
 #include "framework/analytics/ads_interop.h"
 #include "framework/audio/audio_test.h"
 #include "framework/core/audio_core_bridge.h"
+#include "framework/scenes/loadable_object.h"
 
 namespace {
 
 using namespace engine;
 using namespace QEL;
-using testing::FloatNear, testing::Pointwise, testing::IsEmpty;
+using testing::ElementsAre, testing::FloatNear, testing::Pointwise, testing::IsEmpty;
 using enum StreamGroup;
 
 class AudioGroups : public test::AudioTest {
@@ -42,6 +43,8 @@ TEST_F(AudioGroups, OnlyWhatWasSavedHoldsAfterARestart) {
 
   AudioController::Mute(true, true);
   Relaunch();
+  OpenScene("[{name: Radio, AudioSource: {clip: Sounds/NonLanguage/Low, playOnAwake: true}}]");
+  EXPECT_THAT(Hear(), Mix(0, 0, 0)) << "before anybody has asked the audio core for a sound";
   LoopOneInEachGroup();
   EXPECT_THAT(Hear(), Mix(0, 0, 0));
   EXPECT_TRUE(AdsInterop::MuteSounds());
@@ -131,6 +134,26 @@ TEST_F(AudioGroups, TheDarkScreenCutsAllButTheMusicAndRefusesNewSounds) {
   AudioController::PlayVoice("Mid", 1, true);
   ASSERT_EQ(Visit("MainMenu"), "MainMenu");
   EXPECT_THAT(Hear(), Mix(kFx, 1, kMusic));
+}
+
+TEST_F(AudioGroups, ARefusedSoundCountsAsStoppedASecondLaterAndItsWaitEndsWithTheLoading) {
+  const auto slowLoad = []() -> Routine { co_await RealSeconds(2); };
+  const auto speak = [](AudioHandler line, Action then) -> Routine {
+    co_await line.Start();
+    then();
+  };
+  std::make_shared<LoadableEnumerator>(slowLoad(), "slow")->LoadForNextScene();
+  SceneLoaderBase::SwitchToScene("Map");
+  ASSERT_TRUE(PlayUntil([] { return !AudioController::IsValidPlay(); }, 5));
+
+  const AudioHandler line = AudioController::Play("Low").OnStop(Note("stop")).OnComplete(Note("complete"));
+  StartRoutine(kForever, speak(line, Note("awaited")));
+  EXPECT_THAT(Record(0.9f), Mix(0, 0, 0));
+  EXPECT_THAT(notes, IsEmpty());
+  Play(0.2f);
+  EXPECT_THAT(notes, ElementsAre("stop"));
+  ASSERT_TRUE(Settle());
+  EXPECT_THAT(notes, ElementsAre("stop", "awaited"));
 }
 
 TEST_F(AudioGroups, PitchFollowsTheTimeScaleOnlyOnRequest) {

@@ -74,6 +74,14 @@ TEST_F(Playback, PitchChangesToneAndLength) {
   EXPECT_TRUE(std::isfinite(static_cast<float>(AudioController::Play({"Low", "Mid"}).Pitch(0))));
 }
 
+TEST_F(Playback, AClipWithoutSamplesTakesNoTimeAndCompletes) {
+  AddEmptyClip();
+  EXPECT_EQ(AudioController::Play("Void").StartTime(1).OnComplete(Note("complete")).Start().TimeLeft(), 0);
+  AudioController::PlaySound({"Void", "Void"}, FX, 0, 1, true);  // must not spin within one frame
+  Step(3);
+  EXPECT_THAT(notes, ElementsAre("complete"));
+}
+
 TEST_F(Playback, AFadeOutStopsWithoutCompletingAndLeavesTheNextSoundAlone) {
   const PlayingSound loop = AudioController::PlayVoice("Low", 1, true).OnStop(Note("stop"));
   loop.Stop(2);

@@ -17,6 +17,9 @@ class AudioSwitches : public test::AudioTest {
 - {name: Sounds, Toggle: {}, QEL.Audio.AudioToggle: Sounds}
 - {name: Music, Toggle: {}, QEL.Audio.AudioToggle: Music}
 - {name: Vibro, Toggle: {}, QEL.Audio.AudioToggle: Vibro}
+- name: Menu
+  Canvas: {}
+  children: [{name: Button, RectTransform: {size: 200}, Image: {}, QEL.Audio.ButtonClickSound: {}}]
 )");
   }
 
@@ -66,9 +69,10 @@ TEST_F(AudioSwitches, TheDeveloperMenuMutesTheMusicWithoutStoringThat) {
 TEST_F(AudioSwitches, AClickSoundsInAPauseAndBuzzesUntilThatIsSwitchedOff) {
   const auto& calls = RelaunchOnAndroid().calls;
   OpenToggles();
-  AudioController::PlaySound("Low");
+  ASSERT_TRUE(Settle());
+  AudioController::PlaySound("Low", StreamGroup::FX, 1, true);
   PauseManager::SetPause(true);
-  Audio::ButtonClickSound::Play();
+  TapOn("Button");
   EXPECT_THAT(Hear(), Mix(0, 0, kFx));
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].method, "Vibrate");

@@ -39,6 +39,13 @@ TEST_F(TimelineAudio, OverlappingClipsCrossFadeAndOnTheRealClockIgnoreThePause) 
   EXPECT_THAT(heard.Between(1.7f, 1.8f), Mix(0.25f, 0.375f, 0));
 }
 
+TEST_F(TimelineAudio, AClipWithoutSamplesHoldsNothingUp) {
+  AddEmptyClip();
+  const auto timeline = OpenTimeline("[{clipName: Low}, {at: 0.5, clipName: Void, allow_stretching: true}]");
+  EXPECT_EQ(Tune(1.25f), "LLLL.");
+  EXPECT_NEAR(timeline->Length(), 1, 0.01f);
+}
+
 TEST_F(TimelineAudio, ALineIsStretchedTowardsTheStandardLanguageAndOnlyOutsideIt) {
   struct Case {
     float standardDuration;

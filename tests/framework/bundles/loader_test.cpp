@@ -85,6 +85,7 @@ TEST_F(BundleLoaderTest, GivesUpAfterItsAttemptsAndCachesNothingBad) {
   } cases[] = {
       {Platform::Android, {.status = 500}, 4, "|Code:500"},
       {Platform::Desktop, {.status = 500}, 2, "|Code:500"},
+      {Platform::Desktop, {.body = good, .status = 500, .fault = Fault::Cut}, 2, "|Code:500"},
       {Platform::Desktop, {.body = good, .fault = Fault::Cut}, 3 + 2, "|Code:200"},
       {Platform::Desktop, {.body = "<html>Please log in</html>"}, 2, "Bundle is Null|Code:200"},
       {Platform::Desktop, {.body = flipped}, 2, "Bundle is Null|Code:200"},
@@ -160,6 +161,27 @@ TEST_F(BundleLoaderTest, TheFirstErrorTurnsEveryLoaderToTheAlternativeRoot) {
   EXPECT_THAT(spare.Requests(), SizeIs(1 + 2));
 }
 
+TEST_F(BundleLoaderTest, WithoutAMainRootThereIsNothingForTheAlternativeToReplace) {
+  Begin(Platform::Desktop, "global_bundle_storage_alernativePath: " + server.Url("/mirror/"));
+  WriteContent("ProjectSettings.yaml", "{asset_bundle_storage_enabled: true, global_bundle_storage_path: ''}");
+  Restart();
+  server.Serve("/toys", {{.status = 500}, {.body = good}});
+  EXPECT_TRUE(Fetch());
+  EXPECT_TRUE(TookError("|Code:500"));
+}
+
+TEST_F(BundleLoaderTest, AnAnswerOfUnknownLengthShowsProgressButNoSize) {
+  Begin(Platform::Desktop);
+  server.Serve("/toys", Reply{.body = good, .fault = Fault::Stall, .chunked = true});
+  const auto loader = Loader(server.Url("/toys"));
+  loader->LoadAsync();
+  Await([&] { return loader->Progress() > 0; });
+  EXPECT_LT(loader->Progress(), 1);
+  EXPECT_EQ(loader->GetProgressBytesString(), "");
+  server.Release();
+  EXPECT_TRUE(Finish(*loader));
+}
+
 TEST_F(BundleLoaderTest, AMissingBundleAsksOnlyAPhoneToUpdateAndHoldsOnlyAndroid) {
   Begin(Platform::Desktop);
   EXPECT_FALSE(Fetch());
@@ -215,6 +237,34 @@ TEST_F(BundleLoaderTest, ADisposedLoaderTellsNobodyAndLeavesNoDialogue) {
   Arrive("First");
   EXPECT_FALSE(WarningPanel::IsShown());
   EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(BundleLoaderTest, ALoadThatIsDroppedHalfWayTakesItsPanelAlong) {
+  Begin(Platform::Android);
+  server.Serve("/toys", Reply{.body = good, .fault = Fault::Stall});
+  const auto loader = Loader(server.Url("/toys"));
+  RoutineHandle driver = StartRoutine(kForever, loader->GetEnumerator());
+  loader->LoadForNextScene();
+  SceneLoaderBase::SwitchToScene("First");
+  Await([&] { return loader->Progress() > 0; });
+  GoOffline();
+  Await(&WarningPanel::IsShown);
+  driver.Stop();
+  EXPECT_FALSE(WarningPanel::IsShown());
+}
+
+TEST_F(BundleLoaderTest, TheWaitForTheServerIsOnePanelHoweverOftenItIsAskedFor) {
+  Begin(Platform::Desktop);
+  const auto loader = Loader(server.Url("/toys"));
+  loader->HandleWaitServerConnection();
+  const auto panel = WarningPanel::Instance();
+  ASSERT_TRUE(panel);
+  loader->HandleWaitServerConnection();
+  EXPECT_EQ(WarningPanel::Instance(), panel);
+  loader->HandleWaitServerConnection(false);
+  loader->HandleWaitServerConnection(false);
+  Play(1);
+  EXPECT_FALSE(panel);
 }
 
 TEST_F(BundleLoaderTest, AReceiverMaySendItsLoaderElsewhere) {

@@ -93,6 +93,8 @@ TEST_F(BundlesManagerTest, AnImageShowsItsPictureFromABundle) {
 }
 
 TEST_F(BundlesManagerTest, TheManifestIsDownloadedOnlyWhenDueAndNamesTheLanguages) {
+  published["none.locale"] = BundleOf("hello");
+  Publish(published);
   Boot("manifest_state: CheckAll");
   EXPECT_THAT(Languages::AvailableLanguages(), ElementsAre(Language::English, Language::French));
   TakeRequests();

@@ -129,6 +129,20 @@ TEST_F(BundledVoicesTest, VoicesThatAreNoLongerWantedAreDropped) {
   EXPECT_EQ(BundlesManager::GetBundle(0).Progress(), 1);
 }
 
+TEST_F(BundledVoicesTest, FreeingTheVoicesLeavesTheSharedSoundsAndRoomForAnotherLanguage) {
+  Boot();
+  const std::weak_ptr<const SoundClip> hello = LocalizationManager::GetSound("hello");
+  LocalizationManager::Storage().As<LocalizationBundles>()->LanguageBundleFreeMemory();
+  EXPECT_TRUE(hello.expired());
+  EXPECT_FALSE(BundlesManager::GetBundle(0).IsLoaded());
+  EXPECT_FALSE(LocalizationManager::Storage()->IsLanguageReady());
+  EXPECT_TRUE(LocalizationManager::GetSound("splash"));
+
+  Languages::SetLanguage(Language::Russian);
+  AwaitReady();
+  EXPECT_FLOAT_EQ(HelloSeconds(), kRussianSeconds);
+}
+
 TEST_F(BundledVoicesTest, AnEmptyBundleKeepsTheVoicesThatThereWere) {
   Publish({{"russian.locale", PackBundle({})}});
   Boot();
