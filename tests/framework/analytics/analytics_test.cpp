@@ -58,9 +58,9 @@ TEST_F(AnalyticsTest, ReportsScreensWithTheirModeUnlessRewrittenAway) {
   AnalyticsManager::OnScreenViewLog().Add([](std::string& name, std::string_view scene) {
     if (scene == "Secret") name.clear();
   });
-  for (const char* scene : {"None", "Map", "Secret"}) OpenScene("[]", scene);
-  EXPECT_THAT(heard, ElementsAre("LogScreen message:Map_3"));
-  EXPECT_THAT(recorder.last, ElementsAre(AnalyticsParameter{"screen", "Map_3"}));
+  for (const char* scene : {"None", "Garden", "Secret"}) OpenScene("[]", scene);
+  EXPECT_THAT(heard, ElementsAre("LogScreen message:Garden_3"));
+  EXPECT_THAT(recorder.last, ElementsAre(AnalyticsParameter{"screen", "Garden_3"}));
 }
 
 TEST_F(AnalyticsTest, SeveralThreadsSubscribeAndLogWithoutLosingASink) {
