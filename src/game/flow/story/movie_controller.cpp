@@ -22,10 +22,9 @@ constexpr float kHandOverSeconds = 0.25f;
 constexpr int kFullTickets = 10;
 constexpr int kNumberedEffects = 30;
 
-bool IsOutdoors(SubScene scene) {
-  using enum SubScene;
-  return scene == Drive || scene == Kiosk || scene == DriveBack || scene == ParkExit;
-}
+bool IsWayThere(SubScene scene) { return scene == SubScene::Drive || scene == SubScene::Kiosk; }
+
+bool IsWayHome(SubScene scene) { return scene == SubScene::ParkExit || scene == SubScene::DriveBack; }
 
 }  // namespace
 
@@ -40,6 +39,8 @@ void MovieController::Describe(Fields& fields) {
   fields.Optional("guiCamera", m_GUICamera);
   fields.Required("scenes", m_Scenes);
   fields.Required("backdrop", _scene_2_3_4_6);
+  fields.Required("daySky", _daySky);
+  fields.Required("eveningSky", _eveningSky);
   fields.Required("skip", m_Skip);
   fields.Required("kiosk", _kiosk);
   fields.Required("ball", m_BallScene1_5);
@@ -103,7 +104,9 @@ void MovieController::TopUpTickets() {
 
 void MovieController::ViewScene(SubScene shown) {
   for (size_t i = 0; i < m_Scenes.size(); ++i) m_Scenes[i]->SetActive(static_cast<SubScene>(i) == shown);
-  _scene_2_3_4_6->SetActive(IsOutdoors(shown));
+  _scene_2_3_4_6->SetActive(IsWayThere(shown) || IsWayHome(shown));
+  _daySky->SetActive(IsWayThere(shown));
+  _eveningSky->SetActive(IsWayHome(shown));
 }
 
 void MovieController::Config(Action step) {

@@ -97,6 +97,8 @@ class MovieController final : public engine::Component {
   engine::Ref<engine::Camera> m_MainCamera;
   std::array<engine::Ref<engine::Object>, 7> m_Scenes;
   engine::Ref<engine::Object> _scene_2_3_4_6;  ///< the outdoor backdrop
+  engine::Ref<engine::Object> _daySky;
+  engine::Ref<engine::Object> _eveningSky;
   engine::Ref<engine::Object> m_Skip;
   engine::Ref<TicketKiosk> _kiosk;
 
