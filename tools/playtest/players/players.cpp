@@ -10,6 +10,7 @@ const std::vector<Player>& Players() {
       {.scene = "Pool", .play = PlayPool},
       {.scene = "StartVideo", .play = PlayStartVideo, .exit = "DressUp"},
       {.scene = "SmallPoolScene", .play = PlaySmallPool, .exit = "Map", .isGame = true},
+      {.scene = "ResqueTowerScene", .play = PlayRescueTower, .exit = "Map", .isGame = true},
   };
   return players;
 }

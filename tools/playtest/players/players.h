@@ -26,5 +26,6 @@ engine::Routine PlayIceCream(Child& child);
 engine::Routine PlayPool(Child& child);
 engine::Routine PlayStartVideo(Child& child);
 engine::Routine PlaySmallPool(Child& child);
+engine::Routine PlayRescueTower(Child& child);
 
 }  // namespace playtest
