@@ -78,6 +78,7 @@ void MapController::ProcessSceneLoading(Scenes scene, bool isGoldenTicket) {
 }
 
 void MapController::LoadScene(Scenes scene) {
+  if (QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;  // the map was left while the ticket flew
   if (const auto store = DataScript::Instance()) store->SetMapCameraPositionX(Camera::Main()->GetObject().Position().x);
   QEL::SceneLoader::SwitchToScene(scene);
 }
