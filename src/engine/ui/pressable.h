@@ -20,6 +20,8 @@ class Pressable : public Control, public PointerPressListener {
   void SetTargetGraphic(Ref<Graphic> graphic);
   /// What an image shows while pressed and while not interactable; none keeps its own picture.
   void SetStatePictures(Asset<Picture> pressed, Asset<Picture> disabled);
+  const Asset<Picture>& PressedPicture() const { return _pressedPicture; }
+  const Asset<Picture>& DisabledPicture() const { return _disabledPicture; }
   /// The share of its height that it loses under a finger; 0 for none.
   void SetSquash(float squash) { _squash = squash; }
 

@@ -3,10 +3,12 @@
 #include "engine/app.h"
 #include "engine/registry.h"
 #include "game/flow/data_script.h"
+#include "game/flow/dress_up/dress_up_manager.h"
 #include "game/flow/kiosk/module.h"
 #include "game/flow/map/module.h"
 #include "game/flow/menu/main_menu_controller.h"
 #include "game/flow/menu/play_button.h"
+#include "game/flow/splash/splash_scene.h"
 #include "game/flow/story/hide_settings_holder.h"
 #include "game/flow/story/move_map_script.h"
 #include "game/flow/story/movie_controller.h"
@@ -30,6 +32,8 @@ void RegisterFlow(Registry& registry) {
   Map::Register(registry);
   registry.Components<StartVideo::MovieController, StartVideo::MoveMapScript, StartVideo::HideSettingsHolder>();
   StartVideo::RegisterKiosk(registry);
+  registry.Components<DressUpManager, DressUpCharacter, Clothing>();
+  registry.Components<Scripts::SplashScene>();
   registry.OnStartUp(StartUp::AfterFirstScene, &MakeStoreForChosenScene);
 }
 

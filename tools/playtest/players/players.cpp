@@ -7,6 +7,7 @@ const std::vector<Player>& Players() {
       {.scene = "MainMenu", .play = PlayMainMenu, .exit = "StartVideo"},
       {.scene = "Map", .play = PlayMap, .exit = "IceCreamScene"},
       {.scene = "IceCreamScene", .play = PlayIceCream, .exit = "Map", .isGame = true},
+      {.scene = "DressUp", .play = PlayDressUp, .exit = "Map"},
       {.scene = "Pool", .play = PlayPool},
       {.scene = "StartVideo", .play = PlayStartVideo, .exit = "DressUp"},
       {.scene = "SmallPoolScene", .play = PlaySmallPool, .exit = "Map", .isGame = true},

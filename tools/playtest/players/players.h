@@ -23,6 +23,8 @@ const std::vector<Player>& Players();
 engine::Routine PlayMainMenu(Child& child);
 engine::Routine PlayMap(Child& child);
 engine::Routine PlayIceCream(Child& child);
+engine::Routine PlayDressUp(Child& child);
+engine::Routine PlaySplashScene(Child& child);
 engine::Routine PlayPool(Child& child);
 engine::Routine PlayStartVideo(Child& child);
 engine::Routine PlaySmallPool(Child& child);
