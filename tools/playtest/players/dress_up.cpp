@@ -16,7 +16,10 @@ constexpr float kPatience = 0.8f;
 
 Routine TakeTour(Child& child) {
   while (!Preferences::HasKey("dressHint")) {
-    co_await child.TapWhenShown(child.Blunders() ? "Shoes" : "TourFinger/Tip");
+    co_await child.Think();
+    if (child.Blunders()) co_await child.TapWhenShown("Shoes");
+    // The hand is on an overlay, where a position is a screen point.
+    if (const Ref<Object> finger = Stage::Find("TourFinger")) co_await child.Tap(finger->Position());
     co_await Seconds(kPatience);
   }
 }
