@@ -24,7 +24,6 @@ class KioskTest : public test::GameTest {
 
   /// Opens the story, cuts to the kiosk, and plays until the wheel waits.
   void ReachWheel() {
-    WriteContent("DressUp.scene.yaml", "objects: []");
     BootInto("StartVideo");
     Tweens::All().Kill();
     Stage::FindFirst<TicketKiosk>()->Scene3_Config();
