@@ -72,6 +72,7 @@ void IceCreameController::Describe(Fields& fields) {
 void IceCreameController::Validate() const {
   _machine->RequireStates({kDecorating});
   _cloud->RequireStates({SHOW, HIDE});
+  if (_happySounds.empty() || _sadSounds.empty()) throw std::runtime_error("each reaction needs a sound");
   if (_iceCreame->SlotCount() != BALL_NUMBER_IN_ORDER || _iceCreameExample->SlotCount() != BALL_NUMBER_IN_ORDER) {
     throw std::runtime_error("both cones need a slot for each scoop of an order");
   }
@@ -279,8 +280,9 @@ void IceCreameController::PlaySound(std::string_view clip) {
   CallAfter(SecondsToSay(clip), {this, &IceCreameController::AllowVoice});
 }
 
-std::string IceCreameController::GetReactionSound(bool isHappy) const {
-  return Random().Pick(isHappy ? _happySounds : _sadSounds);
+std::string IceCreameController::GetReactionSound(bool isHappy, int index) const {
+  const Sounds& sounds = isHappy ? _happySounds : _sadSounds;
+  return index < 0 ? Random().Pick(sounds) : sounds.at(index);
 }
 
 }  // namespace GameIceCreame

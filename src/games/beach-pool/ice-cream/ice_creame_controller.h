@@ -27,7 +27,7 @@ class IceCreameController final : public Game::ControllerBase {
 
   /// The scoops that can fly.
   Game::Scripts::Pool& Balls() const { return *_balls; }
-  /// Decides whether a scoop from a tub flies, and to which slot.
+  /// Decides whether a scoop from a tub flies, and to which slot. The tubs were locked by the tap.
   void ChekIceCream(engine::Ref<IceCreamFlyingBall> ball);
   void UnlockIceCreamBoxes(bool isUnlock);
   /// The tub of that colour; empty when there is none.
@@ -71,7 +71,8 @@ class IceCreameController final : public Game::ControllerBase {
   /// Says the line, unless the last one is still being said.
   void PlaySound(std::string_view clip);
   void AllowVoice() { _isCanPlayAudio = true; }
-  std::string GetReactionSound(bool isHappy) const;
+  /// The one at that place in its list, or any for a negative index.
+  std::string GetReactionSound(bool isHappy, int index = -1) const;
 
   // The scene
   engine::Ref<IceCreame> _iceCreame;
