@@ -50,13 +50,22 @@ Routine SceneTransition::LoadTargetScene(float offset, float share) {
 }
 
 Routine SceneTransition::TryLoad(Deadline earliestEnd, float offset, float share) {
-  _operation = Stage::Load(_targetScene);
-  _operation.HoldActivation(!IsSceneActivationAllowed());
-  co_await Until([this, earliestEnd] { return earliestEnd.HasPassed() || _operation.HasFailed(); });
-  while (!_operation.IsDone()) {
+  const auto report = [&] {
     SceneLoaderBase::ChangeLoadProgress(std::min(offset + share * _operation.Progress(), 1.f));
+  };
+
+  // The scene wakes only after its progress has been told. Until then sounds are refused, and it would start mute.
+  _operation = Stage::Load(_targetScene);
+  _operation.HoldActivation(true);
+  while (_operation.Progress() < SceneOperation::kReady) {
+    report();
     co_await NextFrame();
   }
+  if (_operation.HasFailed()) co_return;
+  report();
+
+  _operation.HoldActivation(!IsSceneActivationAllowed());
+  co_await Until([this, earliestEnd] { return earliestEnd.HasPassed() && _operation.IsDone(); });
 }
 
 void TransitionHandlerMain::PrepareTransition() {

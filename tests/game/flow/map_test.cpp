@@ -71,6 +71,7 @@ TEST_F(TheMap, PaysTheRightTicketAndReopensOnThatGame) {
     Enter();
     EXPECT_EQ(Centred(), visit.icon);
   }
+  EXPECT_THAT(sounds, Contains("fx-10").Times(5));
   EXPECT_THAT(sounds, Not(Contains("n-48")));
 }
 
