@@ -4,6 +4,7 @@ namespace playtest {
 
 const std::vector<Player>& Players() {
   static const std::vector<Player> players = {
+      {.scene = "SplashScene", .play = PlaySplashScene, .exit = "MainMenu"},
       {.scene = "MainMenu", .play = PlayMainMenu, .exit = "StartVideo"},
       {.scene = "Map", .play = PlayMap, .exit = "IceCreamScene"},
       {.scene = "IceCreamScene", .play = PlayIceCream, .exit = "Map", .isGame = true},

@@ -1,0 +1,106 @@
+#include "engine/animation/skeleton_animation.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
+#include "game/game_test.h"
+
+namespace Game {
+namespace {
+
+using namespace engine;
+
+class DressUpTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    WriteContent("Map.scene.yaml", "objects: []");
+  }
+
+  void OpenAfterTheTour() {
+    Preferences::SetInt("dressHint", 1);
+    BootInto("DressUp");
+    Play(1);
+  }
+
+  /// Taps it, and waits for the wardrobe to roll back in.
+  void Choose(std::string_view button) {
+    TapOn(button);
+    Play(0.8f);
+  }
+
+  static std::string Worn(std::string_view who, std::string_view slot) {
+    return Named(who)->Get<SkeletonAnimation>()->AttachmentIn(slot);
+  }
+  static std::string_view FirstIcon() { return Named("Piece1/Icon")->Get<Image>()->GetPicture()->ShortName(); }
+  static bool IsOkShown() { return glm::distance(Named("Ok")->Position(), Named("OkPlace")->Position()) < 1; }
+  auto JoyLines() const {
+    return std::ranges::count_if(sounds, [](const std::string& name) { return name.starts_with("ep-"); });
+  }
+};
+
+TEST_F(DressUpTest, TheTourTakesOnlyItsOwnFivePressesAndComesOnce) {
+  BootInto("DressUp");
+  for (const char* stop : {"Hats", "Piece3", "OrvikFace", "Swimsuits", "Piece3"}) {
+    for (const char* other : {"Shoes", "FatherFace", "Piece6"}) Choose(other);
+    ASSERT_TRUE(Stage::Find("TourFinger")) << stop;
+    EXPECT_THAT(Named("TourFinger")->Position(), test::IsNear(Named(stop)->Position(), 1)) << stop;
+    EXPECT_FALSE(IsOkShown());
+    Choose(stop);
+  }
+  Play(2);
+  EXPECT_TRUE(IsOkShown());
+  EXPECT_EQ(Preferences::GetString("Nombocap"), "cap3");
+  EXPECT_EQ(Preferences::GetString("OrvikBody"), "Body3");
+
+  BootInto("DressUp");
+  Play(3);
+  EXPECT_FALSE(Stage::Find("TourFinger"));
+  EXPECT_EQ(FirstIcon(), "nombo-Body1");
+  EXPECT_FALSE(IsOkShown());
+  TapOn("Piece2");
+  Play(2.1f);
+  EXPECT_TRUE(IsOkShown());
+}
+
+TEST_F(DressUpTest, EachFaceBringsItsOwnOtterAndClothes) {
+  OpenAfterTheTour();
+  const std::vector<std::pair<std::string, std::string>> family = {
+      {"Father", "dad-Body1"}, {"Mother", "mother-Body1"}, {"Orvik", "Orvik-Body1"}, {"Nombo", "nombo-Body1"}};
+  for (const auto& [who, icon] : family) {
+    Choose(who + "Face");
+    EXPECT_EQ(FirstIcon(), icon);
+    for (const auto& other : family) EXPECT_EQ(Named(other.first)->IsActiveSelf(), other.first == who) << who;
+  }
+}
+
+TEST_F(DressUpTest, OkStoresChoicesAndDefaultsWhichAreWornAfterARestart) {
+  Preferences::SetString("NomboPapacap", "cap5");
+  OpenAfterTheTour();
+  Choose("Shoes");
+  Choose("Piece4");
+  EXPECT_EQ(Worn("Nombo", "sneakers2"), "sneakerR4");
+  Play(2);
+  TapOn("Ok");
+  TapOn("Ok");
+  ASSERT_TRUE(Arrives("Map"));
+
+  BootInto("MainMenu");
+  EXPECT_EQ(Preferences::GetString("NomboBody"), "Body1");
+  EXPECT_EQ(Worn("Nombo", "sneakers"), "sneakerR4");
+  EXPECT_EQ(Worn("Father", "cap"), "cap1");
+}
+
+TEST_F(DressUpTest, QuickPicksShareOneReactionAndLeavingTheStageDoesNotLoseTheNext) {
+  OpenAfterTheTour();
+  for (const char* piece : {"Piece2", "Piece3", "Piece6"}) TapOn(piece);
+  EXPECT_EQ(Worn("Nombo", "Body"), "Body6");
+  EXPECT_EQ(JoyLines(), 1);
+
+  Choose("OrvikFace");
+  Play(1);
+  Choose("NomboFace");
+  TapOn("Piece1");
+  EXPECT_EQ(JoyLines(), 2);
+}
+
+}  // namespace
+}  // namespace Game
