@@ -27,7 +27,10 @@ void QuitMenu::HideDialogue() {
 
 void QuitMenu::OnEnable() { KeyListener::AddKey(Key::Escape, {this, &QuitMenu::OnKeyPressed}); }
 
-void QuitMenu::OnDisable() { KeyListener::OnKeyPressed().Remove({this, &QuitMenu::OnKeyPressed}); }
+void QuitMenu::OnDisable() {
+  KeyListener::OnKeyPressed().Remove({this, &QuitMenu::OnKeyPressed});
+  HideDialogue();  // the panel outlives scenes, and would cover the next one
+}
 
 void QuitMenu::OnKeyPressed(Key key) {
   if (key == Key::Escape) ShowQuitDialogue();
