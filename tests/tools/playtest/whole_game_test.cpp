@@ -34,6 +34,10 @@ std::string OwnName(const testing::TestParamInfo<std::string>& info) { return in
 
 TEST(WholeGame, AllContentIsSound) { EXPECT_TRUE(playtest::Check(SettingsFor("", 1))); }
 
+TEST(WholeGame, ADayGoesFromTheMenuThroughAGameAndBackToTheMap) {
+  EXPECT_TRUE(playtest::Play(SettingsFor("", 3), "day"));
+}
+
 class AChildPlays : public testing::TestWithParam<std::string> {};
 
 TEST_P(AChildPlays, DeftlyOnATablet) { EXPECT_TRUE(playtest::Play(SettingsFor("", 1, {1024, 768}), GetParam())); }
@@ -50,6 +54,5 @@ TEST_P(AMonkey, BreaksNothingInTenMinutes) { EXPECT_TRUE(playtest::Monkey(Settin
 
 INSTANTIATE_TEST_SUITE_P(WholeGame, AChildPlays, testing::ValuesIn(ScenesWithAPlayer()), OwnName);
 INSTANTIATE_TEST_SUITE_P(WholeGame, AMonkey, testing::ValuesIn(SceneNames()), OwnName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AChildPlays);
 
 }  // namespace
