@@ -122,5 +122,20 @@ TEST_F(DataStore, TunesLastHalfAMinuteAndNothingIsHeardTwiceInARow) {
   EXPECT_EQ(heard.size(), 10);
 }
 
+TEST_F(DataStore, APoolOfOneRepeatsItself) {
+  Launch();
+  Destroy(Store().GetObject());
+  Step();
+  OpenScene(
+      "[{use: DataScript, Game.DataScript: {music: GameBackground, goodSounds: uv-vk-3, timerForChangeMusic: 0}}]",
+      "Lone");
+  for (int draw = 0; draw < 3; ++draw) {
+    Step();
+    Store().ChangeBackgroundMusic();
+    EXPECT_EQ(Store().GetRandomGoodSound(), "uv-vk-3");
+  }
+  EXPECT_THAT(sounds, testing::Contains("GameBackground"));
+}
+
 }  // namespace
 }  // namespace Game

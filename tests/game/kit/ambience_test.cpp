@@ -61,6 +61,20 @@ TEST_F(Crowd, NobodyOnThePromenadeGlidesJumpsOrChangesInSight) {
   EXPECT_GT(skins.size(), 7u) << "those who left came back as others";
 }
 
+TEST_F(Crowd, ThePromenadeStaysBusy) {
+  constexpr float kHalfScreen = 8.9f;
+  OpenScene("[{use: kit/crowd/promenade}]");
+  const auto isInSight = [](const auto& visitor) { return std::abs(visitor->GetObject().Position().x) < kHalfScreen; };
+  for (int minute = 0; minute < 8; ++minute) {
+    float inSight = 0;
+    for (int second = 0; second < 60; ++second) {
+      Play(1);
+      inSight += static_cast<float>(std::ranges::count_if(Stage::FindAll<MovePeopleScript>(), isInSight)) / 60;
+    }
+    EXPECT_GT(inSight, 4) << "in minute " << minute;
+  }
+}
+
 TEST_F(Crowd, AWaypointLeadsOnwardsAndLendsEachPlaceOnce) {
   OpenScene(R"(
     - {name: A, Game.Ambience.PointScript: {pointsPosition: B, toExitPoint: A}}
@@ -113,8 +127,8 @@ TEST_F(Crowd, TheBagGivesEverySkinBeforeAnyComesAgain) {
   OpenScene("[{name: Manager, Game.Ambience.PeopleManager: {}}]");
   for (int round = 0; round < 2; ++round) {
     std::set<std::string> skins;
-    for (int i = 0; i < 16; ++i) skins.insert(PeopleManager::Instance()->GetRandomSkin());
-    EXPECT_EQ(skins.size(), 16u);
+    for (int i = 0; i < 9; ++i) skins.insert(PeopleManager::Instance()->GetRandomSkin());
+    EXPECT_EQ(skins.size(), 9u);
   }
 }
 

@@ -64,4 +64,17 @@ TEST_F(KitCamera, LayersAndFollowersGoWithTheirTarget) {
   EXPECT_THAT(Named("Endless")->Get<SpriteRenderer>()->TileOffset(), IsNear(Vec2(2, 0)));
 }
 
+TEST_F(KitCamera, TheShellFollowsAResizedWindowButKeepsAGamesOwnZoom) {
+  Screen::SetSize({1280, 720});
+  OpenScene("[{use: kit/mini-game-shell, with: {narrowSize: 6}}]");
+  Step();
+  Screen::SetSize({960, 720});
+  EXPECT_EQ(Camera::Main()->Size(), 6);
+  Screen::SetSize({1600, 720});
+  EXPECT_EQ(Camera::Main()->Size(), 5);
+  Camera::Main()->SetSize(3);
+  Screen::SetSize({2520, 1080});
+  EXPECT_EQ(Camera::Main()->Size(), 3);
+}
+
 }  // namespace

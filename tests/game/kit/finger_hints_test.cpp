@@ -198,4 +198,41 @@ TEST_F(FingerHints, CallsThatComeTooEarlyDoNothing) {
   EXPECT_EQ(heard, "");
 }
 
+TEST_F(FingerHints, WithoutAHandHintsDoNothing) {
+  WriteContent("FingerTutorial/Prefabs/FingerPrefab.template.yaml", "{name: Mitten}");
+  hints::FingerManager::Init();
+  EXPECT_TRUE(TookError("not the template of a hand"));
+  FingerTutorial hint(hints::DragNDrop({0, 0}, {1, 0}, 1).OnComplete(Note('c')), hints::Tap({0, 0}));
+  using Hint = FingerTutorial;
+  for (const auto call : {&Hint::Play, &Hint::Pause, &Hint::Hide, &Hint::Show, &Hint::NextStep, &Hint::Stop}) {
+    (hint.*call)();
+    Step();
+    EXPECT_FALSE(hint.IsPlaying());
+  }
+  EXPECT_FALSE(hint.FingerTransform());
+  EXPECT_EQ(heard, "");
+}
+
+TEST_F(FingerHints, AClipThatCannotBeMeasuredTakesNoTime) {
+  hints::FingerManager::Init();
+  FingerTutorial hint(hints::Tap({0, 0}).SetLoops(3), hints::Shake({0, 0}));
+  EXPECT_EQ(hints::FingerUtils::GetAnimLength(hint.FingerTransform()->Skeleton(), "Snap"), 0);
+  hints::FingerUtils::Init(nullptr);
+  EXPECT_TRUE(TookError("Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\""));
+  hint.OnComplete(Note('!')).Play();
+  Step(10);
+  EXPECT_EQ(heard, "!");
+}
+
+TEST_F(FingerHints, ACopyOfAPlayingGestureIsIdle) {
+  hints::FingerManager::Init();
+  auto original = std::make_unique<hints::Tap>(Vec2(0));
+  original->OnComplete(Note('c')).SetFinger(hints::FingerManager::GetAvaliableFinger());
+  original->Play();
+  const hints::Tap copy = *original;
+  original.reset();
+  Play(2);
+  EXPECT_EQ(heard, "");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/kit/mini_game/coin_visualizer.h"
 #include "game/kit/mini_game/controller_base.h"
 #include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/mini_game/star_controller.h"
 #include "game/kit/mini_game/tutorial_script.h"
 
 namespace Game {
@@ -170,6 +171,29 @@ TEST_F(MiniGame, AHandfulOfCoinsLandsAndIsGone) {
   EXPECT_EQ(events, "ccccc!");
   EXPECT_THAT(sounds, testing::Contains("coin"));
   EXPECT_TRUE(Stage::FindAll<SpriteRenderer>().empty());
+}
+
+TEST_F(MiniGame, EachSceneHasItsOwnFingerPanelAndCoins) {
+  for (const char* scene : {"First", "Second"}) {
+    OpenScene("[{use: kit/mini-game-shell}, {use: kit/till-coins}, {use: kit/till-coins, name: Spare}]", scene);
+    Step();
+    EXPECT_EQ(TutorialScript::Instance(), Named("Tutorial")->Get<TutorialScript>());
+    EXPECT_EQ(FinishController::Instance(), Named("Finish")->Get<FinishController>());
+    EXPECT_EQ(CoinVisualizer::Instance(), Named("TillCoins")->Get<CoinVisualizer>());
+  }
+}
+
+TEST_F(MiniGame, AStarStartsOffItsPlaceAndFlashesBriefly) {
+  OpenScene("[{use: kit/star-pickup, at: [3, 3]}]");
+  Step();
+  const Vec2 shift = glm::abs(Named("Star")->Position() - Vec2(3, 3));
+  EXPECT_NEAR(shift.x, 0.175f, 0.125f);
+  EXPECT_NEAR(shift.y, 0.125f, 0.075f);
+  Named("Star")->Get<StarController>()->Flesh();
+  Play(0.4f);
+  EXPECT_TRUE(IsShown("Flesh"));
+  Play(0.2f);
+  EXPECT_FALSE(IsShown("Flesh"));
 }
 
 }  // namespace

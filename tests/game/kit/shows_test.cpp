@@ -165,4 +165,12 @@ TEST_F(KitShows, TheProgressBarSlidesOnceEachWayAndShowsItsShare) {
   EXPECT_EQ(_calls, 1);
 }
 
+TEST_F(KitShows, BalloonsRiseEvenWithoutPicturesOrPlacesToChooseFrom) {
+  OpenScene("[{use: kit/balloons, Game.Scripts.BalloonsController: {sprites: [], spawnPoints: []}}]");
+  Step();
+  Named("Balloons")->Get<Scripts::BalloonsController>()->Show(1);
+  Step();
+  EXPECT_TRUE(Stage::Find("Balloon"));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
+#include "game/kit/helpers/skeleton_utils.h"
 
 using namespace engine;
 
@@ -38,7 +39,7 @@ void MovePeopleScript::Start() {
   _previousPosition = _startPosition;
   _movePosition = _startMovePosition;
   // Out of step with the others who start in this frame.
-  StartTime{.random = true}.ApplyTo(*_skeletonAnimation->SetAnimation(0, "Walk", true));
+  Mordavian::Utils::SetAnimationAtRandomFrame(*_skeletonAnimation, 0, "Walk", true);
 
   if (!StartsOffStage()) return StartMove();
   CallAfter(static_cast<float>(Random().Range(0, kLatestEntrance + 1)), {this, &MovePeopleScript::StartMove});

@@ -33,8 +33,8 @@ class MovePeopleScript final : public engine::Component {
   engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
   float _moveSpeed = 2;
   float _aliveTimer = 120;
-  Skins _skins = WithTrippers({"CatGirl", "DogBoy", "GiraffeBoy", "GiraffeGirl", "NomboBoy", "NomboBoy2", "NomboBoy3",
-                               "NomboGirl", "PandaBoy", "PandaGirl", "RaccoonBoy", "RhinoBoy", "RhinoGirl"});
+  Skins _skins{"CatGirl",   "DogBoy",   "GiraffeBoy", "GiraffeGirl", "NomboBoy", "NomboBoy2", "NomboBoy3",
+               "NomboGirl", "PandaBoy", "PandaGirl",  "RaccoonBoy",  "RhinoBoy", "RhinoGirl"};
 
   engine::Ref<PointScript> _previousPosition;
   engine::Ref<PointScript> _movePosition;

@@ -1,6 +1,7 @@
 #include "game/kit/ambience/people_managers.h"
 
 #include "engine/engine.h"
+#include "game/kit/characters/choice.h"
 
 using namespace engine;
 
@@ -48,21 +49,12 @@ Ref<PeopleManager> PeopleManager::Instance() { return Global<Ref<PeopleManager>>
 
 void PeopleManager::Awake() { Global<Ref<PeopleManager>>() = this; }
 
-std::string PeopleManager::GetRandomSkin() {
-  if (_bag.empty()) _bag = _skins;
-  const std::string skin = Random().Pick(_bag);
-  _bag.erase(std::ranges::find(_bag, skin));
-  return skin;
-}
+std::string PeopleManager::GetRandomSkin() { return _bag.Draw(_skins); }
 
 Ref<ManagerPeople> ManagerPeople::Instance() { return Global<Ref<ManagerPeople>>(); }
 
 void ManagerPeople::Awake() { Global<Ref<ManagerPeople>>() = this; }
 
-std::string ManagerPeople::GetSkin() const {
-  Skins others = _skins;
-  if (const auto excluded = std::ranges::find(others, _excludedSkin); excluded != others.end()) others.erase(excluded);
-  return Random().Pick(others.empty() ? _skins : others);
-}
+std::string ManagerPeople::GetSkin() const { return RandomNameExcept(_skins, _excludedSkin); }
 
 }  // namespace Game::Ambience

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kit/ambience/passers_by.h"
+#include "game/kit/helpers/bag.h"
 
 namespace Game::Ambience {
 
@@ -12,8 +13,8 @@ class PassersByManager : public engine::Component {
  protected:
   virtual std::string NextSkin() = 0;
 
-  Skins _skins = WithTrippers({"CatDaughter", "DogSon", "Orvik", "Nombo", "PandaDaughter", "PandaSon", "RaccoonSon",
-                               "RhinoDaughter", "RhinoSon"});
+  Skins _skins{"CatDaughter", "DogSon",     "Orvik",         "Nombo",   "PandaDaughter",
+               "PandaSon",    "RaccoonSon", "RhinoDaughter", "RhinoSon"};
 
  private:
   using Group = std::vector<engine::Ref<PasserBy>>;
@@ -40,7 +41,7 @@ class PeopleManager final : public PassersByManager {
   void Awake() override;
   std::string NextSkin() override { return GetRandomSkin(); }
 
-  Skins _bag;
+  Bag<std::string> _bag;
 };
 
 /// Keeps one skin out of the crowd, such as that of the customer in the foreground.

@@ -1,6 +1,7 @@
 #include "game/kit/ambience/props.h"
 
 #include "engine/engine.h"
+#include "game/kit/helpers/skeleton_utils.h"
 
 using namespace engine;
 
@@ -45,7 +46,7 @@ void PalmaScript::Describe(Fields& fields) {
   fields.Required("animation", _animation);
 }
 
-void PalmaScript::Start() { StartTime{.random = true}.ApplyTo(*_skeletonAnimation->SetAnimation(0, _animation, true)); }
+void PalmaScript::Start() { Mordavian::Utils::SetAnimationAtRandomFrame(*_skeletonAnimation, 0, _animation, true); }
 
 void AutoOpenDoors::OnTriggerEnter(Collider&) {
   if (std::exchange(_isClosing, false)) _doors->SetTrigger("Open");

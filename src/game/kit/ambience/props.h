@@ -22,8 +22,8 @@ class KidController final : public engine::Component {
 
   engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
   engine::Ref<engine::Object> _particle;
-  Skins _skin = WithTrippers(
-      {"CatGirl", "DogBoy", "NomboBoy", "NomboGirl", "PandaBoy", "PandaGirl", "RaccoonBoy", "RhinoBoy", "RhinoGirl"});
+  Skins _skin{"CatGirl",   "DogBoy",     "NomboBoy", "NomboGirl", "PandaBoy",
+              "PandaGirl", "RaccoonBoy", "RhinoBoy", "RhinoGirl"};
 };
 
 /// Sways a palm out of step with its neighbours.

@@ -13,11 +13,6 @@ constexpr float kFastestPace = 2.5f;
 
 }  // namespace
 
-Skins WithTrippers(Skins skins) {
-  skins.insert(skins.end(), {"ElephantBoy", "LionBoy", "RabbitGirl", "PigGirl", "FrogBoy", "DuckGirl", "MonkeyBoy"});
-  return skins;
-}
-
 void RequireSkins(const engine::SkeletonAnimation& skeleton, const Skins& skins) {
   if (skins.empty()) throw std::runtime_error("it needs at least one skin");
   skeleton.RequireSkins(skins);

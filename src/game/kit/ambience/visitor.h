@@ -10,8 +10,6 @@ namespace Game::Ambience {
 
 using Skins = std::vector<std::string>;
 
-/// These skins and those of the day trippers.
-Skins WithTrippers(Skins skins);
 /// For `Validate`: there is a skin to choose, and the skeleton has them all.
 void RequireSkins(const engine::SkeletonAnimation& skeleton, const Skins& skins);
 /// Sets the pace of the walk that is playing, so that the feet keep up with so many world units a second.

@@ -1,6 +1,6 @@
 #include "game/kit/camera/aligment_4x3.h"
 
-#include "game/kit/camera/camera_size_script.h"
+#include "game/kit/camera/screen_shape.h"
 
 namespace Game {
 

@@ -21,6 +21,7 @@ void CameraAspectResizer::Describe(Fields& fields) {
   fields.Optional("for21x9", _for21x9);
   fields.Optional("for16x9", _for16x9);
   fields.Optional("for4x3", _for4x3);
+  fields.Optional("followsWindow", _followsWindow);
 }
 
 void CameraAspectResizer::Start() {
@@ -29,25 +30,31 @@ void CameraAspectResizer::Start() {
     Log::Error("[ERROR] CameraAspectResizer need Camera component !");
     return;
   }
-  _defaultCameraSize = _camera->Size();
+  _chosenSize = _defaultCameraSize = _camera->Size();
   Resize();
+  if (_followsWindow) Screen::OnResized().Add({this, &CameraAspectResizer::FollowWindow});
 }
 
 void CameraAspectResizer::Resize() {
-  if (!_camera) return;
-  const float aspect = _camera->Aspect();
-  if (aspect > kVeryWideAspect) {
-    Choose("21x9", _for21x9);
-  } else if (aspect > kWideAspect) {
-    Choose("16x9", _for16x9);
-  } else if (aspect > kSquarishAspect) {
-    Choose("4x3", _for4x3);
-  }
+  const std::optional<Fit> fit = _camera ? FitFor(_camera->Aspect()) : std::nullopt;
+  if (!fit) return;
+  Log::Info("[x] Camera aspect ratio: [{}]", fit->shape);
+  _chosenSize = fit->size;
+  _camera->SetSize(_chosenSize);
 }
 
-void CameraAspectResizer::Choose(std::string_view shape, float size) {
-  Log::Info("[x] Camera aspect ratio: [{}]", shape);
-  _camera->SetSize(size > 0 ? size : _defaultCameraSize);
+// A game may have zoomed meanwhile, so the camera is left alone unless the new shape asks for another size.
+void CameraAspectResizer::FollowWindow() {
+  const std::optional<Fit> fit = FitFor(Screen::Aspect());
+  if (fit && fit->size != _chosenSize) Resize();
+}
+
+std::optional<CameraAspectResizer::Fit> CameraAspectResizer::FitFor(float aspect) const {
+  const auto orOwn = [this](float size) { return size > 0 ? size : _defaultCameraSize; };
+  if (aspect > kVeryWideAspect) return Fit{"21x9", orOwn(_for21x9)};
+  if (aspect > kWideAspect) return Fit{"16x9", orOwn(_for16x9)};
+  if (aspect > kSquarishAspect) return Fit{"4x3", orOwn(_for4x3)};
+  return std::nullopt;
 }
 
 void CameraFitSprite::Describe(Fields& fields) {

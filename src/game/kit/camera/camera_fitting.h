@@ -1,27 +1,40 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
-// Ways to fit the camera on the same object to the screen. Each acts once.
+// Ways to fit the camera on the same object to the screen. Each acts once, unless it says otherwise.
 
 namespace Game {
 
 /// Chooses one of three sizes, for a very wide, a wide and a squarish screen. A size of 0 keeps the camera's own.
+/// With `followsWindow` it chooses again whenever the screen changes size.
 class CameraAspectResizer final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void Resize();
 
  private:
+  struct Fit {
+    std::string_view shape;
+    float size;
+  };
+
   void Start() override;
-  void Choose(std::string_view shape, float size);
+  void FollowWindow();
+  /// None for a screen that is narrower than all three.
+  std::optional<Fit> FitFor(float aspect) const;
 
   float _for21x9 = 0;
   float _for16x9 = 0;
   float _for4x3 = 0;
+  bool _followsWindow = false;
   engine::Ref<engine::Camera> _camera;
   float _defaultCameraSize = 0;
+  float _chosenSize = 0;
 };
 
 /// Zooms so that a sprite fills the view.

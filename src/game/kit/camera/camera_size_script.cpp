@@ -1,11 +1,6 @@
 #include "game/kit/camera/camera_size_script.h"
 
-#include <array>
-#include <cmath>
-#include <optional>
-
 #include "engine/core/log.h"
-#include "engine/device/screen.h"
 
 namespace Game {
 
@@ -13,23 +8,12 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array kAspects{16.f / 9, 16.f / 10, 4.f / 3, 18.f / 9, 20.f / 9, 37.f / 18};
+constexpr size_t kFullTable = 6;
 constexpr float kLooseTolerance = 0.04f;
 
 constexpr size_t EntryOf(Resolution shape) { return static_cast<size_t>(shape); }
 
-std::optional<size_t> EntryOfScreen() {
-  for (const Resolution shape : EnumValues<Resolution>()) {
-    if (IsScreen(shape)) return EntryOf(shape);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
-
-bool IsScreen(Resolution shape, float tolerance) {
-  return std::abs(Screen::Aspect() - kAspects.at(EntryOf(shape))) < tolerance;
-}
 
 void ResolutionSettings::Describe(Fields& fields) {
   fields.Required("orthographicSize", orthographicSize);
@@ -39,7 +23,7 @@ void ResolutionSettings::Describe(Fields& fields) {
 void CameraSizeScript::Describe(Fields& fields) { fields.Optional("resolutionSetting", _resolutionSetting); }
 
 void CameraSizeScript::Awake() {
-  if (Get<Camera>() && _resolutionSetting.size() <= kAspects.size()) {
+  if (Get<Camera>() && _resolutionSetting.size() <= kFullTable) {
     Config();
   } else {
     Log::Error("m_ResolutionSetting.Length в CameraSizeScript НЕ может быть больше 6");
@@ -47,14 +31,15 @@ void CameraSizeScript::Awake() {
 }
 
 void CameraSizeScript::Config() {
-  std::optional<size_t> entry = EntryOfScreen();
-  if (!entry && _resolutionSetting.size() >= kAspects.size()) entry = EntryOf(Resolution::_20x9);
-  if (entry && *entry < _resolutionSetting.size()) Get<Camera>()->SetSize(_resolutionSetting[*entry].orthographicSize);
+  const std::optional<Resolution> shape = ScreenShape();
+  if (!shape && _resolutionSetting.size() < kFullTable) return;
+  const size_t entry = EntryOf(shape.value_or(Resolution::_20x9));
+  if (entry < _resolutionSetting.size()) Get<Camera>()->SetSize(_resolutionSetting[entry].orthographicSize);
 }
 
 float CameraSizeScript::GetOrthographicSize() const {
   const Resolution nearest = IsScreen(Resolution::_37x18, kLooseTolerance) ? Resolution::_37x18 : Resolution::_20x9;
-  const size_t entry = EntryOfScreen().value_or(EntryOf(nearest));
+  const size_t entry = EntryOf(ScreenShape().value_or(nearest));
   return entry < _resolutionSetting.size() ? _resolutionSetting[entry].orthographicSize : Get<Camera>()->Size();
 }
 

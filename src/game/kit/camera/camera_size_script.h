@@ -3,14 +3,9 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "game/kit/camera/screen_shape.h"
 
 namespace Game {
-
-/// The shapes of screen that a camera can be given a size for.
-enum class Resolution { _16x9, _16x10, _4x3, _18x9, _20x9, _37x18 };
-
-/// Whether the screen has that shape.
-bool IsScreen(Resolution shape, float tolerance = 0.01f);
 
 struct ResolutionSettings {
   Resolution resolution = Resolution::_16x9;

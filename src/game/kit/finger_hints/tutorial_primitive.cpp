@@ -13,7 +13,7 @@ void StartCallbacks(Callbacks callbacks) {
 void TutorialPrimitiveBase::Play() {
   Kill();
   if (!_finger) return;
-  _playing = std::make_shared<Playing>();
+  _playing.emplace();
   if (_bond.isChild && _bond.parent) _finger->GetObject().SetParent(_bond.parent);
   _finger->Show();
   DefineAnimation();

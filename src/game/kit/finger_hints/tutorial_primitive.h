@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -89,10 +89,19 @@ class TutorialPrimitiveBase {
   struct Playing : engine::Owner {
     engine::Tween tween;
   };
+  /// A copy of a gesture is idle, since the callbacks of a playing point into the gesture that began it.
+  struct OwnPlaying : std::optional<Playing> {
+    OwnPlaying() = default;
+    OwnPlaying(const OwnPlaying& /*other*/) : std::optional<Playing>() {}
+    OwnPlaying& operator=(const OwnPlaying& /*other*/) {
+      reset();
+      return *this;
+    }
+  };
 
   void Update();
 
-  std::shared_ptr<Playing> _playing;
+  OwnPlaying _playing;
 };
 
 /// The setters of every gesture. Each answers the gesture as its own type, so that they can be strung together.

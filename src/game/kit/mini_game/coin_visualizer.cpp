@@ -14,13 +14,9 @@ constexpr float kSecondsBetweenCoins = 0.05f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kJumpHeight = 1;
 
-struct PublishedCoins {
-  Ref<CoinVisualizer> instance;
-};
-
 }  // namespace
 
-Ref<CoinVisualizer> CoinVisualizer::Instance() { return Global<PublishedCoins>().instance; }
+Ref<CoinVisualizer> CoinVisualizer::Instance() { return Global<Ref<CoinVisualizer>>(); }
 
 void CoinVisualizer::Describe(Fields& fields) {
   fields.Required("coin", _coin);
@@ -32,7 +28,7 @@ void CoinVisualizer::Describe(Fields& fields) {
 }
 
 void CoinVisualizer::Awake() {
-  if (!Instance()) Global<PublishedCoins>().instance = this;
+  if (!Instance()) Global<Ref<CoinVisualizer>>() = this;
   _onEndShow.Add({this, &CoinVisualizer::PlaySound});
 }
 
@@ -55,9 +51,8 @@ void CoinVisualizer::Clone(Vec2 startPosition, Vec2 endPosition) {
   const auto coin = Instantiate(_coin, {.position = startPosition + Vec2(offset), .active = true});
   coin->GetObject().SetDepth(offset.z);
   FadeTo(coin, 1, kFadeSeconds);
-  JumpTo(coin->GetObject(), endPosition, kJumpHeight, 1, _coinFlightTime).OnComplete({this, [this, coin] {
-                                                                                        Land(coin);
-                                                                                      }});
+  const auto land = [this, coin] { Land(coin); };
+  JumpTo(coin->GetObject(), endPosition, kJumpHeight, 1, _coinFlightTime).OnComplete({this, land});
 }
 
 void CoinVisualizer::Land(Ref<SpriteRenderer> coin) {

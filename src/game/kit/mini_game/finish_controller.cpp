@@ -19,13 +19,9 @@ constexpr float kStarGrowSeconds = 1;
 constexpr float kStarTurnSeconds = 1.5f;
 constexpr float kTextGrowSeconds = 1.5f;
 
-struct PublishedPanel {
-  Ref<FinishController> instance;
-};
-
 }  // namespace
 
-Ref<FinishController> FinishController::Instance() { return Global<PublishedPanel>().instance; }
+Ref<FinishController> FinishController::Instance() { return Global<Ref<FinishController>>(); }
 
 void FinishController::Describe(Fields& fields) {
   fields.Required("panel", m_Panel);
@@ -39,7 +35,7 @@ void FinishController::Describe(Fields& fields) {
 }
 
 void FinishController::Awake() {
-  Global<PublishedPanel>().instance = this;
+  Global<Ref<FinishController>>() = this;
   m_Panel->SetActive(false);
 }
 

@@ -19,13 +19,9 @@ constexpr char kPress[] = "Tap_Down";
 constexpr char kHold[] = "Tap_Down_Idle";
 constexpr char kLift[] = "Tap_Up";
 
-struct PublishedFinger {
-  Ref<TutorialScript> instance;
-};
-
 }  // namespace
 
-Ref<TutorialScript> TutorialScript::Instance() { return Global<PublishedFinger>().instance; }
+Ref<TutorialScript> TutorialScript::Instance() { return Global<Ref<TutorialScript>>(); }
 
 void TutorialScript::HideInstance() {
   if (const auto finger = Instance()) finger->Hide();
@@ -39,7 +35,7 @@ void TutorialScript::Describe(Fields& fields) {
 void TutorialScript::Validate() const { m_Finger->RequireClips({kTap, kPress, kHold, kLift}); }
 
 void TutorialScript::Awake() {
-  if (!Instance()) Global<PublishedFinger>().instance = this;
+  if (!Instance()) Global<Ref<TutorialScript>>() = this;
 }
 
 void TutorialScript::Update() {

@@ -2,38 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/device/screen.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Game {
 
 using namespace engine;
 
-namespace {
-
-constexpr float kRatioTolerance = 0.01f;
-
-bool ScreenHasRatio(float ratio) { return std::abs(Screen::Size().x / Screen::Size().y - ratio) < kRatioTolerance; }
-
-}  // namespace
-
 namespace Configuration {
 namespace {
 
-/// In the order of `AspectRatio`.
-constexpr std::array kRatios{16.f / 9, 1.6f, 4.f / 3, 2.f, 20.f / 9, 37.f / 18};
-
-AspectRatio Detect() {
-  const auto match = std::ranges::find_if(kRatios, ScreenHasRatio);
-  return match == kRatios.end() ? AspectRatio::_20x9 : static_cast<AspectRatio>(match - kRatios.begin());
-}
-
 struct DetectedRatio {
-  AspectRatio ratio = Detect();
+  AspectRatio ratio = ScreenShape().value_or(AspectRatio::_20x9);
 };
 
 }  // namespace
@@ -82,7 +64,7 @@ void ConfigureObjects::Start() {
       {5.f / 3, {-512.8f, -111.2f}, {63, 65}},
   }};
 
-  const auto pose = std::ranges::find_if(kPoses, ScreenHasRatio, &Pose::ratio);
+  const auto pose = std::ranges::find_if(kPoses, [](const Pose& each) { return HasScreenAspect(each.ratio); });
   if (pose == kPoses.end()) return;
   _part->SetLocalPosition(pose->position);
   _part->SetLocalDepth(0);

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/kit/camera/screen_shape.h"
 
 // Placing objects by the shape of the screen.
 
 namespace Game::Configuration {
 
-enum class AspectRatio { _16x9, _16x10, _4x3, _18x9, _20x9, _37x18 };
+using AspectRatio = Resolution;
 
 namespace AspectRatioScript {
 

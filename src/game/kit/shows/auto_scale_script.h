@@ -13,9 +13,8 @@ class AutoScaleScript final : public engine::Component {
   /// Goes on pulsing, beginning with a swell or with a shrink.
   void DoScale(bool swell) {
     _pulse.Kill();
-    _pulse = engine::ScaleTo(GetObject(), swell ? _scale * kSwell : _scale, _time).OnComplete({this, [this, swell] {
-                                                                                                 DoScale(!swell);
-                                                                                               }});
+    const auto turn = [this, swell] { DoScale(!swell); };
+    _pulse = engine::ScaleTo(GetObject(), swell ? _scale * kSwell : _scale, _time).OnComplete({this, turn});
   }
 
  private:

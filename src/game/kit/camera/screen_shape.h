@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+namespace Game {
+
+/// The shapes of screen that a scene can be laid out for.
+enum class Resolution { _16x9, _16x10, _4x3, _18x9, _20x9, _37x18 };
+
+inline constexpr float kAspectTolerance = 0.01f;
+
+/// Whether the screen's width over its height is that.
+bool HasScreenAspect(float aspect, float tolerance = kAspectTolerance);
+/// Whether the screen has that shape.
+bool IsScreen(Resolution shape, float tolerance = kAspectTolerance);
+/// The screen's shape, if it is one of them.
+std::optional<Resolution> ScreenShape();
+
+}  // namespace Game
