@@ -55,7 +55,17 @@ class RealWindow(ProgramTest):
 
         # The title and the curtain come first, so the ball must lie still for a while to be the real one.
         self.wait_until(lambda: all(ball_is_there() and not time.sleep(0.1) for _ in range(30)), "no ball showed")
-        self.wait_until(lambda: click() or not ball_is_there(), "the ball never left the water")
+        def click_and_watch():
+            # One click, then time for the hop to show: clicking again at once would start the hop over and over.
+            click()
+            settle = time.monotonic() + 2
+            while time.monotonic() < settle:
+                if not ball_is_there():
+                    return True
+                time.sleep(0.03)
+            return False
+
+        self.wait_until(click_and_watch, "the ball never left the water")
         self.wait_until(ball_is_there, "the ball never came back")
 
         game.terminate()
