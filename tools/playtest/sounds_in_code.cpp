@@ -23,7 +23,7 @@ std::set<std::string> SoundsNamedIn(std::string_view line) {
   static const RE2 mentions[] = {
       RE2(R"re("((?:n|fx|vk|ow|mv|dv|ep|uv)-[\w-]*\w)")re"),
       RE2(R"re((?:PlaySound|PlayMusic|GetSoundByName)\("([^"]+)"[,)])re"),
-      RE2(R"re(\bk\w*(?:Sound|Voice|Line|Music) = "([^"/]+)";)re"),
+      RE2(R"re(\bk\w*(?:Sound|Voice|Line|Music)(?:\[\])? = "([^"/]+)";)re"),
   };
   std::set<std::string> names;
   for (const RE2& mention : mentions) {

@@ -62,6 +62,11 @@ class RescueTower : public test::GameTest {
     return lit;
   }
 
+  static bool IsSwimmingAway(Ref<Swimmer> swimmer) {
+    return swimmer->GetObject().GetInChildren<SkeletonAnimation>()->AnimationName() ==
+           "RescueTowerSwimmingWithNomboCircle";
+  }
+
   static Ref<Lifesaver> Lifeguard(std::string_view name) { return Named(name)->Get<Lifesaver>(); }
   static bool FingerIsShown() { return Game::TutorialScript::Instance()->IsShown(); }
 
@@ -145,6 +150,32 @@ TEST_F(RescueTower, ABusyLifeguardAnswersEveryCallAndOutlivesALostSwimmer) {
   ASSERT_TRUE(PlayUntil([&] { return !father->IsOut(); }));
   EXPECT_THAT(father->GetObject().Position(), test::IsNear(home));
   EXPECT_TRUE(PlayUntil([&] { return !swimmers[1] && !swimmers[3]; })) << "both should have swum away";
+}
+
+TEST_F(RescueTower, ASwimmerGivesWayToALifeguardAndIsForgottenOnceGone) {
+  BootInto(kScene);
+  Named("Rescue")->Get<ResqueTowerController>()->StopAllRoutines();
+  const Ref<Object> father = Lifeguard("Father")->GetObject();
+  const auto meetFather = [&](Ref<Swimmer> swimmer) {
+    TapSwimmer(swimmer);
+    ASSERT_TRUE(PlayUntil([&] { return IsSwimmingAway(swimmer); }));
+    father->SetPosition(swimmer->GetObject().Position());
+    Play(0.2f);
+  };
+
+  const Ref<Swimmer> waiting = DropIn({2, -2});
+  meetFather(waiting);
+  const Vec2 place = waiting->GetObject().Position();
+  Play(1.5f);
+  EXPECT_THAT(waiting->GetObject().Position(), test::IsNear(place));
+  Play(1);
+  EXPECT_GT(glm::distance(waiting->GetObject().Position(), place), 0.1f);
+
+  const Ref<Swimmer> lost = DropIn({4, -1});
+  meetFather(lost);
+  Destroy(lost->GetObject());
+  Play(3);  // the sanitizers would see a late call on it
+  EXPECT_FALSE(lost);
 }
 
 TEST_F(RescueTower, PlayingAgainAfterTheEndSendsSwimmersAgain) {
