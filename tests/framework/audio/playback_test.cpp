@@ -91,7 +91,8 @@ TEST_F(Playback, AFadeOutStopsWithoutCompletingAndLeavesTheNextSoundAlone) {
   AudioController::PlayVoice("Low").Stop(30);  // no longer than the second that it has left
   EXPECT_THAT(Record(1.1f).Between(0.45f, 0.55f), Mix(0.5f, 0, 0));
 
-  AudioController::GetGroup(VOICE).StopSounds(0.1f);  // its one stream is idle
+  AudioController::PlayVoice("High").Stop();
+  AudioController::GetGroup(VOICE).StopSounds(0.1f);  // its one stream is idle, at full volume
   AudioController::PlayVoice("Mid").OnComplete(Note("complete"));
   EXPECT_THAT(Record(1.1f).Between(0.5f, 0.9f), Mix(0, 1, 0));
   EXPECT_THAT(notes, ElementsAre("stop", "complete"));
