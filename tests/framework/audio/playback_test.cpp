@@ -176,6 +176,13 @@ TEST_F(Playback, AStartedRequestSteersItsSoundAndRefusesWhatComesTooLate) {
   Play(1);
   request.Playing();
   EXPECT_THAT(Hear(), Mix(kFx, 0, 0));
+
+  // A loop that is given passes it cannot have plays to its end, and no longer counts as playing after that.
+  const PlayingSound loop = AudioController::PlaySound("Mid", FX, 1, true).Loops(3);
+  EXPECT_TRUE(TookError("Set repetitions not supported"));
+  Play(1.1f);
+  EXPECT_FALSE(loop);
+  EXPECT_FALSE(AudioController::IsSoundPlaying("Mid"));
 }
 
 TEST_F(Playback, APhraseMovesTheMouthUnlessVoicesAreMuted) {
