@@ -211,6 +211,7 @@ void AudioStream::SetLoops(int repetitions) {
   } else if (repetitions < 0) {
     _soundStopMonitor.Stop();
   } else {
+    // Even where the passes cannot be had, the sound ends after this one, and its end must be noticed.
     StartSoundStopMonitor();
     if (repetitions <= 1) return;
     LogClip(

@@ -91,7 +91,8 @@ TEST_F(Playback, AFadeOutStopsWithoutCompletingAndLeavesTheNextSoundAlone) {
   AudioController::PlayVoice("Low").Stop(30);  // no longer than the second that it has left
   EXPECT_THAT(Record(1.1f).Between(0.45f, 0.55f), Mix(0.5f, 0, 0));
 
-  AudioController::GetGroup(VOICE).StopSounds(0.1f);  // its one stream is idle
+  AudioController::PlayVoice("High").Stop();
+  AudioController::GetGroup(VOICE).StopSounds(0.1f);  // its one stream is idle, at full volume
   AudioController::PlayVoice("Mid").OnComplete(Note("complete"));
   EXPECT_THAT(Record(1.1f).Between(0.5f, 0.9f), Mix(0, 1, 0));
   EXPECT_THAT(notes, ElementsAre("stop", "complete"));
@@ -175,6 +176,13 @@ TEST_F(Playback, AStartedRequestSteersItsSoundAndRefusesWhatComesTooLate) {
   Play(1);
   request.Playing();
   EXPECT_THAT(Hear(), Mix(kFx, 0, 0));
+
+  // A loop that is given passes it cannot have plays to its end, and no longer counts as playing after that.
+  const PlayingSound loop = AudioController::PlaySound("Mid", FX, 1, true).Loops(3);
+  EXPECT_TRUE(TookError("Set repetitions not supported"));
+  Play(1.1f);
+  EXPECT_FALSE(loop);
+  EXPECT_FALSE(AudioController::IsSoundPlaying("Mid"));
 }
 
 TEST_F(Playback, APhraseMovesTheMouthUnlessVoicesAreMuted) {

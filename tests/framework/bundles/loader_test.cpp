@@ -159,6 +159,7 @@ TEST_F(BundleLoaderTest, TheFirstErrorTurnsEveryLoaderToTheAlternativeRoot) {
   EXPECT_TRUE(TookError("|Code:500"));
   EXPECT_THAT(TakeRequests(), ElementsAre("toys"));
   EXPECT_THAT(spare.Requests(), SizeIs(1 + 2));
+  EXPECT_THAT(CachedFiles(), SizeIs(1)) << "only the toys, from the spare";
 }
 
 TEST_F(BundleLoaderTest, WithoutAMainRootThereIsNothingForTheAlternativeToReplace) {
@@ -187,6 +188,7 @@ TEST_F(BundleLoaderTest, AMissingBundleAsksOnlyAPhoneToUpdateAndHoldsOnlyAndroid
   EXPECT_FALSE(Fetch());
   EXPECT_FALSE(WarningPanel::IsShown());
   EXPECT_THAT(TakeRequests(), SizeIs(1));
+  EXPECT_THAT(CachedFiles(), IsEmpty());
 
   for (const Platform phone : {Platform::Ios, Platform::Android}) {
     Begin(phone);
