@@ -88,6 +88,8 @@ class AudioHandler {
   AudioHandler& DisableManagedStopCall();
   /// For a request that is made in case it is needed.
   AudioHandler& DisableWarning();
+  /// Kept for callers that name a source while building a request; the source that counts is the one given to `Start`.
+  AudioHandler& Source(const engine::Ref<engine::AudioSource>&) { return *this; }
 
   /// Starts it on the given source, or else on one of its group's. The handle is empty when there is no clip, and
   /// while a scene transition has the screen dark; a refused sound never completes.
