@@ -1,6 +1,9 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/scenes/scene_loader.h"
+#include "game/flow/data_script.h"
 #include "game/game_test.h"
 
 namespace Game {
@@ -100,6 +103,21 @@ TEST_F(DressUpTest, QuickPicksShareOneReactionAndLeavingTheStageDoesNotLoseTheNe
   Choose("NomboFace");
   TapOn("Piece1");
   EXPECT_EQ(JoyLines(), 2);
+}
+
+TEST_F(DressUpTest, TheFirstPickAfterTheStoryCutsTheWelcomeShortForTheJoy) {
+  Preferences::SetInt("dressHint", 1);
+  BootWith("[]");
+  DataScript::Ensure()->mapAfterCutScene = true;
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::DressUp);
+  ASSERT_TRUE(Arrives("DressUp"));
+  Play(1);  // the wardrobe rolls in
+  ASSERT_TRUE(QEL::AudioController::IsSoundPlaying("vk-69"));
+
+  TapOn("Piece2");
+  EXPECT_EQ(JoyLines(), 1);
+  Play(0.3f);
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("vk-69"));
 }
 
 }  // namespace

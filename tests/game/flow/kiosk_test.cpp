@@ -17,6 +17,7 @@ using Game::DataScript;
 using testing::AnyOf;
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class KioskTest : public test::GameTest {
  protected:
@@ -97,10 +98,15 @@ TEST_F(KioskTest, TheToyUnderTheFlapperIsWonAndTheFamilyWalksIn) {
   const Vec2 fromAxle = toy->Find("image")->Position() - Named("Wheel")->Position();
   EXPECT_NEAR(fromAxle.x, 0, 0.1f);
   EXPECT_GT(fromAxle.y, 1);
-  EXPECT_THAT(sounds, Contains(AnyOf("n-52", "n-53", "n-54")));
   EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-2"));
 
-  Play(9.3f);
+  // The narrator names the prize after the girl's cheer, not over it.
+  const auto gift = Contains(AnyOf("n-52", "n-53", "n-54"));
+  EXPECT_THAT(sounds, Not(gift));
+  ASSERT_TRUE(PlayUntil([&] { return testing::Matches(gift)(sounds); }, 2));
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("ep-vk-29"));
+
+  Play(9.3f - QEL::AudioController::GetSoundLength("ep-vk-29"));
   EXPECT_FALSE(QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel());
   EXPECT_TRUE(Arrives("DressUp"));
 }

@@ -29,6 +29,8 @@ constexpr float kSlideInSeconds = 0.5f;
 constexpr float kChosenScale = 1.2f;
 constexpr float kScaleSeconds = 0.7f;
 constexpr float kOkSeconds = 2;
+constexpr char kWelcome[] = "vk-69";
+constexpr float kWelcomeFadeSeconds = 0.2f;
 
 bool IsTourDone() {
   const Ref<DataScript> store = DataScript::Instance();
@@ -90,7 +92,7 @@ void DressUpManager::Start() {
     StartRoutine(Tour());
   }
   const Ref<DataScript> store = DataScript::Instance();
-  if (store && store->mapAfterCutScene) AudioController::PlaySound("vk-69");
+  if (store && store->mapAfterCutScene) AudioController::PlaySound(kWelcome);
 }
 
 void DressUpManager::UnlockWonItems() {
@@ -110,6 +112,8 @@ const CharacterKitData& DressUpManager::KitOf(int character) const {
 }
 
 void DressUpManager::SetDress(const Clothing& clothing) {
+  // The child has understood; let the otter's joy be heard instead of the rest of the welcome.
+  AudioController::StopSound(kWelcome, kWelcomeFadeSeconds);
   KitOf(_currentCharacter).objCharacter->ChangeDress(clothing.GetPart(), clothing.AttachName());
 }
 

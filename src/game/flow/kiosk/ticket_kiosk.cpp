@@ -35,6 +35,7 @@ constexpr float kToySeconds = 1;
 constexpr float kToyDepth = 1;
 
 constexpr char kJump[] = "cutSc_room_Jump";
+constexpr char kCheer[] = "ep-vk-29";
 
 }  // namespace
 
@@ -146,8 +147,14 @@ Routine TicketKiosk::Roulette() {
 void TicketKiosk::Scene3_WinItem(Ref<Object> item) {
   item->SetLayer(kInterfaceLayer);
   if (const Ref<Object> image = item->Find("image")) image->SetLayer(kInterfaceLayer);
-  MovieController::Instance()->Say(Random().Pick(m_Gifts));
+  StartRoutine(NameToy());
   StartRoutine(ShowToy(item));
+}
+
+// The girl's cheer comes first, so that the narrator is heard whole.
+Routine TicketKiosk::NameToy() {
+  co_await Seconds(AudioController::GetSoundLength(kCheer));
+  MovieController::Instance()->Say(Random().Pick(m_Gifts));
 }
 
 Routine TicketKiosk::ShowToy(Ref<Object> item) {
@@ -164,7 +171,7 @@ Routine TicketKiosk::ShowToy(Ref<Object> item) {
 
 void TicketKiosk::ReactionOnWin() {
   LoopAtRandomFrame(s3.NomboSkeleton, kJump);
-  AudioController::PlaySound("ep-vk-29");
+  AudioController::PlaySound(kCheer);
 }
 
 }  // namespace StartVideo

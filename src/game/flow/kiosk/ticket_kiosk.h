@@ -58,6 +58,7 @@ class TicketKiosk final : public engine::Component {
   void Begin();
   void Scene3_Roulette(float cameraSeconds);
   engine::Routine Roulette();
+  engine::Routine NameToy();
   engine::Routine ShowToy(engine::Ref<engine::Object> item);
 
   // At the desk: ticket_kiosk_desk.cpp
