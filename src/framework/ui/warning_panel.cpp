@@ -187,9 +187,9 @@ void WarningPanel::SetImageAlpha(float alpha) {
 }
 
 void WarningPanel::StopEndlessProgress() {
-  if (!std::exchange(_endlessProcessEnabled, false)) return;
-  Destroy(_processIndicator->Get<EndlessRotation>());
+  // A measured progress replaces every endless motion of the panel, the picture's blinking too.
   StopAllRoutines();
+  if (std::exchange(_endlessProcessEnabled, false)) Destroy(_processIndicator->Get<EndlessRotation>());
 }
 
 Routine WarningPanel::EndlessIndicatorAction() {

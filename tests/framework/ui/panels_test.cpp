@@ -2,6 +2,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "framework/core/pause_manager.h"
 #include "framework/localization/localized_test.h"
 #include "framework/scenes/loadable_object.h"
@@ -123,6 +124,19 @@ TEST_F(PanelsTest, WarningsStackAndCloseInRealTime) {
   EXPECT_FALSE(newer);
   EXPECT_EQ(WarningPanel::Instance(), older);
   EXPECT_EQ(older->Get<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(PanelsTest, AMeasuredProgressStopsTheBlinkingOfThePicture) {
+  OpenScene("[]");
+  const Ref<WarningPanel> panel = WarningPanel::ShowNoConnection(false, true);
+  const auto alpha = [] { return Named("WarningPanel/Body/Picture")->Get<Image>()->GetColor().a; };
+  Play(0.5f);
+  EXPECT_LT(alpha(), 1);
+  panel->SetProgress(0.5f);
+  const float stopped = alpha();
+  Play(0.5f);
+  EXPECT_EQ(alpha(), stopped);
+  EXPECT_TRUE(Named("WarningPanel/Body/Progress")->IsActiveSelf());
 }
 
 TEST_F(PanelsTest, WithoutTheirTemplatesTheServiceViewsDoNothing) {
