@@ -23,6 +23,7 @@ struct Request {
   Names slots;
   Names clips;
   Names clipFiles;
+  Names wear;
   int frames = 8;
   float height = 280;
 };
@@ -40,6 +41,20 @@ Names EverySkin(const Rig& rig) {
   Names skins = rig.Skins().Names();
   std::erase(skins, SkinSet::kDefault);
   return skins.empty() ? Names{""} : skins;
+}
+
+/// Puts on each `slot=attachment`, and fails on one that the skin lacks, so that a misspelt outfit shows.
+void Wear(SkeletonAnimation& model, const Names& wear) {
+  for (const std::string& item : wear) {
+    const size_t equals = item.find('=');
+    if (equals == std::string::npos) throw std::runtime_error(fmt::format("'{}' is not SLOT=ATTACHMENT", item));
+    const std::string slot = item.substr(0, equals);
+    const std::string attachment = item.substr(equals + 1);
+    if (!model.HasAttachment(slot, attachment)) {
+      throw std::runtime_error(fmt::format("the skin '{}' has no '{}' in '{}'", model.SkinName(), attachment, slot));
+    }
+    model.SetAttachment(slot, attachment);
+  }
 }
 
 sheet::Row Attachments(SkeletonAnimation& model, const std::string& slot) {
@@ -77,8 +92,12 @@ std::vector<sheet::Row> Rows(const Request& request) {
   std::vector<sheet::Row> rows(1);
   for (const std::string& skin : skins) {
     model.SetSkin(skin);
+    Wear(model, request.wear);
     if (request.slots.empty() && clips.empty()) rows[0].push_back({model.Posed(), skin});
-    for (const std::string& slot : request.slots) rows.push_back(Attachments(model, slot));
+    for (const std::string& slot : request.slots) {
+      rows.push_back(Attachments(model, slot));
+      Wear(model, request.wear);
+    }
     for (const std::string& clip : clips) rows.push_back(Strip(model, clip, request.frames));
   }
   return rows;
@@ -104,6 +123,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--skin", request.skins, "The skins; by default all, or for clips the first");
   commandLine.add_option("--slot", request.slots, "Shows every attachment that is listed for these slots");
   commandLine.add_option("--clip", request.clips, "Shows a strip of each of these clips, or of `all`");
+  commandLine.add_option("--wear", request.wear, "Puts these on first, as SLOT=ATTACHMENT, such as Body=Body3");
   commandLine.add_option("--with", request.clipFiles, "Clip files that the rig does not list");
   commandLine.add_option("--frames", request.frames, "The poses in a strip")->check(CLI::Range(2, 60));
   commandLine.add_option("--height", request.height, "A pose's height in pixels")->check(CLI::Range(50, 1500));
