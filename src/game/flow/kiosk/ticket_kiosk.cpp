@@ -136,7 +136,8 @@ void TicketKiosk::Scene3_Roulette(float cameraSeconds) {
 
 Routine TicketKiosk::Roulette() {
   while (m_Roulette->isActive()) {
-    TutorialScript::Instance()->Tap(m_Roulette->GetObject().Position(), kHintOrder, 0, "UI");
+    if (const auto finger = TutorialScript::Instance())
+      finger->Tap(m_Roulette->GetObject().Position(), kHintOrder, 0, "UI");
     co_await Seconds(kHintSeconds);
     TutorialScript::HideInstance();
     co_await Seconds(kHintRestSeconds);
