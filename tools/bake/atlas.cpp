@@ -115,7 +115,8 @@ std::vector<fs::path> BakeAt(double density, const std::string& art, const fs::p
 std::vector<fs::path> BakeAtlas(const fs::path& source, const fs::path& index) {
   const std::string art = ReadText(source);
   std::vector<fs::path> files = BakeAt(kFullDensity, art, index);
-  std::ranges::copy(BakeAt(kSmallDensity, art, fs::path(index).replace_extension("small.atlas")), std::back_inserter(files));
+  std::ranges::copy(BakeAt(kSmallDensity, art, fs::path(index).replace_extension("small.atlas")),
+                    std::back_inserter(files));
   return files;
 }
 
