@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "engine/app.h"
 #include "engine/audio/sound_system.h"
 #include "support/sound_recorder.h"

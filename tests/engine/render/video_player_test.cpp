@@ -83,7 +83,8 @@ TEST_F(VideoPlayerTest, AMalformedFilmNamesItself) {
   const std::string good = FourFrames();
   std::string altered = good;
   altered[good.size() / 2] ^= 1;
-  for (const std::string& bytes : {std::string(), test::ToneClip(500, 0.1f), good.substr(0, good.size() - 5), altered}) {
+  for (const std::string& bytes :
+       {std::string(), test::ToneClip(500, 0.1f), good.substr(0, good.size() - 5), altered}) {
     WriteContent("bad.ogv", bytes);
     EXPECT_THAT([] { Resources::Load<VideoClip>("bad"); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("bad.ogv: ")));
