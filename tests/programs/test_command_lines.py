@@ -21,8 +21,12 @@ class CommandLines(ProgramTest):
 
     def test_no_display_is_one_plain_sentence(self):
         displays = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
-        result = run("nombo", "--data", self.folder, env={k: v for k, v in os.environ.items() if k not in displays})
-        self.assertEqual((result.returncode, result.stderr), (1, "There is no display to show the game on.\n"))
+        bare = {k: v for k, v in os.environ.items() if k not in displays}
+        # None at all; a stale X display, as a remote shell may leave; a Wayland name without its runtime folder.
+        for stale in ({}, {"DISPLAY": ":65000"}, {"WAYLAND_DISPLAY": "wayland-65000"}):
+            with self.subTest(stale=stale):
+                result = run("nombo", "--data", self.folder, env={**bare, **stale})
+                self.assertEqual((result.returncode, result.stderr), (1, "There is no display to show the game on.\n"))
 
     def test_the_same_seed_gives_the_same_trace(self):
         traces = []

@@ -38,14 +38,21 @@ class RealWindow(ProgramTest):
             self.assertLess(time.monotonic(), deadline, what)
             time.sleep(0.03)
 
-    def test_the_ball_bounces_when_it_is_clicked(self):
-        dump = self.playtest("script", "-", *POOL, script="dump\n")
+    def ball_centre(self, *options):
+        """Where the ball lies on a screen of the scene, as playtest's dump sees it."""
+        dump = self.playtest("script", "-", *POOL, *options, script="dump\n")
         left, top, width, height = map(int, re.search(r"\bBall \[.* at (\d+),(\d+) size (\d+)x(\d+)", dump).groups())
-        x, y = left + width // 2, top + height // 2
+        return left + width // 2, top + height // 2
+
+    def ball_is_at(self, x, y):
+        patch = self.screen()[y - 20:y + 20, x - 20:x + 20]
+        return (patch[:, :, 0] > 220).mean() > 0.4  # the ball's colours are full of red, and water has little
+
+    def test_the_ball_bounces_when_it_is_clicked(self):
+        x, y = self.ball_centre()
 
         def ball_is_there():
-            patch = self.screen()[y - 20:y + 20, x - 20:x + 20]
-            return (patch[:, :, 0] > 220).mean() > 0.4  # the ball's colours are full of red, and water has little
+            return self.ball_is_at(x, y)
 
         env = self.open_display()
         game = self.start([BIN / "nombo", *POOL, "--data", self.folder / "data"], env=env)
@@ -67,6 +74,23 @@ class RealWindow(ProgramTest):
 
         self.wait_until(click_and_watch, "the ball never left the water")
         self.wait_until(ball_is_there, "the ball never came back")
+
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_a_resized_window_shows_the_scene_as_a_window_of_that_shape_would(self):
+        narrow = 960
+        before, after = self.ball_centre(), self.ball_centre("--size", f"{narrow}x{HEIGHT}")
+        self.assertGreater(before[0] - after[0], 100)
+
+        env = self.open_display()
+        game = self.start([BIN / "nombo", *POOL, "--data", self.folder / "data"], env=env)
+        self.wait_until(lambda: self.ball_is_at(*before), "no ball showed")
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "."], env=env, check=True,
+                                capture_output=True, text=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowsize", window, str(narrow), str(HEIGHT)], env=env, check=True)
+        self.wait_until(lambda: self.ball_is_at(*after), "the scene did not follow the window's new shape")
+        self.assertFalse(self.screen()[:, narrow + 10:].any(), "something was drawn beyond the window")
 
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)

@@ -64,6 +64,8 @@ class Ape : public Owner {
       co_await Until([&] { return Stage::ActiveScene() != scene; });
       co_await RealSeconds(kLongestOuting);
       co_await Until(IsSettled);
+      // The game may have gone back there by itself meanwhile, and may be on its way out again.
+      if (Stage::ActiveScene() == scene) continue;
       QEL::SceneManagement::SceneLoaderBase::SwitchToScene(scene);
       co_await Until(IsSettled);
     }

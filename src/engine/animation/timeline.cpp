@@ -58,7 +58,10 @@ void Timeline::Stop() {
   if (std::exchange(_state, State::Stopped) == State::Stopped) return;
   OnDisable();
   _time = 0;
+  // A listener that rewinds it and stops it again is not told of that stop, or it would be told for ever.
+  if (std::exchange(_tellingOfStop, true)) return;
   _onStopped.Raise();
+  _tellingOfStop = false;
 }
 
 void Timeline::Seek(float seconds) {

@@ -54,6 +54,7 @@ class Timeline final : public Component {
   State _state = State::Stopped;
   double _time = 0;
   bool _underWay = false;  ///< its tracks have been shown its time while it played
+  bool _tellingOfStop = false;
   int _showings = 0;
 };
 

@@ -31,9 +31,11 @@ Duration ShortestFrame() {
 }  // namespace
 
 void Window::Open() {
-  // With neither kind of display, SDL would still try Wayland, whose library complains on its own.
-  const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
-  if (!hasDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+  // Wayland cannot be reached without its runtime folder, and its library would say so in a line of its own beside
+  // ours. So SDL tries it only where it may be there.
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');
+  if (!mayHaveWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("DISPLAY") ? "x11,KMSDRM" : "KMSDRM");
   Screen::SetSize(Graphics::Get().WindowPixels());
 }
 

@@ -53,6 +53,21 @@ TEST_F(TimelineTest, PlaysItsTracksTogetherAndStopsOnce) {
   EXPECT_THAT(Global<Heard>().notes, ElementsAre("stopped"));
 }
 
+TEST_F(TimelineTest, AListenerMayRewindItAndStopItAgain) {
+  const Ref<Timeline> film = Open("Object: {object: Actor, keys: {x: {0: 0, 1 linear: 8}}}");
+  film->OnStopped().Add({film, [film] {
+                           film->Seek(0);
+                           film->Stop();
+                         }});
+  for (int round = 0; round < 2; ++round) {
+    film->Play();
+    Play(1.5f);
+    EXPECT_FALSE(film->IsPlaying());
+    EXPECT_EQ(film->CurrentTime(), 0);
+  }
+  EXPECT_THAT(Global<Heard>().notes, ElementsAre("stopped", "stopped"));
+}
+
 TEST_F(TimelineTest, ClipsBlendAndAreLeftByAPauseOrASeek) {
   const Ref<Timeline> film =
       Open("Echo: {clips: [{at: 0, length: 2}, {at: 1, length: 3, offset: 10}]}, Signal: {at: {2: Lamp.Destroy}}");

@@ -42,6 +42,12 @@ struct Runner : Component {
     notes.push_back("after");
   }
 
+  Routine Count(std::string word) {
+    notes.push_back(word + " at once");
+    co_await NextFrame();
+    notes.push_back(word + " next frame");
+  }
+
   Routine Follow(RoutineHandle other) {
     co_await other;
     notes.push_back("followed");
@@ -69,6 +75,17 @@ TEST_F(Routines, WaitsFollowTheirOwnClocks) {
   EXPECT_THAT(_runner->notes, ElementsAre("before", "real"));
   Step();
   EXPECT_THAT(_runner->notes, ElementsAre("before", "real", "game", "after", "followed"));
+}
+
+TEST_F(Routines, RunAtOnceUpToTheirFirstWaitAndTakeTheirArgumentsWithThem) {
+  {
+    std::string word = "first";
+    _runner->StartRoutine(_runner->Count(word));
+    word = "overwritten";
+  }
+  EXPECT_THAT(_runner->notes, ElementsAre("first at once"));
+  Step();
+  EXPECT_THAT(_runner->notes, ElementsAre("first at once", "first next frame"));
 }
 
 TEST_F(Routines, OneMayStopAndRestartItself) {

@@ -99,5 +99,20 @@ TEST_F(TextTest, IsDrawnCentredWithAnEvenOutlineInOneCall) {
   EXPECT_EQ(InkOf(Color::Hex(0xff0000)), letters);
 }
 
+TEST_F(TextTest, BoldIsDrawnInTheHeavierFaceAlsoForATag) {
+  const auto inkOf = [this](const std::string& fields) {
+    Show({"WorldText: {size: 1.5, textColor: '#ff0000', rich: true, " + fields + "}"});
+    const Pixels seen = Display::Capture();
+    float ink = 0;
+    for (int y = 0; y < seen.height; ++y) {
+      for (int x = 0; x < seen.width; ++x) ink += seen.At(x, y).r;
+    }
+    return ink;
+  };
+  const float plain = inkOf("text: oooo, bold: false");
+  EXPECT_GT(inkOf("text: oooo"), plain * 1.1f) << "a world text is bold unless told otherwise";
+  EXPECT_FLOAT_EQ(inkOf("text: '<b>oooo</b>', bold: false"), inkOf("text: oooo"));
+}
+
 }  // namespace
 }  // namespace engine

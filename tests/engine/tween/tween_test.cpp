@@ -105,6 +105,15 @@ TEST_F(TweenTest, ReachesRenderersCamerasAndTheInterface) {
   EXPECT_EQ(image->GetRect().AnchoredPosition(), Vec2(7, 8));
 }
 
+TEST_F(TweenTest, OwnTimeScaleMultipliesTheGamesAndTheRealClockIgnoresThePause) {
+  Time::SetScale(0.5f);
+  MoveXTo(ball, 4, 1).SetEase(Ease::Linear).SetTimeScale(2);
+  MoveXTo(Named("Other"), 4, 1).SetEase(Ease::Linear).SetClock(Clock::Real).SetTimeScale(0.5f);
+  Play(0.5f);
+  EXPECT_NEAR(ball->Position().x, 2, 0.01f);
+  EXPECT_NEAR(Named("Other")->Position().x, 1, 0.01f);
+}
+
 TEST_F(TweenTest, OnlyRealTimeTweensRunInAPause) {
   Time::SetScale(0);
   DelayedCall(0.1f, Note("game"));
