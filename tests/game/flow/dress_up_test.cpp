@@ -34,7 +34,8 @@ class DressUpTest : public test::GameTest {
     return Named(who)->Get<SkeletonAnimation>()->AttachmentIn(slot);
   }
   static std::string_view FirstIcon() { return Named("Piece1/Icon")->Get<Image>()->GetPicture()->ShortName(); }
-  static bool IsOkShown() { return glm::distance(Named("Ok")->Position(), Named("OkPlace")->Position()) < 1; }
+  static float OkFromPlace() { return glm::distance(Named("Ok")->Position(), Named("OkPlace")->Position()); }
+  static bool IsOkShown() { return OkFromPlace() < 1; }
   auto JoyLines() const {
     return std::ranges::count_if(sounds, [](const std::string& name) { return name.starts_with("ep-"); });
   }
@@ -73,6 +74,26 @@ TEST_F(DressUpTest, EachFaceBringsItsOwnOtterAndClothes) {
     EXPECT_EQ(FirstIcon(), icon);
     for (const auto& other : family) EXPECT_EQ(Named(other.first)->IsActiveSelf(), other.first == who) << who;
   }
+}
+
+TEST_F(DressUpTest, AnotherFaceBringsWhatWasOnItsWayAtOnce) {
+  OpenAfterTheTour();
+  TapOn("Piece2");  // the OK button springs in
+  TapOn("Hats");
+  Play(0.1f);
+  ASSERT_LT(Named("Hats")->LocalScale().x, 1.15f);
+
+  TapOn("FatherFace");
+  EXPECT_FLOAT_EQ(Named("Hats")->LocalScale().x, 1.2f);
+  EXPECT_FLOAT_EQ(Named("Swimsuits")->LocalScale().x, 1);
+  float okWobble = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    okWobble = std::max(okWobble, OkFromPlace());
+    Play(1 / 60.f);
+  }
+  EXPECT_LT(okWobble, 0.01f);
+  Play(0.8f);
+  EXPECT_EQ(FirstIcon(), "dad-cap1");
 }
 
 TEST_F(DressUpTest, OkStoresChoicesAndDefaultsWhichAreWornAfterARestart) {
