@@ -1,5 +1,9 @@
 #include "engine/animation/skeleton_animation.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
@@ -16,6 +20,11 @@ class DressUpTest : public test::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     WriteContent("Map.scene.yaml", "objects: []");
+  }
+
+  void Configure(AppOptions& options, Registry& registry) override {
+    GameTest::Configure(options, registry);
+    options.size = screen;
   }
 
   void OpenAfterTheTour() {
@@ -36,9 +45,16 @@ class DressUpTest : public test::GameTest {
   static std::string_view FirstIcon() { return Named("Piece1/Icon")->Get<Image>()->GetPicture()->ShortName(); }
   static float OkFromPlace() { return glm::distance(Named("Ok")->Position(), Named("OkPlace")->Position()); }
   static bool IsOkShown() { return OkFromPlace() < 1; }
+  /// A round button as much as is drawn of it, without its glow.
+  static Rect PlateOnScreen(std::string_view button) {
+    const Rect rect = *ElementScreenRect(*Named(button));
+    return Rect::Around(rect.Centre(), rect.Size() * 0.8f);
+  }
   auto JoyLines() const {
     return std::ranges::count_if(sounds, [](const std::string& name) { return name.starts_with("ep-"); });
   }
+
+  Vec2 screen{1280, 720};
 };
 
 TEST_F(DressUpTest, TheTourTakesOnlyItsOwnFivePressesAndComesOnce) {
@@ -94,6 +110,18 @@ TEST_F(DressUpTest, AnotherFaceBringsWhatWasOnItsWayAtOnce) {
   EXPECT_LT(okWobble, 0.01f);
   Play(0.8f);
   EXPECT_EQ(FirstIcon(), "dad-cap1");
+}
+
+TEST_F(DressUpTest, TheWardrobeButtonsLeaveTheMirrorInSightOnEveryScreen) {
+  for (const Vec2& shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720), Vec2(2520, 1080)}) {
+    screen = shape;
+    OpenAfterTheTour();
+    const Rect mirror = Camera::Main()->ToScreen().Bounds(Named("Tent/Mirror")->Get<SpriteRenderer>()->Bounds());
+    EXPECT_TRUE(Rect({0, 0}, screen).Contains(mirror.Centre())) << screen.x;
+    for (const char* button : {"Hats", "Swimsuits", "Shoes"})
+      EXPECT_FALSE(PlateOnScreen(button).Overlaps(mirror)) << button << " at " << screen.x;
+    EXPECT_FALSE(ElementScreenRect(*Named("Wardrobe"))->Overlaps(mirror)) << screen.x;
+  }
 }
 
 TEST_F(DressUpTest, OkStoresChoicesAndDefaultsWhichAreWornAfterARestart) {
