@@ -1,5 +1,9 @@
 #include "engine/animation/skeleton_animation.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
@@ -18,6 +22,11 @@ class DressUpTest : public test::GameTest {
     WriteContent("Map.scene.yaml", "objects: []");
   }
 
+  void Configure(AppOptions& options, Registry& registry) override {
+    GameTest::Configure(options, registry);
+    options.size = screen;
+  }
+
   void OpenAfterTheTour() {
     Preferences::SetInt("dressHint", 1);
     BootInto("DressUp");
@@ -34,10 +43,18 @@ class DressUpTest : public test::GameTest {
     return Named(who)->Get<SkeletonAnimation>()->AttachmentIn(slot);
   }
   static std::string_view FirstIcon() { return Named("Piece1/Icon")->Get<Image>()->GetPicture()->ShortName(); }
-  static bool IsOkShown() { return glm::distance(Named("Ok")->Position(), Named("OkPlace")->Position()) < 1; }
+  static float OkFromPlace() { return glm::distance(Named("Ok")->Position(), Named("OkPlace")->Position()); }
+  static bool IsOkShown() { return OkFromPlace() < 1; }
+  /// A round button as much as is drawn of it, without its glow.
+  static Rect PlateOnScreen(std::string_view button) {
+    const Rect rect = *ElementScreenRect(*Named(button));
+    return Rect::Around(rect.Centre(), rect.Size() * 0.8f);
+  }
   auto JoyLines() const {
     return std::ranges::count_if(sounds, [](const std::string& name) { return name.starts_with("ep-"); });
   }
+
+  Vec2 screen{1280, 720};
 };
 
 TEST_F(DressUpTest, TheTourTakesOnlyItsOwnFivePressesAndComesOnce) {
@@ -72,6 +89,38 @@ TEST_F(DressUpTest, EachFaceBringsItsOwnOtterAndClothes) {
     Choose(who + "Face");
     EXPECT_EQ(FirstIcon(), icon);
     for (const auto& other : family) EXPECT_EQ(Named(other.first)->IsActiveSelf(), other.first == who) << who;
+  }
+}
+
+TEST_F(DressUpTest, AnotherFaceBringsWhatWasOnItsWayAtOnce) {
+  OpenAfterTheTour();
+  TapOn("Piece2");  // the OK button springs in
+  TapOn("Hats");
+  Play(0.1f);
+  ASSERT_LT(Named("Hats")->LocalScale().x, 1.15f);
+
+  TapOn("FatherFace");
+  EXPECT_FLOAT_EQ(Named("Hats")->LocalScale().x, 1.2f);
+  EXPECT_FLOAT_EQ(Named("Swimsuits")->LocalScale().x, 1);
+  float okWobble = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    okWobble = std::max(okWobble, OkFromPlace());
+    Play(1 / 60.f);
+  }
+  EXPECT_LT(okWobble, 0.01f);
+  Play(0.8f);
+  EXPECT_EQ(FirstIcon(), "dad-cap1");
+}
+
+TEST_F(DressUpTest, TheWardrobeButtonsLeaveTheMirrorInSightOnEveryScreen) {
+  for (const Vec2& shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720), Vec2(2520, 1080)}) {
+    screen = shape;
+    OpenAfterTheTour();
+    const Rect mirror = Camera::Main()->ToScreen().Bounds(Named("Tent/Mirror")->Get<SpriteRenderer>()->Bounds());
+    EXPECT_TRUE(Rect({0, 0}, screen).Contains(mirror.Centre())) << screen.x;
+    for (const char* button : {"Hats", "Swimsuits", "Shoes"})
+      EXPECT_FALSE(PlateOnScreen(button).Overlaps(mirror)) << button << " at " << screen.x;
+    EXPECT_FALSE(ElementScreenRect(*Named("Wardrobe"))->Overlaps(mirror)) << screen.x;
   }
 }
 

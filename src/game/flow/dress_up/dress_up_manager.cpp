@@ -122,9 +122,14 @@ void DressUpManager::ChangeCharacter(int index) {
   AudioController::PlaySound("puff");
   if (index == _currentCharacter) return;
 
+  // Whatever was on its way (the wardrobe, the OK button, a category growing) arrives at once.
+  Tweens::All().Kill(Ending::Complete);
   const Ref<DressUpCharacter> chosen = KitOf(index).objCharacter;
   _currentCharacter = index;
-  for (int i = 0; i < std::ssize(_charactersButtons); ++i) ShowChosen(*_charactersButtons[i], i + 1 == index);
+  for (int i = 0; i < std::ssize(_charactersButtons); ++i) {
+    _charactersButtons[i]->GetObject().SetLocalScale(1.f);
+    ShowChosen(*_charactersButtons[i], i + 1 == index);
+  }
   for (const CharacterKitData& kit : _charactersData)
     kit.objCharacter->GetObject().SetActive(kit.objCharacter == chosen);
 }
