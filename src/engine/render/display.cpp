@@ -47,7 +47,10 @@ DrawStats DrawAndThen(void (Graphics::*finish)()) {
 
 }  // namespace
 
-DrawStats Display::Draw() { return DrawAndThen(&Graphics::Finish); }
+DrawStats Display::Draw() {
+  if (Graphics::IsOpen()) Texture::UploadDecoded();
+  return DrawAndThen(&Graphics::Finish);
+}
 
 DrawStats Display::Measure() {
   BuildFrame().list.End();
