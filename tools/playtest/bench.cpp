@@ -52,15 +52,21 @@ float LoadMilliseconds(Session& session, const std::string& scene) {
   return std::max(0.f, loading - Milliseconds(Display::Draw));
 }
 
-/// The seconds that a game minute takes with no drawing.
+/// The seconds that a game minute takes with no drawing. Only the scene's own frames count: those that load the next
+/// scene, or lay the curtain over this one, are that scene's load.
 float UndrawnMinute(const Settings& settings, float seconds) {
   Session session(settings);
   const Autopilot autopilot;
   session.BootIntoScene();
-  const float start = Time::Now(Clock::Real);
-  const float spent =
-      Milliseconds([&] { session.PlayUntil([&] { return Stage::ActiveScene() != settings.app.scene; }, seconds); });
-  return spent / 1000 * 60 / std::max(Session::kFrame, Time::Now(Clock::Real) - start);
+  float spent = 0;
+  int frames = 0;
+  for (const Deadline end(seconds, Clock::Real); !end.HasPassed() && Stage::ActiveScene() == settings.app.scene;) {
+    const float step = Milliseconds([&] { session.Step(); });
+    if (!IsSettled()) continue;
+    spent += step;
+    ++frames;
+  }
+  return spent / 1000 * 60 / (std::max(1, frames) * Session::kFrame);
 }
 
 bool BenchScene(const Settings& settings, float seconds) {

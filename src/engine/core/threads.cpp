@@ -30,35 +30,38 @@ class Workers {
   }
 
   void Add(std::function<void()> job) {
-    const std::scoped_lock lock(_mutex);
-    _jobs.push_back(std::move(job));
-    ++_unfinished;
-    _changed.notify_all();
+    {
+      const std::scoped_lock lock(_mutex);
+      _jobs.push_back(std::move(job));
+      ++_unfinished;
+    }
+    // One worker is enough; waking them all has them fight over the lock while the caller waits for it.
+    _jobAdded.notify_one();
   }
 
   int Unfinished() const { return _unfinished; }
 
   void WaitUntilIdle() {
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [this] { return _unfinished == 0; });
+    _allDone.wait(lock, [this] { return _unfinished == 0; });
   }
 
  private:
   void Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_changed.wait(lock, stop, [this] { return !_jobs.empty(); })) {
+    while (_jobAdded.wait(lock, stop, [this] { return !_jobs.empty(); })) {
       auto job = std::move(_jobs.front());
       _jobs.pop_front();
       lock.unlock();
       std::exchange(job, nullptr)();
       lock.lock();
-      --_unfinished;
-      _changed.notify_all();
+      if (--_unfinished == 0) _allDone.notify_all();
     }
   }
 
   std::mutex _mutex;
-  std::condition_variable_any _changed;
+  std::condition_variable_any _jobAdded;
+  std::condition_variable_any _allDone;
   std::deque<std::function<void()>> _jobs;
   std::atomic<int> _unfinished = 0;
   std::jthread _threads[4];  // last, so that they are joined first

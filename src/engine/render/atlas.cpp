@@ -1,7 +1,10 @@
 #include "engine/render/atlas.h"
 
+#include <charconv>
+#include <optional>
 #include <sstream>
 
+#include "engine/content/content_files.h"
 #include "engine/device/screen.h"
 #include "engine/render/texture.h"
 
@@ -18,60 +21,180 @@ std::filesystem::path IndexForThisScreen(const ContentFile& file) {
   return std::filesystem::exists(small) ? small : file.path;
 }
 
-Pages ReadPages(const Data& sizes, const std::filesystem::path& index) {
-  Pages pages;
-  for (const Data& size : sizes.Items()) {
-    const auto file = std::filesystem::path(index).replace_extension(fmt::format("{}.webp", pages.size()));
-    pages.push_back(Texture::FromFile(file, size.As<Vec2>()));
+/// One picture's line of an index.
+struct Entry {
+  std::string id;
+  unsigned page = 0;
+  Rect area;
+  Rect bounds;
+  Borders slices;
+  bool opaque = false;
+  /// The corners of its patches in pixels from its top left, eight numbers for each.
+  std::vector<int> cover;
+};
+
+struct Index {
+  std::vector<Vec2> pages;
+  std::vector<Entry> pictures;
+};
+
+/// Reads the index as the baker writes it, which takes a tenth of the time that the general reader does. Answers
+/// nothing for any other text, which is then left to the general reader and its messages.
+class BakedIndexReader {
+ public:
+  explicit BakedIndexReader(std::string_view text) : _rest(text) {}
+
+  std::optional<Index> Read() {
+    Index index;
+    while (_rest.starts_with('#')) SkipLine();
+    if (!Take("pages:\n")) return std::nullopt;
+    while (Take("  - [")) {
+      Vec2& size = index.pages.emplace_back();
+      if (!Number(size.x) || !Take(", ") || !Number(size.y) || !Take("]\n")) return std::nullopt;
+    }
+    if (!Take("pictures:\n")) return std::nullopt;
+    while (Take("  \"")) {
+      if (!ReadEntry(index.pictures.emplace_back())) return std::nullopt;
+    }
+    if (!_rest.empty()) return std::nullopt;
+    return index;
   }
-  return pages;
+
+ private:
+  bool ReadEntry(Entry& entry) {
+    const size_t quote = _rest.find('"');
+    if (quote == std::string_view::npos) return false;
+    entry.id = _rest.substr(0, quote);
+    _rest.remove_prefix(quote + 1);
+    if (!Take(": {page: ") || !Number(entry.page) || !Take(", area: ") || !Four(entry.area) || !Take(", bounds: ") ||
+        !Four(entry.bounds)) {
+      return false;
+    }
+    if (Take(", slices: ") && !Four(entry.slices)) return false;
+    if (Take(", cover:")) {
+      for (int corner = 0; Take(" ") && Number(corner);) entry.cover.push_back(corner);
+    }
+    entry.opaque = Take(", opaque: true");
+    return Take("}\n");
+  }
+
+  bool Take(std::string_view text) {
+    if (!_rest.starts_with(text)) return false;
+    _rest.remove_prefix(text.size());
+    return true;
+  }
+
+  void SkipLine() {
+    const size_t end = _rest.find('\n');
+    _rest.remove_prefix(end == std::string_view::npos ? _rest.size() : end + 1);
+  }
+
+  template <class Value>
+  bool Number(Value& value) {
+    const auto [end, error] = std::from_chars(_rest.data(), _rest.data() + _rest.size(), value);
+    if (error != std::errc() || !std::isfinite(static_cast<float>(value))) return false;
+    _rest.remove_prefix(static_cast<size_t>(end - _rest.data()));
+    return true;
+  }
+
+  /// Four numbers in brackets, as a rectangle's left, bottom, right and top or a picture's four borders.
+  template <class Value>
+  bool Four(Value& value) {
+    std::array<float, 4> numbers{};
+    if (!Take("[")) return false;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      if ((i > 0 && !Take(", ")) || !Number(numbers[i])) return false;
+    }
+    if constexpr (std::same_as<Value, Rect>) {
+      value = {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
+    } else {
+      value = {numbers[0], numbers[1], numbers[2], numbers[3]};
+    }
+    return Take("]");
+  }
+
+  std::string_view _rest;
+};
+
+/// Whether the picture's area lies on its page, and is at least a pixel each way.
+bool IsOnPage(const Entry& entry, const Rect& page) {
+  return page.Joined(entry.area) == page && entry.area.Size().x >= 1 && entry.area.Size().y >= 1;
 }
 
-std::vector<Picture::Patch> ReadCover(const Data& data, Vec2 size) {
-  std::vector<Picture::Patch> cover;
-  if (!data) return cover;
-  for (std::istringstream numbers(data.Text()); !numbers.eof();) {
-    for (Vec2& corner : cover.emplace_back()) {
-      glm::ivec2 pixel;
-      if (!(numbers >> pixel.x >> pixel.y)) data.Fail("a cover has eight whole numbers for each patch");
-      corner = {static_cast<float>(pixel.x) / size.x, 1 - static_cast<float>(pixel.y) / size.y};
+/// The same index through the general reader, which names the file and line of what is wrong in it.
+Index ReadAnyIndex(const Data& data) {
+  Index index;
+  for (const Data& size : data["pages"].Items()) index.pages.push_back(size.As<Vec2>());
+  for (const auto& [id, picture] : data["pictures"].Entries()) {
+    Entry& entry = index.pictures.emplace_back();
+    entry.id = id.Text();
+    entry.page = picture.At("page").As<unsigned>();
+    entry.area = picture.At("area").As<Rect>();
+    entry.bounds = picture.At("bounds").As<Rect>();
+    const auto [left, top, right, bottom] = picture["slices"].Or(std::array<float, 4>{});
+    entry.slices = {left, top, right, bottom};
+    entry.opaque = picture["opaque"].Or(false);
+    if (const Data cover = picture["cover"]) {
+      std::istringstream numbers(cover.Text());
+      for (int corner = 0; numbers >> corner;) entry.cover.push_back(corner);
+      if (!numbers.eof() || entry.cover.size() % 8 != 0) cover.Fail("a cover has eight whole numbers for each patch");
     }
+    const Rect whole{Vec2(0), entry.page < index.pages.size() ? index.pages[entry.page] : Vec2(0)};
+    if (entry.page >= index.pages.size()) picture.At("page").Fail("there is no such page");
+    if (!IsOnPage(entry, whole)) picture.At("area").Fail("the area is not on its page");
+  }
+  return index;
+}
+
+/// The index of that file: quickly where the baker wrote it and all is in order, otherwise through the general reader.
+Index ReadIndex(const std::filesystem::path& path) {
+  const std::string text = ReadWholeFile(path);
+  std::optional<Index> index = BakedIndexReader(text).Read();
+  const auto isSound = [&](const Entry& entry) {
+    return entry.page < index->pages.size() && IsOnPage(entry, {Vec2(0), index->pages[entry.page]}) &&
+           entry.cover.size() % 8 == 0;
+  };
+  if (index && std::ranges::all_of(index->pictures, isSound)) return std::move(*index);
+  return ReadAnyIndex(Data::Parse(text, path.string()));
+}
+
+std::vector<Picture::Patch> CoverOf(const Entry& entry) {
+  std::vector<Picture::Patch> cover(entry.cover.size() / 8);
+  const Vec2 size = entry.area.Size();
+  for (size_t i = 0; i < entry.cover.size(); i += 2) {
+    const Vec2 pixel(static_cast<float>(entry.cover[i]), static_cast<float>(entry.cover[i + 1]));
+    cover[i / 8][i / 2 % 4] = {pixel.x / size.x, 1 - pixel.y / size.y};
   }
   return cover;
-}
-
-Picture::Definition ReadPicture(std::string name, const Data& data, const Pages& pages) {
-  const unsigned page = data.At("page").As<unsigned>();
-  if (page >= pages.size()) data.Fail("there is no such page");
-  const Rect area = data.At("area").As<Rect>();
-  const Rect whole{Vec2(0), pages[page]->Size()};
-  if (whole.Joined(area) != whole || area.Size().x < 1 || area.Size().y < 1) data.Fail("the area is not on its page");
-  const auto [left, top, right, bottom] = data["slices"].Or(std::array<float, 4>{});
-  return {.name = std::move(name),
-          .texture = pages[page],
-          .area = area,
-          .bounds = data.At("bounds").As<Rect>(),
-          .slices = {left, top, right, bottom},
-          .opaque = data["opaque"].Or(false),
-          .cover = ReadCover(data["cover"], area.Size())};
 }
 
 }  // namespace
 
 Asset<Atlas> Atlas::Load(const ContentFile& file) {
   const std::filesystem::path path = IndexForThisScreen(file);
-  const Data index = Data::ReadFile(path);
-  const Pages pages = ReadPages(index["pages"], path);
+  Index index = ReadIndex(path);
+  Pages pages;
+  for (const Vec2& size : index.pages) {
+    const auto page = std::filesystem::path(path).replace_extension(fmt::format("{}.webp", pages.size()));
+    pages.push_back(Texture::FromFile(page, size));
+  }
   auto atlas = std::make_shared<Atlas>();
-  for (const auto& [id, picture] : index["pictures"].Entries()) {
-    atlas->_pictures[id.Text()] = ReadPicture(file.name + "/" + id.Text(), picture, pages);
+  for (Entry& entry : index.pictures) {
+    std::vector<Picture::Patch> cover = CoverOf(entry);
+    atlas->_pictures[entry.id] = {.name = file.name + "/" + entry.id,
+                                  .texture = pages[entry.page],
+                                  .area = entry.area,
+                                  .bounds = entry.bounds,
+                                  .slices = entry.slices,
+                                  .opaque = entry.opaque,
+                                  .cover = std::move(cover)};
   }
   return atlas;
 }
 
 std::vector<std::string> Atlas::Ids(const ContentFile& file) {
   std::vector<std::string> ids;
-  for (const Data::Entry& entry : Data::ReadFile(file.path)["pictures"].Entries()) ids.push_back(entry.key.Text());
+  for (Entry& entry : ReadIndex(file.path).pictures) ids.push_back(std::move(entry.id));
   return ids;
 }
 

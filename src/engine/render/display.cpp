@@ -30,6 +30,7 @@ DisplayState& BuildFrame() {
     state.order.Gather();
     state.order.Draw(state.list);
   });
+  state.stats.submitMilliseconds = std::max(0.f, state.stats.submitMilliseconds - state.stats.waitMilliseconds);
   state.stats.drawCalls = static_cast<int>(state.list.Batches().size());
   state.stats.screens = state.list.DrawnArea() / (Screen::Size().x * Screen::Size().y);
   return state;
@@ -47,7 +48,10 @@ DrawStats DrawAndThen(void (Graphics::*finish)()) {
 
 }  // namespace
 
-DrawStats Display::Draw() { return DrawAndThen(&Graphics::Finish); }
+DrawStats Display::Draw() {
+  if (Graphics::IsOpen()) Texture::UploadDecoded();
+  return DrawAndThen(&Graphics::Finish);
+}
 
 DrawStats Display::Measure() {
   BuildFrame().list.End();
@@ -62,6 +66,8 @@ Pixels Display::Capture() {
 void Display::Screenshot(const std::filesystem::path& file) { Capture().SavePng(file); }
 
 const DrawStats& Display::LastStats() { return Global<DisplayState>().stats; }
+
+void detail::AddWaiting(float milliseconds) { Global<DisplayState>().stats.waitMilliseconds += milliseconds; }
 
 void detail::DrawLiveFrame() {
   if (App::Options().mode != RunMode::Live || !Graphics::IsOpen() || App::IsPaused()) return;

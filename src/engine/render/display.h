@@ -15,6 +15,9 @@ struct DrawStats {
   float submitMilliseconds = 0;
   /// The graphics driver's own work, uploads included.
   float driverMilliseconds = 0;
+  /// What a headless game spent waiting for work in the background, such as a film's next frame, which a live one
+  /// leaves until it is ready. It is no part of the submission.
+  float waitMilliseconds = 0;
 };
 
 /// Draws the scenes. A live app draws every frame into its window. A headless one draws only on these calls, off
@@ -38,6 +41,8 @@ namespace detail {
 
 /// Draws into the window, if there is one.
 void DrawLiveFrame();
+/// Adds to the present frame's `waitMilliseconds`.
+void AddWaiting(float milliseconds);
 
 }  // namespace detail
 }  // namespace engine

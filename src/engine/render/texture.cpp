@@ -55,13 +55,32 @@ Pixels Cut(const Pixels& whole, const Rect& area) {
   return part;
 }
 
+/// Half the size each way, at least a pixel, each pixel the mean of the four that it stands for.
+Pixels Halved(const Pixels& whole) {
+  Pixels half = Pixels::Filled(std::max(1, whole.width / 2), std::max(1, whole.height / 2), kClear);
+  constexpr int kStep = Pixels::kChannels;
+  const int right = std::min(1, whole.width - 1) * kStep;
+  const int below = std::min(1, whole.height - 1) * whole.width * kStep;
+  uint8_t* to = half.rgba.data();
+  for (int y = 0; y < half.height; ++y) {
+    const uint8_t* from = &whole.rgba[2 * y * whole.width * kStep];
+    for (int x = 0; x < half.width; ++x, from += 2 * kStep) {
+      for (int channel = 0; channel < kStep; ++channel) {
+        const uint8_t* corner = from + channel;
+        *to++ = static_cast<uint8_t>((corner[0] + corner[right] + corner[below] + corner[below + right] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vec2 size) {
   auto texture = std::make_shared<Texture>();
   texture->_size = size;
   texture->_file = std::move(file);
-  if (App::Options().mode == RunMode::Live) {
+  if (App::Options().mode == RunMode::Live || Graphics::IsOpen()) {
     texture->StartDecoding();
     Global<DecodingPages>().pages.push_back(texture);
   }
@@ -120,14 +139,24 @@ void Texture::AddSmallerCopies() {
   constexpr int kCopies = 2;           // the margins in an atlas allow no more
   constexpr float kSharpness = -0.5f;  // takes a copy only where it need not be enlarged
   if (_file.empty() || !_handle || std::exchange(_hasSmallerCopies, true)) return;
-  // SDL does not offer this, so it is asked of OpenGL itself.
+  // SDL does not offer this, so it is asked of OpenGL itself. The copies are made here rather than by the driver,
+  // whose own way costs a software driver a tenth of a second the first time.
   const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-  const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
-  if (!set || !generate || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
+  const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
+  const auto read = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
+  const auto give = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
+  if (!set || !store || !read || !give || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
+  for (const GLenum setting : {GL_PACK_ROW_LENGTH, GL_UNPACK_ROW_LENGTH}) store(setting, 0);
+  for (const GLenum setting : {GL_PACK_ALIGNMENT, GL_UNPACK_ALIGNMENT}) store(setting, 1);
+  Pixels copy = Pixels::Filled(static_cast<int>(_size.x), static_cast<int>(_size.y), kClear);
+  read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
+  for (int level = 1; level <= kCopies; ++level) {
+    copy = Halved(copy);
+    give(GL_TEXTURE_2D, level, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
+  }
   set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCopies);
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpness);
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  generate(GL_TEXTURE_2D);
   SDL_GL_UnbindTexture(Handle());
 }
 

@@ -17,7 +17,8 @@ class Graphics;
 /// Pixels for the graphics card: a page of an atlas, or ones made at run time. It is freed with its last holder.
 class Texture {
  public:
-  /// A page in a file. A live app decodes it at once in the background, a headless one only when it is drawn.
+  /// A page in a file. A live app decodes it at once in the background, and so does a headless one that has drawn
+  /// before; otherwise that waits until it is drawn.
   /// Its pixels are not kept after the upload.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vec2 size);
   /// Keeps the pixels, so that they can be read and changed.

@@ -6,6 +6,7 @@
 #include "engine/content/content_files.h"
 #include "engine/core/global.h"
 #include "engine/core/threads.h"
+#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/open_scenes.h"
@@ -38,8 +39,12 @@ struct Scenes {
   Event<std::string_view, std::string_view> onActiveChanged;
   Ref<Object> announcedRoot;
   std::string announcedName;
+  /// The frame of the latest look through the folders, which a frame full of questions about missing scenes
+  /// need not repeat.
+  std::optional<int64_t> scannedInFrame;
 
   void Rescan() {
+    scannedInFrame = Time::Frame();
     for (const ContentFile& file : Content().List("", ".scene.yaml")) {
       files.emplace(file.name.substr(file.name.rfind('/') + 1), file.path);
     }
@@ -51,7 +56,9 @@ struct Scenes {
 };
 
 std::filesystem::path FileOf(std::string_view name) {
-  if (!Stage::Exists(name)) throw std::runtime_error(fmt::format("there is no scene named '{}'", name));
+  if (!Global<Scenes>().files.contains(name)) Global<Scenes>().Rescan();
+  if (!Global<Scenes>().files.contains(name))
+    throw std::runtime_error(fmt::format("there is no scene named '{}'", name));
   return Global<Scenes>().files.find(name)->second;
 }
 
@@ -150,7 +157,7 @@ std::vector<std::string> Stage::SceneNames() {
 
 bool Stage::Exists(std::string_view name) {
   auto& scenes = Global<Scenes>();
-  if (!scenes.files.contains(name)) scenes.Rescan();
+  if (!scenes.files.contains(name) && scenes.scannedInFrame != Time::Frame()) scenes.Rescan();
   return scenes.files.contains(name);
 }
 

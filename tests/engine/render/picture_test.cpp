@@ -58,5 +58,37 @@ TEST_F(PictureTest, AMalformedOneNamesItsFileAndTheRestIsDrawn) {
   EXPECT_TRUE(TookError("odd.atlas:2"));
 }
 
+TEST_F(PictureTest, AnIndexReadsTheSameHowEverItIsWritten) {
+  // The baker's own layout is read by a quicker way than any other; a blank line takes it off that way.
+  const auto baked = FixtureContent().back() / "drawing";
+  for (const std::string name : {"shapes", "hollow"}) {
+    for (const std::string size : {"", ".small"}) {
+      std::string index = ReadWholeFile(baked / (name + size + ".atlas"));
+      index.insert(index.find('\n') + 1, "\n");
+      WriteContent("rewritten-" + name + size + ".atlas", index);
+      WriteContent("rewritten-" + name + size + ".0.webp", ReadWholeFile(baked / (name + size + ".0.webp")));
+    }
+  }
+  Restart();
+  for (const std::string name : {"shapes", "hollow"}) {
+    const std::vector<std::string> ids = Resources::Names<Picture>("drawing/" + name);
+    ASSERT_FALSE(ids.empty());
+    for (const std::string& id : ids) {
+      SCOPED_TRACE(id);
+      const Asset<Picture> quick = Resources::Load<Picture>(id);
+      const Asset<Picture> general = Resources::Load<Picture>("rewritten-" + id.substr(id.find('/') + 1));
+      EXPECT_EQ(quick->Bounds(), general->Bounds());
+      EXPECT_EQ(quick->PixelSize(), general->PixelSize());
+      EXPECT_EQ(quick->ToTexture(Vec2(0.25f, 0.75f)), general->ToTexture(Vec2(0.25f, 0.75f)));
+      EXPECT_EQ(quick->Slices(), general->Slices());
+      EXPECT_EQ(quick->IsOpaque(), general->IsOpaque());
+      EXPECT_TRUE(std::ranges::equal(quick->Cover(), general->Cover()));
+    }
+  }
+  EXPECT_TRUE(std::ranges::any_of(Resources::Names<Picture>("drawing/hollow"), [](const std::string& id) {
+    return !Resources::Load<Picture>(id)->Cover().empty();
+  }));
+}
+
 }  // namespace
 }  // namespace engine

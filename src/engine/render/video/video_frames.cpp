@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/core/threads.h"
+#include "engine/render/display.h"
 
 namespace engine {
 
@@ -22,7 +23,13 @@ const Picture* VideoFrames::Show(int frame) {
 }
 
 void VideoFrames::Collect(bool wait) {
-  if (!_job.valid() || (!wait && _job.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
+  if (!_job.valid()) return;
+  if (_job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (!wait) return;
+    const auto start = std::chrono::steady_clock::now();
+    _job.wait();
+    detail::AddWaiting(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
   Pixels pixels;
   if (!Guarded("Decoding a film", [&] { pixels = _job.get(); })) {
     _decoder = nullptr;
