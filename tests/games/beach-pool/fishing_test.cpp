@@ -1,0 +1,182 @@
+#include "framework/audio/audio_controller.h"
+#include "game/game_test.h"
+#include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/mini_game/tutorial_script.h"
+#include "games/beach-pool/fishing/fishing_controller.h"
+#include "games/beach-pool/fishing/module.h"
+#include "playtest/sight.h"
+
+namespace {
+
+using namespace engine;
+using namespace Fishing;
+using Type = FishController::Type;
+
+constexpr float kLongerThanAFlight = 1.2f;
+
+class FishingPond : public test::GameTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    GameTest::Configure(options, registry);
+    Fishing::Register(registry);
+  }
+
+  void SetUp() override {
+    GameTest::SetUp();
+    BootInto("FishingScene");
+    AwaitQuest();
+  }
+
+  static FishingController& Pond() { return *FishingController::Instance(); }
+  static const FishingController::Quest& Quest() { return *Pond().CurrentQuest(); }
+  static float BarFill() { return Named("Thought/Bar/Fill")->Get<Image>()->FillAmount(); }
+  static bool IsFinished() { return Game::FinishController::Instance()->IsFinishing(); }
+  static bool IsWanted(const FishController& fish) {
+    return std::ranges::count(Quest().requireTypes, fish.GetType()) > 0;
+  }
+
+  void AwaitQuest() {
+    ASSERT_TRUE(PlayUntil([] { return Pond().CurrentQuest() && !Quest().IsDone(); }));
+  }
+
+  /// Plays until a fish that is out of the water and matches `wanted` is in the middle of its leap, and answers it.
+  Ref<FishController> Leaping(bool wanted) {
+    Ref<FishController> found;
+    const bool seen = PlayUntil([&] {
+      for (const auto& fish : Pond().Fishes()) {
+        if (fish->GetObject().IsActiveSelf() && !fish->IsInWater() && !fish->IsDown() && IsWanted(*fish) == wanted &&
+            OnScreenAndClear(*fish)) {
+          found = fish;
+          return true;
+        }
+      }
+      return false;
+    });
+    EXPECT_TRUE(seen);
+    return found;
+  }
+
+  /// Not covered by a child or the thought, and far enough into its leap to be caught after the tap.
+  static bool OnScreenAndClear(const FishController& fish) {
+    const Vec2 place = fish.GetObject().Position();
+    return place.y > -1.2f && std::abs(place.x) < 5;
+  }
+
+  void TapFish(const Ref<FishController>& fish) { Tap(playtest::OnScreen(fish->GetObject().Position())); }
+
+  void Catch() {
+    TapFish(Leaping(true));
+    Play(kLongerThanAFlight);
+  }
+
+  /// Fish that have left the pond for the pail.
+  static int Caught() {
+    return static_cast<int>(std::ranges::count_if(
+        Pond().Fishes(), [](const auto& fish) { return fish->IsDown() || !fish->GetObject().IsActiveSelf(); }));
+  }
+
+  int TimesHeard(std::string_view prefix) const {
+    return static_cast<int>(
+        std::ranges::count_if(sounds, [&](const std::string& name) { return name.starts_with(prefix); }));
+  }
+};
+
+TEST_F(FishingPond, AWantedFishGoesToThePailAndAnotherOnlyBringsAVoice) {
+  const auto finger = Game::TutorialScript::Instance();
+  ASSERT_TRUE(finger->IsShown());
+
+  const auto wrong = Leaping(false);
+  TapFish(wrong);
+  Play(0.5f);
+  EXPECT_EQ(TimesHeard("fish-no-"), 1);
+  EXPECT_FALSE(wrong->IsDown());
+  EXPECT_EQ(Quest().progress, 0);
+  EXPECT_TRUE(finger->IsShown()) << "the finger stays until the first right fish";
+
+  const auto right = Leaping(true);
+  TapFish(right);
+  EXPECT_TRUE(right->IsDown());
+  EXPECT_FALSE(finger->IsShown());
+  EXPECT_NEAR(BarFill(), 0.33f, 1e-4f);
+  Play(kLongerThanAFlight);
+  EXPECT_FALSE(right->GetObject().IsActiveSelf());
+  EXPECT_EQ(Pond().countFish, 1);
+  EXPECT_TRUE(Named("Pail/Mouth/PailFish1")->IsActiveSelf());
+  EXPECT_FALSE(Named("Pail/Mouth/PailFish2")->IsActiveSelf());
+  EXPECT_EQ(TimesHeard("fx-12"), 1);
+}
+
+TEST_F(FishingPond, AFishIsNeitherCaughtUnderWaterNorCountedTwiceOnItsWayToThePail) {
+  const auto right = Leaping(true);
+  TapFish(right);
+  for (int again = 0; again < 3; ++again) {
+    Step(4);
+    TapFish(right);
+  }
+  Play(kLongerThanAFlight);
+  EXPECT_FALSE(right->GetObject().IsActiveSelf());
+  // Taps where it flew may have caught others, but each only once.
+  EXPECT_EQ(Quest().progress, Caught());
+  EXPECT_EQ(Pond().countFish, Caught());
+
+  Ref<FishController> swimming;
+  ASSERT_TRUE(PlayUntil([&] {
+    for (const auto& fish : Pond().Fishes()) {
+      if (fish->GetObject().IsActiveSelf() && fish->IsInWater() && IsWanted(*fish) && OnScreenAndClear(*fish)) {
+        swimming = fish;
+        return true;
+      }
+    }
+    return false;
+  }));
+  TapFish(swimming);
+  Play(0.2f);
+  EXPECT_FALSE(swimming->IsDown());
+  EXPECT_EQ(Quest().progress, Caught());
+}
+
+TEST_F(FishingPond, ADoneQuestTakesNoMoreFishBeforeTheNextComes) {
+  Catch();
+  Catch();
+  const auto third = Leaping(true);
+  std::vector<Ref<FishController>> more;
+  for (const auto& fish : Pond().Fishes()) {
+    if (fish != third && fish->GetObject().IsActiveSelf() && !fish->IsInWater() && IsWanted(*fish))
+      more.push_back(fish);
+  }
+  TapFish(third);
+  EXPECT_TRUE(Quest().IsDone());
+  for (const auto& fish : more) TapFish(fish);
+  EXPECT_EQ(Quest().progress, Quest().target);
+  EXPECT_NEAR(BarFill(), 0.99f, 1e-4f) << "three fish fill the bar to 0.99";
+  for (const auto& fish : more) EXPECT_FALSE(fish->IsDown());
+
+  const int left = Pond().QuestsLeft();
+  AwaitQuest();
+  EXPECT_EQ(Pond().QuestsLeft(), left - 1);
+  EXPECT_EQ(BarFill(), 0);
+}
+
+TEST_F(FishingPond, ThreeQuestsOfFiveEndTheGameOnceWithoutTheClosingLine) {
+  for (int quest = 0; quest < 3; ++quest) {
+    AwaitQuest();
+    for (int fish = 0; fish < 3; ++fish) Catch();
+  }
+  EXPECT_TRUE(IsFinished());
+  EXPECT_EQ(Pond().QuestsLeft(), 2);
+  Play(70);
+  EXPECT_EQ(TimesHeard("n-31"), 0) << "the clock must not end the game a second time";
+  EXPECT_EQ(TimesHeard("tadam6"), 1);
+}
+
+TEST_F(FishingPond, TheClockEndsTheGameWithTheClosingLine) {
+  Catch();
+  ASSERT_TRUE(PlayUntil([] { return Pond().IsGameOver(); }, 70));
+  EXPECT_EQ(TimesHeard("n-31"), 1);
+  EXPECT_FALSE(IsFinished()) << "the line comes first";
+  EXPECT_TRUE(PlayUntil(IsFinished, 10));
+  EXPECT_FALSE(Named("Pail")->IsActiveSelf());
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
+}
+
+}  // namespace
