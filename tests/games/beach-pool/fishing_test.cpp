@@ -179,4 +179,71 @@ TEST_F(FishingPond, TheClockEndsTheGameWithTheClosingLine) {
   EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
 }
 
+/// A pond of two fish whose every quest wants orange once and green twice.
+class MixedQuest : public test::GameTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    GameTest::Configure(options, registry);
+    Fishing::Register(registry);
+  }
+
+  void SetUp() override {
+    GameTest::SetUp();
+    std::string pailFish;
+    for (int i = 1; i <= PailController::kShownFish; ++i) {
+      pailFish += fmt::format(
+          "{{use: fishing/pail-fish, name: P{0}, with: {{way: Small, swim: fishing/fish/pink-swim, leap: "
+          "fishing/fish/pink-leap}}}},",
+          i);
+    }
+    BootWith(R"([
+      {use: kit/mini-game-shell},
+      {name: Pond, Fishing.FishingController: {
+        pail: Pail, pailController: Pail, gameTimer: Clock, questIconUI: Wanted, resultIconUI: Done,
+        questPanel: Thought, miniCloud: Puff, filler: Fill, correctSouds: [fish-yes-1], incorrectSouds: [fish-no-1],
+        listOfFishesGO: [Orange, Green],
+        avaliableQuests: [&mixed {questIcon: fishing/fish/green-leap, requireTypes: [orange, green, green]}, *mixed, *mixed]}},
+      {name: Clock, Zorpinov.WaitAndDo: Pond.ViewDialog},
+      {name: Hud, Canvas: {}, children: [
+        {name: Puff, RectTransform: {}, Image: {}},
+        {name: Thought, RectTransform: {}, Image: {}, children: [
+          {name: Wanted, RectTransform: {}, Image: {}}, {name: Done, RectTransform: {}, Image: {}},
+          {name: Fill, RectTransform: {}, Image: {fillAmount: 0}}]}]},
+      {name: High, WaypointPath: {points: [[-5, 1], [0, 3], [5, 1], [0, 0]]}},
+      {name: Low, WaypointPath: {points: [[-5, -2], [0, 0], [5, -2], [0, -3]]}},
+      {name: Small, at: [5, -4], WaypointPath: {points: [[-0.3, 0], [0, 0.1], [0.3, 0]]}},
+      {use: fishing/fish, name: Orange, at: [-5, 1], with: {colour: orange, way: High,
+        swim: fishing/fish/orange-swim, leap: fishing/fish/orange-leap}},
+      {use: fishing/fish, name: Green, at: [-5, -2], with: {colour: green, way: Low,
+        swim: fishing/fish/green-swim, leap: fishing/fish/green-leap}},
+      {name: Pail, at: [5, -4], Fishing.PailController: {listOfFish: [P1, P2, P3, P4, P5]}, children: [)" +
+             pailFish + "]}]");
+    ASSERT_TRUE(PlayUntil([] { return FishingController::Instance()->CurrentQuest(); }));
+  }
+
+  static const FishingController::Quest& Quest() { return *FishingController::Instance()->CurrentQuest(); }
+
+  void TapWhenOut(std::string_view name) {
+    const auto fish = Named(name)->Get<FishController>();
+    ASSERT_TRUE(PlayUntil([&] { return !fish->IsInWater(); }));
+    Tap(playtest::OnScreen(fish->GetObject().Position()));
+  }
+
+  int TimesHeard(std::string_view name) const { return static_cast<int>(std::ranges::count(sounds, name)); }
+};
+
+TEST_F(MixedQuest, AFishOfALaterColourGetsOneVoiceAndCountsForEachEntryItMatches) {
+  TapWhenOut("Green");
+  EXPECT_EQ(Quest().progress, 2);
+  EXPECT_EQ(TimesHeard("fish-yes-1"), 1);
+  EXPECT_EQ(TimesHeard("fish-no-1"), 0);
+  EXPECT_NEAR(Named("Fill")->Get<Image>()->FillAmount(), 0.66f, 1e-4f);
+
+  Play(5);
+  TapWhenOut("Orange");
+  EXPECT_TRUE(Named("Orange")->Get<FishController>()->IsDown());
+  EXPECT_EQ(Quest().progress, 3);
+  EXPECT_EQ(TimesHeard("fish-no-1"), 0);
+}
+
 }  // namespace
