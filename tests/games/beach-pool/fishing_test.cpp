@@ -135,26 +135,18 @@ TEST_F(FishingPond, AFishIsNeitherCaughtUnderWaterNorCountedTwiceOnItsWayToThePa
   EXPECT_EQ(Quest().progress, Caught());
 }
 
-TEST_F(FishingPond, ADoneQuestTakesNoMoreFishBeforeTheNextComes) {
+TEST_F(FishingPond, ThreeFishFillTheBarAndTheNextQuestComes) {
   Catch();
   Catch();
-  const auto third = Leaping(true);
-  std::vector<Ref<FishController>> more;
-  for (const auto& fish : Pond().Fishes()) {
-    if (fish != third && fish->GetObject().IsActiveSelf() && !fish->IsInWater() && IsWanted(*fish))
-      more.push_back(fish);
-  }
-  TapFish(third);
-  EXPECT_TRUE(Quest().IsDone());
-  for (const auto& fish : more) TapFish(fish);
-  EXPECT_EQ(Quest().progress, Quest().target);
-  EXPECT_NEAR(BarFill(), 0.99f, 1e-4f) << "three fish fill the bar to 0.99";
-  for (const auto& fish : more) EXPECT_FALSE(fish->IsDown());
-
+  TapFish(Leaping(true));
+  Play(0.2f);
+  EXPECT_NEAR(BarFill(), 0.99f, 1e-4f) << "the bar stops short of full";
+  EXPECT_TRUE(Named("Thought/Done")->IsActiveSelf());
   const int left = Pond().QuestsLeft();
   AwaitQuest();
   EXPECT_EQ(Pond().QuestsLeft(), left - 1);
   EXPECT_EQ(BarFill(), 0);
+  EXPECT_FALSE(Named("Thought/Done")->IsActiveSelf());
 }
 
 TEST_F(FishingPond, ThreeQuestsOfFiveEndTheGameOnceWithoutTheClosingLine) {
@@ -216,6 +208,8 @@ class MixedQuest : public test::GameTest {
         swim: fishing/fish/orange-swim, leap: fishing/fish/orange-leap}},
       {use: fishing/fish, name: Green, at: [-5, -2], with: {colour: green, way: Low,
         swim: fishing/fish/green-swim, leap: fishing/fish/green-leap}},
+      {use: fishing/fish, name: Late, at: [5, -2], with: {colour: green, way: Low,
+        swim: fishing/fish/green-swim, leap: fishing/fish/green-leap}},
       {name: Pail, at: [5, -4], Fishing.PailController: {listOfFish: [P1, P2, P3, P4, P5]}, children: [)" +
              pailFish + "]}]");
     ASSERT_TRUE(PlayUntil([] { return FishingController::Instance()->CurrentQuest(); }));
@@ -244,6 +238,17 @@ TEST_F(MixedQuest, AFishOfALaterColourGetsOneVoiceAndCountsForEachEntryItMatches
   EXPECT_TRUE(Named("Orange")->Get<FishController>()->IsDown());
   EXPECT_EQ(Quest().progress, 3);
   EXPECT_EQ(TimesHeard("fish-no-1"), 0);
+}
+
+TEST_F(MixedQuest, ADoneQuestTakesNoMoreFishBeforeTheNextComes) {
+  TapWhenOut("Green");
+  TapWhenOut("Orange");
+  ASSERT_TRUE(Quest().IsDone());
+  const int voices = TimesHeard("fish-yes-1") + TimesHeard("fish-no-1");
+  TapWhenOut("Late");
+  EXPECT_FALSE(Named("Late")->Get<FishController>()->IsDown());
+  EXPECT_EQ(Quest().progress, 3);
+  EXPECT_EQ(TimesHeard("fish-yes-1") + TimesHeard("fish-no-1"), voices);
 }
 
 }  // namespace
