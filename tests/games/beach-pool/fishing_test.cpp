@@ -171,7 +171,7 @@ TEST_F(FishingPond, TheClockEndsTheGameWithTheClosingLine) {
   EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
 }
 
-/// A pond of two fish whose every quest wants orange once and green twice.
+/// A pond of three fish whose every quest wants orange once and green twice. Each is out of the water at first.
 class MixedQuest : public test::GameTest {
  protected:
   void Configure(AppOptions& options, Registry& registry) override {
@@ -194,7 +194,7 @@ class MixedQuest : public test::GameTest {
         pail: Pail, pailController: Pail, gameTimer: Clock, questIconUI: Wanted, resultIconUI: Done,
         questPanel: Thought, miniCloud: Puff, filler: Fill, correctSouds: [fish-yes-1], incorrectSouds: [fish-no-1],
         listOfFishesGO: [Orange, Green],
-        avaliableQuests: [&mixed {questIcon: fishing/fish/green-leap, requireTypes: [orange, green, green]}, *mixed, *mixed]}},
+        avaliableQuests: [&mixed {questIcon: fishing/fish/green-leap, requireTypes: [orange, green, green]}, *mixed, *mixed, *mixed]}},
       {name: Clock, Zorpinov.WaitAndDo: Pond.ViewDialog},
       {name: Hud, Canvas: {}, children: [
         {name: Puff, RectTransform: {}, Image: {}},
@@ -208,7 +208,8 @@ class MixedQuest : public test::GameTest {
         swim: fishing/fish/orange-swim, leap: fishing/fish/orange-leap}},
       {use: fishing/fish, name: Green, at: [-5, -2], with: {colour: green, way: Low,
         swim: fishing/fish/green-swim, leap: fishing/fish/green-leap}},
-      {use: fishing/fish, name: Late, at: [5, -2], with: {colour: green, way: Low,
+      {name: Far, WaypointPath: {points: [[-5, -4.5], [0, -3.5], [5, -4.5], [0, -5]]}},
+      {use: fishing/fish, name: Late, at: [-5, -4.5], with: {colour: green, way: Far,
         swim: fishing/fish/green-swim, leap: fishing/fish/green-leap}},
       {name: Pail, at: [5, -4], Fishing.PailController: {listOfFish: [P1, P2, P3, P4, P5]}, children: [)" +
              pailFish + "]}]");
@@ -241,8 +242,8 @@ TEST_F(MixedQuest, AFishOfALaterColourGetsOneVoiceAndCountsForEachEntryItMatches
 }
 
 TEST_F(MixedQuest, ADoneQuestTakesNoMoreFishBeforeTheNextComes) {
-  TapWhenOut("Green");
   TapWhenOut("Orange");
+  TapWhenOut("Green");
   ASSERT_TRUE(Quest().IsDone());
   const int voices = TimesHeard("fish-yes-1") + TimesHeard("fish-no-1");
   TapWhenOut("Late");
