@@ -1,4 +1,5 @@
 #include "framework/audio/audio_controller.h"
+#include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/tutorial_script.h"
@@ -169,6 +170,24 @@ TEST_F(FishingPond, TheClockEndsTheGameWithTheClosingLine) {
   EXPECT_TRUE(PlayUntil(IsFinished, 10));
   EXPECT_FALSE(Named("Pail")->IsActiveSelf());
   EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
+}
+
+TEST_F(FishingPond, LeavingStopsTheWaterAndAVisitLaterInTheDayGoesByAnyLeapingFish) {
+  Catch();
+  TapOn("Home");
+  ASSERT_TRUE(Arrives("Map"));
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
+
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::FishingScene);
+  ASSERT_TRUE(Arrives("FishingScene"));
+  AwaitQuest();
+  EXPECT_EQ(Pond().QuestsLeft(), 4);
+  EXPECT_EQ(Pond().countFish, 0);
+  EXPECT_EQ(Caught(), 0);
+  const auto finger = Game::TutorialScript::Instance();
+  EXPECT_TRUE(finger->IsShown());
+  TapFish(Leaping(false));
+  EXPECT_FALSE(finger->IsShown()) << "the day's first right fish was caught on the first visit";
 }
 
 /// A pond of three fish whose every quest wants orange once and green twice. Each is out of the water at first.
