@@ -99,7 +99,6 @@ void FishController::Dive() {
   _picture->SetPicture(down);
   _picture->SetColor(kSwimmingTint);
   isInWater = true;
-  Splash();
   _onDive.Raise();
 }
 

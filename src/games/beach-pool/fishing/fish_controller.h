@@ -65,7 +65,7 @@ class FishController final : public engine::Component, public engine::TouchListe
   engine::Asset<engine::Picture> down;
   Type type = Type::orange;
   float _speed = kSwimSpeed;                ///< slower in the pail
-  engine::Asset<engine::Template> _splash;  ///< left where it leaps and where it dives
+  engine::Asset<engine::Template> _splash;  ///< left where it breaks the surface
   engine::ActionList<> _onLeap;             ///< for its splash
   engine::ActionList<> _onDive;
 
