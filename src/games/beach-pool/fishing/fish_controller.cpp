@@ -39,8 +39,6 @@ void FishController::Describe(Fields& fields) {
   fields.Required("type", type);
   fields.Optional("speed", _speed);
   fields.Optional("splash", _splash);
-  fields.Optional("onLeap", _onLeap);
-  fields.Optional("onDive", _onDive);
 }
 
 void FishController::Start() {
@@ -92,14 +90,12 @@ void FishController::Leap() {
   lastChange = Time::Now();
   isInWater = false;
   Splash();
-  _onLeap.Raise();
 }
 
 void FishController::Dive() {
   _picture->SetPicture(down);
   _picture->SetColor(kSwimmingTint);
   isInWater = true;
-  _onDive.Raise();
 }
 
 void FishController::Splash() const {

@@ -6,7 +6,6 @@
 #include "engine/physics/path_follower.h"
 #include "engine/physics/touch.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/action_list.h"
 #include "engine/scene/template.h"
 
 namespace Fishing {
@@ -66,8 +65,6 @@ class FishController final : public engine::Component, public engine::TouchListe
   Type type = Type::orange;
   float _speed = kSwimSpeed;                ///< slower in the pail
   engine::Asset<engine::Template> _splash;  ///< left where it breaks the surface
-  engine::ActionList<> _onLeap;             ///< for its splash
-  engine::ActionList<> _onDive;
 
   // The state of its swim
   int direction = 0;  ///< 1 while it moves right, 2 while it moves left
