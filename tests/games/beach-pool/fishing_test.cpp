@@ -15,13 +15,17 @@ using Type = FishController::Type;
 
 constexpr float kLongerThanAFlight = 1.2f;
 
-class FishingPond : public test::GameTest {
+/// The game's own classes on top of the kit.
+class WithFishing : public test::GameTest {
  protected:
   void Configure(AppOptions& options, Registry& registry) override {
     GameTest::Configure(options, registry);
     Fishing::Register(registry);
   }
+};
 
+class FishingPond : public WithFishing {
+ protected:
   void SetUp() override {
     GameTest::SetUp();
     BootInto("FishingScene");
@@ -191,13 +195,8 @@ TEST_F(FishingPond, LeavingStopsTheWaterAndAVisitLaterInTheDayGoesByAnyLeapingFi
 }
 
 /// A pond of three fish whose every quest wants orange once and green twice. Each is out of the water at first.
-class MixedQuest : public test::GameTest {
+class MixedQuest : public WithFishing {
  protected:
-  void Configure(AppOptions& options, Registry& registry) override {
-    GameTest::Configure(options, registry);
-    Fishing::Register(registry);
-  }
-
   void SetUp() override {
     GameTest::SetUp();
     std::string pailFish;
