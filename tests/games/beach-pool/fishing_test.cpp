@@ -176,6 +176,27 @@ TEST_F(FishingPond, TheClockEndsTheGameWithTheClosingLine) {
   EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
 }
 
+TEST_F(FishingPond, ThePailFillsUpAndAFullOneEndsTheGameWithTheClosingLine) {
+  const auto shown = [] {
+    std::string fish;
+    for (int i = 1; i <= PailController::kShownFish; ++i) {
+      fish += Named(fmt::format("Pail/Mouth/PailFish{}", i))->IsActiveSelf() ? '#' : '.';
+    }
+    return fish;
+  };
+  const std::vector<std::pair<int, std::string>> pailAt = {{1, "#...."}, {2, "##..."}, {3, "##..."},  {4, "###.."},
+                                                           {6, "###.."}, {7, "####."}, {11, "#####"}, {14, "#####"}};
+  for (const auto& [count, fish] : pailAt) {
+    while (Pond().countFish < count) Pond().FishArrived();
+    EXPECT_EQ(shown(), fish) << count << " in the pail";
+  }
+  EXPECT_EQ(TimesHeard("n-31"), 0);
+  Pond().FishArrived();
+  EXPECT_EQ(TimesHeard("n-31"), 1);
+  EXPECT_TRUE(PlayUntil(IsFinished, 10));
+  EXPECT_EQ(TimesHeard("fx-12"), 15);
+}
+
 TEST_F(FishingPond, LeavingStopsTheWaterAndAVisitLaterInTheDayGoesByAnyLeapingFish) {
   Catch();
   TapOn("Home");
