@@ -107,7 +107,8 @@ Routine FishingController::ShowFirstQuest() {
   GenerateQuest();
   StartRoutine(ChangeQuestPanel());
 
-  // The finger shows on every visit; only the first right catch of the day keeps it away until the next.
+  // The finger shows on every visit. Until the day's first right catch only a right fish sends it away; after that,
+  // a tap on any leaping fish does.
   const auto finger = TutorialScript::Instance();
   if (!finger || !currentQuest) co_return;
   for (const auto& fish : listOfFishesGO) {
@@ -131,21 +132,19 @@ void FishingController::GenerateQuest() {
 }
 
 Routine FishingController::ChangeQuestPanel() {
-  PopPanel(*_miniCloud, kMiniCloudPlace);
-  PopPanel(*_questPanel, kQuestPanelPlace);
+  PopPanel(_miniCloud, startMiniCloudPosition, kMiniCloudPlace);
+  PopPanel(_questPanel, startQuestPosition, kQuestPanelPlace);
   if (currentQuest && currentQuest->IsDone()) _resultIconUI->GetObject().SetActive(true);
   co_await Seconds(kSecondsToNextQuest);
   GenerateQuest();
 }
 
-void FishingController::PopPanel(RectTransform& panel, Vec2 place) {
-  const Vec2 hidden = &panel == _miniCloud.Get() ? startMiniCloudPosition : startQuestPosition;
-  const Ref<RectTransform> box = panel;
+void FishingController::PopPanel(const Ref<RectTransform>& panel, Vec2 hidden, Vec2 place) {
   Sequence(this)
-      .Append(AnchoredMoveTo(box, hidden, kPopSeconds))
-      .Join(ScaleTo(panel.GetObject(), 0, kPopSeconds))
-      .Append(AnchoredMoveTo(box, place, kPopSeconds))
-      .Join(ScaleTo(panel.GetObject(), 1, kPopSeconds));
+      .Append(AnchoredMoveTo(panel, hidden, kPopSeconds))
+      .Join(ScaleTo(panel->GetObject(), 0, kPopSeconds))
+      .Append(AnchoredMoveTo(panel, place, kPopSeconds))
+      .Join(ScaleTo(panel->GetObject(), 1, kPopSeconds));
 }
 
 // Fish

@@ -77,7 +77,8 @@ class FishingController final : public Game::ControllerBase {
   engine::Routine ShowFirstQuest();
   void GenerateQuest();
   engine::Routine ChangeQuestPanel();
-  void PopPanel(engine::RectTransform& panel, engine::Vec2 place);
+  /// Shrinks it into the corner and grows it out again.
+  void PopPanel(const engine::Ref<engine::RectTransform>& panel, engine::Vec2 hidden, engine::Vec2 place);
   void SoundReaction(bool isCorrect);
   void SoundCooldown(float time);
   void UpdateQuestProgress();
