@@ -2,6 +2,7 @@
 
 #include "framework/module.h"
 #include "game/module.h"
+#include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/small-pool/module.h"
 #include "games/slide-river/rescue-tower/module.h"
@@ -14,6 +15,7 @@ engine::Registry AllModules() {
   QEL::Register(registry);
   Game::Register(registry);
   GameIceCreame::Register(registry);
+  Fishing::Register(registry);
   SmallPool::Register(registry);
   ResqueTower::Register(registry);
   return registry;
