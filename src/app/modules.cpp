@@ -4,6 +4,7 @@
 #include "game/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/small-pool/module.h"
+#include "games/beach-pool/water-gun/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 
 namespace app {
@@ -15,6 +16,7 @@ engine::Registry AllModules() {
   Game::Register(registry);
   GameIceCreame::Register(registry);
   SmallPool::Register(registry);
+  WaterGun::Register(registry);
   ResqueTower::Register(registry);
   return registry;
 }
