@@ -1,4 +1,5 @@
 #include "engine/render/picture.h"
+#include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -184,6 +185,28 @@ TEST_F(WaterBalloonGallery, ThreeQuestsEndTheGameOnceAndAReplayDrawsFromAllQuest
   EXPECT_TRUE(Gallery().IsGameOver());
   EXPECT_TRUE(PlayUntil(IsFinished, 10));
   EXPECT_EQ(TimesHeard("n-39"), 2);
+}
+
+TEST_F(WaterBalloonGallery, LeavingWithBalloonsAndAStarInTheAirAndComingBackPlaysAfresh) {
+  SkipTutorial();
+  Ref<Character> wanted;
+  ASSERT_TRUE(PlayUntil([&] { return (wanted = OutOfKind(true)) != nullptr && !Stage::FindAll<Ball>().empty(); }, 30));
+  Splash(*wanted);
+  Play(0.2f);
+  TapOn("Home");
+  ASSERT_TRUE(Arrives("Map"));
+
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::WaterGunScene);
+  ASSERT_TRUE(Arrives("WaterGunScene"));
+  ASSERT_TRUE(PlayUntil([] { return !Gallery().IsPause(); }));
+  EXPECT_EQ(Gallery().QuestNumber(), 0);
+  EXPECT_EQ(StarsShown(), 0);
+  sounds.clear();
+  ASSERT_TRUE(PlayUntil([&] { return (wanted = OutOfKind(true)) != nullptr; }, 20));
+  Splash(*wanted);
+  Play(kLongerThanAStar);
+  EXPECT_EQ(TimesHeard("StarsSound"), 1) << "the gallery that was left hears no more taps";
+  EXPECT_EQ(StarsShown(), 1);
 }
 
 TEST_F(WaterBalloonGallery, TheClockEndsTheGameWithTheClosingLine) {
