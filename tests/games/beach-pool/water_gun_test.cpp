@@ -152,16 +152,11 @@ TEST_F(WaterBalloonGallery, AChildWhoIsNotSplashedThrowsABalloonThatBurstsOnTheS
   SkipTutorial();
   ASSERT_TRUE(PlayUntil([] { return !Stage::FindAll<Ball>().empty(); }, 10));
   const Ref<Ball> ball = Stage::FindAll<Ball>().front();
-  float lowest = ball->GetObject().Position().y;
-  ASSERT_TRUE(PlayUntil(
-      [&] {
-        lowest = std::min(lowest, ball->GetObject().Position().y);
-        return ball->GetObject().Depth() < Ball::kBurstDepth;
-      },
-      3));
-  EXPECT_GE(ball->GetObject().Position().y, std::min(lowest, -0.7f));
+  ASSERT_TRUE(PlayUntil([&] { return ball->GetObject().Depth() < Ball::kBurstDepth; }, 3));
   Play(0.1f);
   EXPECT_EQ(TimesHeard("fx-16"), 1);
+  Play(0.3f);  // to the end of its flight, before it is cleared away
+  EXPECT_GE(ball->GetObject().Position().y, -0.7f - 1e-3f) << "it ends its flight no lower than the horizon";
   EXPECT_TRUE(PlayUntil([&] { return !ball; }, 3)) << "the balloon is cleared away after its burst";
 }
 
