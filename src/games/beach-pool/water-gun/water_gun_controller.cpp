@@ -210,26 +210,23 @@ Ref<Object> WaterGunController::CreateBall() {
 
 void WaterGunController::MouseDown(Vec2 point) {
   const Ref<Object> ball = CreateBall();
-  MoveTo(ball, point, kThrowSeconds).OnComplete({this, [this, ball] {
-                                                   AudioController::PlaySound(kSplashSound);
-                                                   Destroy(Instantiate(m_ExplosionGO, {.position = ball->Position()}),
-                                                           kSplashSeconds);
-                                                   Destroy(ball);
-                                                 }});
+  MoveTo(ball, point, kThrowSeconds).OnComplete({this, [this, ball] { Burst(ball); }});
 }
 
 void WaterGunController::Shot(Vec2 position, Ref<SkeletonAnimation> characterSkeleton) {
   const Ref<Object> ball = CreateBall();
   characterSkeleton->SetAnimation(0, kIdle, true);
   MoveTo(ball, position, kAtChildSeconds).OnComplete({this, [this, ball, characterSkeleton] {
-                                                        AudioController::PlaySound(kSplashSound);
                                                         if (characterSkeleton)
                                                           characterSkeleton->SetAnimation(0, kHit, false);
-                                                        Destroy(
-                                                            Instantiate(m_ExplosionGO, {.position = ball->Position()}),
-                                                            kSplashSeconds);
-                                                        Destroy(ball);
+                                                        Burst(ball);
                                                       }});
+}
+
+void WaterGunController::Burst(const Ref<Object>& ball) {
+  AudioController::PlaySound(kSplashSound);
+  Destroy(Instantiate(m_ExplosionGO, {.position = ball->Position()}), kSplashSeconds);
+  Destroy(ball);
 }
 
 // The end

@@ -64,6 +64,8 @@ class WaterGunController final : public Game::ControllerBase {
   void OnDisable() override;
 
   engine::Ref<engine::Object> CreateBall();
+  /// The balloon has landed: a splash where it was.
+  void Burst(const engine::Ref<engine::Object>& ball);
   void StarLanded(int quest, int slot, engine::Ref<engine::Object> star);
   engine::Routine EndNarration();
 
