@@ -67,6 +67,7 @@ void WaterGunController::Describe(Fields& fields) {
   fields.Required("questPanel", _questPanel);
   fields.Required("starsSplesh", _starsSplesh);
   fields.Optional("onStar", _onStar);
+  fields.Optional("onQuest", _onQuest);
 
   fields.Action("GetDialog", this, &WaterGunController::GetDialog);
   fields.Action("ExitButton", this, &WaterGunController::ExitButton);
@@ -134,6 +135,7 @@ void WaterGunController::GenerateQuest() {
   _starsLanded = 0;
   _icon->SetSkin(_currentQuest.questIcon);
   _icon->SetSlotsToSetupPose();
+  _onQuest.Raise();
 }
 
 void WaterGunController::UpdateScore(Character& character) {

@@ -86,7 +86,8 @@ class WaterGunController final : public Game::ControllerBase {
   engine::Asset<engine::Picture> _disActiveStar;
   engine::Ref<engine::Object> _questPanel;
   engine::Ref<engine::ParticleSystem> _starsSplesh;
-  engine::ActionList<> _onStar;  ///< for the onlookers
+  engine::ActionList<> _onStar;   ///< for the onlookers
+  engine::ActionList<> _onQuest;  ///< for the quest panel's own looks
 
   // The state of play
   std::vector<Quest> _avaliableQuests;
