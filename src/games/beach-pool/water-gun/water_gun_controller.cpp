@@ -105,6 +105,7 @@ void WaterGunController::InitScene() {
   index = index2 = -1;
   NextRound();
   _gameTimer->Wait(_timeGame);
+  StartRoutine(BirdCalls());
 }
 
 void WaterGunController::PlayAgain() {
