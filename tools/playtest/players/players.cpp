@@ -14,6 +14,7 @@ const std::vector<Player>& Players() {
       {.scene = "SmallPoolScene", .play = PlaySmallPool, .exit = "Map", .isGame = true},
       {.scene = "ResqueTowerScene", .play = PlayRescueTower, .exit = "Map", .isGame = true},
       {.scene = "FishingScene", .play = PlayFishing, .exit = "Map", .isGame = true},
+      {.scene = "WaterGunScene", .play = PlayWaterGun, .exit = "Map", .isGame = true},
   };
   return players;
 }

@@ -30,5 +30,6 @@ engine::Routine PlayStartVideo(Child& child);
 engine::Routine PlaySmallPool(Child& child);
 engine::Routine PlayRescueTower(Child& child);
 engine::Routine PlayFishing(Child& child);
+engine::Routine PlayWaterGun(Child& child);
 
 }  // namespace playtest
