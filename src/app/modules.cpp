@@ -4,6 +4,7 @@
 #include "game/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/small-pool/module.h"
+#include "games/beach-pool/snack-bar/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 
 namespace app {
@@ -14,6 +15,7 @@ engine::Registry AllModules() {
   QEL::Register(registry);
   Game::Register(registry);
   GameIceCreame::Register(registry);
+  BeachFeeding::Register(registry);
   SmallPool::Register(registry);
   ResqueTower::Register(registry);
   return registry;
