@@ -107,9 +107,11 @@ void Customer::OnDestroy() { _order.Oncomplete().Remove({this, &Customer::OnOrde
 std::string Customer::GetAnyAnimation(const std::vector<std::string>& names) const { return Random().Pick(names); }
 
 Routine Customer::Walk(float x, float duration) {
+  // Only the skeleton turns, so that the bubble reads the right way round.
   Object& body = GetObject();
-  const Vec2 scale = body.LocalScale();
-  body.SetLocalScale({x < body.Position().x ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
+  Object& skeleton = _anim->GetObject();
+  const Vec2 scale = skeleton.LocalScale();
+  skeleton.SetLocalScale({x < body.Position().x ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
   Game::Ambience::MatchStride(*_anim, std::abs(x - body.Position().x) / duration);
   co_await MoveXTo(body, x, duration).SetEase(Ease::Linear);
 }
