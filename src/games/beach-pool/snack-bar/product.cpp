@@ -32,7 +32,7 @@ void Product::Describe(Fields& fields) {
 }
 
 void Product::Start() {
-  _startPoint = GetObject().Position();
+  _startPoint = GetObject().LocalPosition();  // on the bar, which may be laid out for the screen after this
   _startScale = GetObject().LocalScale();
   _startOrder = _renderer->Order();
   _renderer->SetEnabled(false);
@@ -90,7 +90,7 @@ void Product::OnRelease(const Touch& /*touch*/) {
 void Product::Served() {
   _customer = nullptr;
   GetObject().SetLocalScale(_startScale);
-  GetObject().SetPosition(_startPoint);
+  GetObject().SetLocalPosition(_startPoint);
   Rest();
 }
 
