@@ -134,7 +134,10 @@ TEST_F(SnackBar, AHappyCustomerPaysAndFreesItsPlaceOnlyOnceItHasWalkedOff) {
 
   ASSERT_TRUE(PlayUntil([] { return !IsBusy(0) || At(0) != nullptr && At(0)->CanTakeOrder(); }, 10));
   EXPECT_GT(std::abs(first->GetObject().Position().x), 12) << "it walked to a leave point first";
-  EXPECT_EQ(first->GetObject().Find("Body")->Get<SkeletonAnimation>()->AttachmentIn("Mouth"), "SmileCloseMouthBig");
+  const auto skeleton = first->GetObject().Find("Body")->Get<SkeletonAnimation>();
+  EXPECT_EQ(skeleton->AttachmentIn("Mouth"), "SmileCloseMouthBig");
+  first->WalkToOrderPoint(*Named("OffLeft"));
+  EXPECT_NE(skeleton->AttachmentIn("Mouth"), "SmileCloseMouthBig") << "it comes back with its own face";
 }
 
 TEST_F(SnackBar, LaterCustomersComeInTurnAndLeaveSadWhenNobodyServesThem) {
