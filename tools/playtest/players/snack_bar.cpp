@@ -36,8 +36,9 @@ Routine PlaySnackBar(Child& child) {
     const Ref<Customer> customer = child.Whim().Pick(ordering);
     const Ref<Object> product = child.Blunders() ? child.Whim().Pick(products)->GetObject() : Wanted(*customer);
     if (!product || !product->Get<Product>()->IsClickable()) continue;
-    // A small hand lets go somewhere about the customer's middle, not always on it.
-    const Vec2 aim = customer->GetObject().Position() + Vec2(child.Whim().Range(-1.2f, 1.2f), child.Whim().Range(1, 3));
+    // A small hand lets go somewhere on the customer or its bubble, not always squarely.
+    const Vec2 aim =
+        customer->GetObject().Position() + Vec2(child.Whim().Range(-1.2f, 1.2f), child.Whim().Range(0.5f, 4.5f));
     co_await child.Drag(TouchPoint(*product), OnScreen(aim), child.Whim().Range(0.4f, 1.4f));
   }
   while (true) co_await child.TapWhenShown("Continue");
