@@ -6,6 +6,7 @@
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/small-pool/module.h"
 #include "games/beach-pool/water-gun/module.h"
+#include "games/beach-pool/snack-bar/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 
 namespace app {
@@ -17,6 +18,7 @@ engine::Registry AllModules() {
   Game::Register(registry);
   GameIceCreame::Register(registry);
   Fishing::Register(registry);
+  BeachFeeding::Register(registry);
   SmallPool::Register(registry);
   WaterGun::Register(registry);
   ResqueTower::Register(registry);

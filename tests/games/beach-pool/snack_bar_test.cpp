@@ -1,0 +1,243 @@
+#include "framework/scenes/scene_loader.h"
+#include "game/game_test.h"
+#include "game/kit/mini_game/coin_visualizer.h"
+#include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/timing/wait_and_do.h"
+#include "games/beach-pool/snack-bar/beach_controller.h"
+#include "games/beach-pool/snack-bar/module.h"
+#include "playtest/sight.h"
+
+namespace {
+
+using namespace engine;
+using namespace BeachFeeding;
+
+/// Longer than a walk in, a reaction and the coins' flight together.
+constexpr float kLongerThanAVisit = 8;
+constexpr float kLongerThanAFlightBack = 0.7f;
+
+class SnackBar : public test::GameTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    GameTest::Configure(options, registry);
+    BeachFeeding::Register(registry);
+  }
+
+  void SetUp() override {
+    GameTest::SetUp();
+    BootInto("BeachFeeding");
+  }
+
+  static BeachController& Bar() { return *BeachController::Instance(); }
+  static bool IsFinished() { return Game::FinishController::Instance()->IsFinishing(); }
+  static float BarFill() { return Named("ProgressBar/Fill")->Get<Image>()->FillAmount(); }
+  static void StopTheClock() { Named("Clock")->Get<Zorpinov::WaitAndDo>()->NotDo(); }
+
+  static std::vector<Ref<Customer>> Ordering() {
+    std::vector<Ref<Customer>> ordering;
+    for (const auto& customer : Stage::FindAll<Customer>()) {
+      if (customer->CanTakeOrder()) ordering.push_back(customer);
+    }
+    return ordering;
+  }
+
+  /// The customer standing at that place in front of the bar; empty when it is free.
+  static Ref<Customer> At(int point) { return Bar().OrderPoints().at(point).customer; }
+  static bool IsBusy(int point) { return Bar().OrderPoints().at(point).isBusy; }
+
+  static Ref<Object> ProductOn(const ProductInfo& info) {
+    for (const auto& product : Named("Counter/Goods")->GetAllInChildren<Product>()) {
+      if (product->Compare(info)) return product->GetObject();
+    }
+    throw std::logic_error("the bar does not sell that");
+  }
+
+  static Ref<Object> OtherThan(const ProductInfo& info) {
+    for (const auto& product : Named("Counter/Goods")->GetAllInChildren<Product>()) {
+      if (product->Info().type != info.type) return product->GetObject();
+    }
+    throw std::logic_error("the bar sells only one kind");
+  }
+
+  void AwaitOrder(int count = 1) {
+    ASSERT_TRUE(PlayUntil([count] { return std::ssize(Ordering()) >= count; }, 30));
+  }
+
+  void Carry(const Object& product, const Customer& customer) {
+    Drag(playtest::OnScreen(product.Position()), playtest::OnScreen(customer.GetObject().Position() + Vec2(0, 2)),
+         0.3f);
+    Play(kLongerThanAFlightBack);
+  }
+
+  /// Hands over the first open item of the order.
+  void HandOne(const Customer& customer) {
+    for (const auto& item : customer.GetOrder().OrderProducts()) {
+      if (!item.isCompleted) return Carry(*ProductOn(item.product), customer);
+    }
+  }
+
+  void Serve(const Customer& customer) {
+    const auto count = customer.GetOrder().OrderProducts().size();
+    for (size_t i = 0; i < count; ++i) HandOne(customer);
+  }
+
+  void ServeAndWait() {
+    AwaitOrder();
+    const int before = Bar().CountOfCustomers();
+    Serve(*Ordering().front());
+    ASSERT_TRUE(PlayUntil([before] { return Bar().CountOfCustomers() > before; }, 10));
+  }
+
+  int TimesHeard(const std::string& sound) const { return static_cast<int>(std::ranges::count(sounds, sound)); }
+};
+
+TEST_F(SnackBar, TheFirstCustomerWaitsForTheFirstProductWithAHintAndIsAlone) {
+  AwaitOrder();
+  const auto first = Ordering().front();
+  ASSERT_EQ(first->GetOrder().OrderProducts().size(), 1u);
+  const ProductInfo wanted = first->GetOrder().OrderProducts().front().product;
+  EXPECT_TRUE(wanted == Bar().AvaliableProducts().front());
+  EXPECT_EQ(At(0), first);
+  EXPECT_EQ(TimesHeard("add_c"), 1);
+
+  Play(40);
+  EXPECT_TRUE(first->CanTakeOrder()) << "the first customer never loses patience";
+  EXPECT_EQ(Ordering().size(), 1u) << "nobody else is called during the hint";
+  EXPECT_TRUE(Named("Hint")->IsActiveSelf());
+  EXPECT_GE(TimesHeard("bar-yummy"), 5) << "it waves and calls out between its idles";
+
+  const Ref<Object> wrong = OtherThan(wanted);
+  const Vec2 shelf = wrong->Position();
+  Carry(*wrong, *first);
+  EXPECT_EQ(TimesHeard("fx-1"), 1);
+  EXPECT_THAT(wrong->Position(), test::IsNear(shelf)) << "a refused product flies back";
+  EXPECT_TRUE(first->CanTakeOrder());
+  EXPECT_TRUE(Named("Hint")->IsActiveSelf());
+
+  Carry(*ProductOn(wanted), *first);
+  EXPECT_FALSE(Named("Hint")->IsActiveSelf());
+  EXPECT_EQ(TimesHeard("fx-5"), 1);
+  EXPECT_EQ(TimesHeard("StarsSound"), 1);
+  EXPECT_FALSE(first->CanTakeOrder());
+  EXPECT_EQ(Ordering().size(), 0u) << "no second customer before the first has finished its joy";
+}
+
+TEST_F(SnackBar, AHappyCustomerPaysAndFreesItsPlaceOnlyOnceItHasWalkedOff) {
+  AwaitOrder();
+  const auto first = Ordering().front();
+  Serve(*first);
+  ASSERT_TRUE(PlayUntil([] { return Bar().CountOfCustomers() == 1; }, 10));
+  EXPECT_TRUE(Bar().IsTutorialComplete());
+  EXPECT_TRUE(IsBusy(0));
+  ASSERT_TRUE(PlayUntil([] { return BarFill() > 0; }, 5));
+  EXPECT_FLOAT_EQ(BarFill(), 0.1f);
+
+  ASSERT_TRUE(PlayUntil([] { return !IsBusy(0) || At(0) != nullptr && At(0)->CanTakeOrder(); }, 10));
+  EXPECT_GT(std::abs(first->GetObject().Position().x), 12) << "it walked to a leave point first";
+  const auto skeleton = first->GetObject().Find("Body")->Get<SkeletonAnimation>();
+  EXPECT_EQ(skeleton->AttachmentIn("Mouth"), "SmileCloseMouthBig");
+  first->WalkToOrderPoint(*Named("OffLeft"));
+  EXPECT_NE(skeleton->AttachmentIn("Mouth"), "SmileCloseMouthBig") << "it comes back with its own face";
+}
+
+TEST_F(SnackBar, LaterCustomersComeInTurnAndLeaveSadWhenNobodyServesThem) {
+  ServeAndWait();
+  AwaitOrder();
+  const auto second = Ordering().front();
+  EXPECT_EQ(At(0), second) << "with one customer served only the first place is open";
+  EXPECT_FALSE(IsBusy(1));
+
+  Play(13);
+  EXPECT_TRUE(second->CanTakeOrder());
+  ASSERT_TRUE(PlayUntil([&] { return !second->CanTakeOrder(); }, 3)) << "its patience is 14 s";
+  EXPECT_EQ(Bar().CountOfCustomers(), 1);
+  EXPECT_GE(std::ranges::count_if(sounds, [](const auto& s) { return s.starts_with("bar-sigh"); }), 1);
+  const Vec2 refused = Named("Counter/Goods/Lemonade/Carried")->Position();
+  Carry(*Named("Counter/Goods/Lemonade/Carried"), *second);
+  EXPECT_THAT(Named("Counter/Goods/Lemonade/Carried")->Position(), test::IsNear(refused));
+  EXPECT_EQ(Bar().CountOfCustomers(), 1) << "a customer who is leaving takes nothing";
+  EXPECT_TRUE(IsBusy(0));
+  ASSERT_TRUE(PlayUntil([] { return !IsBusy(0) || At(0)->CanTakeOrder(); }, 10));
+}
+
+TEST_F(SnackBar, MoreServedOpenMorePlacesInOrderAndThenOrdersOfADrinkAndASnack) {
+  StopTheClock();
+  for (int served = 0; served < 3; ++served) ServeAndWait();
+  AwaitOrder(2);
+  EXPECT_TRUE(IsBusy(0) && IsBusy(1));
+  EXPECT_FALSE(IsBusy(2));
+
+  while (Bar().CountOfCustomers() < 7) ServeAndWait();
+  // Those called before the seventh was served may still order one thing; wait for a fresh one.
+  Ref<Customer> pair;
+  ASSERT_TRUE(PlayUntil(
+      [&] {
+        for (const auto& customer : Ordering()) {
+          if (customer->GetOrder().OrderProducts().size() == 2) pair = customer;
+        }
+        return pair != nullptr;
+      },
+      30));
+  const auto& items = pair->GetOrder().OrderProducts();
+  EXPECT_EQ(items[0].product.type, Products::drink);
+  EXPECT_EQ(items[1].product.type, Products::food);
+
+  const int before = Bar().CountOfCustomers();
+  Carry(*ProductOn(items[0].product), *pair);
+  EXPECT_TRUE(items[0].isCompleted);
+  Carry(*ProductOn(items[0].product), *pair);
+  EXPECT_FALSE(items[1].isCompleted) << "the same drink twice ticks off only one item";
+  EXPECT_TRUE(pair->CanTakeOrder());
+  EXPECT_TRUE(Named(pair->GetObject().Path() + "/Bubble/Drift/Left/Tick")->IsActiveSelf());
+  EXPECT_FALSE(Named(pair->GetObject().Path() + "/Bubble/Drift/Right/Tick")->IsActiveSelf());
+
+  Carry(*ProductOn(pair->GetOrder().OrderProducts()[1].product), *pair);
+  EXPECT_FALSE(pair->CanTakeOrder());
+  EXPECT_TRUE(PlayUntil([before] { return Bar().CountOfCustomers() == before + 1; }, 10));
+}
+
+TEST_F(SnackBar, TheTenthServedEndsTheGameAtOnceAndEverythingStops) {
+  StopTheClock();
+  while (Bar().CountOfCustomers() < 9) ServeAndWait();
+  AwaitOrder();
+  const auto last = Ordering().front();
+  Serve(*last);
+  ASSERT_TRUE(PlayUntil([] { return Bar().IsGameOver(); }, 10));
+  EXPECT_EQ(Bar().CountOfCustomers(), 10);
+  EXPECT_TRUE(IsFinished());
+  EXPECT_FALSE(Named("Counter/Goods")->IsActiveSelf());
+  for (const auto& customer : Stage::FindAll<Customer>()) {
+    EXPECT_FALSE(customer->CanTakeOrder());
+    if (customer != last) EXPECT_EQ(customer->GetObject().Find("Body")->Get<SkeletonAnimation>()->Current(0), nullptr);
+  }
+  const int stars = TimesHeard("StarsSound");
+  Bar().GameOver();
+  Play(kLongerThanAVisit);
+  EXPECT_LE(TimesHeard("StarsSound"), stars + 3) << "the panel shows once";
+}
+
+TEST_F(SnackBar, TheClockEndsTheGameWithoutNarration) {
+  AwaitOrder();
+  Play(55);
+  EXPECT_FALSE(IsFinished());
+  Play(6);
+  EXPECT_TRUE(IsFinished());
+  EXPECT_TRUE(Bar().IsGameOver());
+  EXPECT_FALSE(std::ranges::any_of(sounds, [](const auto& s) { return s.starts_with("n-"); }));
+}
+
+TEST_F(SnackBar, ASecondVisitPlaysWithTheNewScenesBarAndCoins) {
+  AwaitOrder();
+  TapOn("Home");
+  ASSERT_TRUE(Arrives("Map"));
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::BeachFeeding);
+  ASSERT_TRUE(Arrives("BeachFeeding"));
+  ASSERT_NE(BeachController::Instance(), nullptr);
+  EXPECT_EQ(BeachController::Instance()->GetObject().Path(), "Bar");
+  EXPECT_NE(Game::CoinVisualizer::Instance(), nullptr);
+  EXPECT_EQ(Bar().CountOfCustomers(), 0);
+  ServeAndWait();
+  EXPECT_TRUE(PlayUntil([] { return BarFill() > 0; }, 5));
+}
+
+}  // namespace
