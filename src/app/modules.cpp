@@ -5,8 +5,8 @@
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/small-pool/module.h"
-#include "games/beach-pool/water-gun/module.h"
 #include "games/beach-pool/snack-bar/module.h"
+#include "games/beach-pool/water-gun/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 
 namespace app {
