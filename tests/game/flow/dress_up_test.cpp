@@ -112,15 +112,24 @@ TEST_F(DressUpTest, AnotherFaceBringsWhatWasOnItsWayAtOnce) {
   EXPECT_EQ(FirstIcon(), "dad-cap1");
 }
 
-TEST_F(DressUpTest, TheWardrobeButtonsLeaveTheMirrorInSightOnEveryScreen) {
+TEST_F(DressUpTest, TheButtonsCoverNeitherTheTentNorTheMirrorNorTheCabinOnAnyScreen) {
+  const auto onScreen = [](std::string_view path) {
+    return Camera::Main()->ToScreen().Bounds(Named(path)->Get<SpriteRenderer>()->Bounds());
+  };
   for (const Vec2& shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720), Vec2(2520, 1080)}) {
     screen = shape;
     OpenAfterTheTour();
-    const Rect mirror = Camera::Main()->ToScreen().Bounds(Named("Tent/Mirror")->Get<SpriteRenderer>()->Bounds());
+    const Rect mirror = onScreen("Tent/Mirror");
     EXPECT_TRUE(Rect({0, 0}, screen).Contains(mirror.Centre())) << screen.x;
-    for (const char* button : {"Hats", "Swimsuits", "Shoes"})
+    for (const char* button : {"Hats", "Swimsuits", "Shoes"}) {
       EXPECT_FALSE(PlateOnScreen(button).Overlaps(mirror)) << button << " at " << screen.x;
+      EXPECT_FALSE(PlateOnScreen(button).Overlaps(onScreen("Tent/RightCurtain"))) << button << " at " << screen.x;
+    }
     EXPECT_FALSE(ElementScreenRect(*Named("Wardrobe"))->Overlaps(mirror)) << screen.x;
+    for (const char* face : {"NomboFace", "OrvikFace", "MotherFace", "FatherFace"}) {
+      EXPECT_FALSE(PlateOnScreen(face).Overlaps(onScreen("Tent/LeftCurtain"))) << face << " at " << screen.x;
+      EXPECT_FALSE(PlateOnScreen(face).Overlaps(onScreen("Cabin"))) << face << " at " << screen.x;
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
@@ -57,9 +59,28 @@ class KioskTest : public test::GameTest {
     ASSERT_EQ(Spin(), slot);
   }
 
+  void Configure(AppOptions& options, Registry& registry) override {
+    GameTest::Configure(options, registry);
+    options.size = screen;
+  }
+
   static bool IsHinting() { return Game::TutorialScript::Instance()->IsShown(); }
   int Heard(const std::string& sound) const { return static_cast<int>(std::ranges::count(sounds, sound)); }
+
+  Vec2 screen{1280, 720};
 };
+
+TEST_F(KioskTest, TheWheelsCloseUpShowsTheCashierWholeOrNotAtAll) {
+  for (const Vec2& shape :
+       {Vec2(1024, 768), Vec2(1280, 800), Vec2(1920, 1080), Vec2(2160, 1080), Vec2(2220, 1080), Vec2(2400, 1080)}) {
+    screen = shape;
+    ReachWheel();
+    const Rect view = Camera::Main()->View();
+    const Rect cashier = Named("Booth/Cashier")->Get<Renderer>()->Bounds();
+    const bool whole = view.Contains(cashier.min) && view.Contains(cashier.max);
+    EXPECT_TRUE(whole || !view.Overlaps(cashier)) << screen.x << "x" << screen.y;
+  }
+}
 
 TEST_F(KioskTest, TheFatherPaysAndTheHintRepeatsUntilTheSpin) {
   ReachWheel();
@@ -67,6 +88,7 @@ TEST_F(KioskTest, TheFatherPaysAndTheHintRepeatsUntilTheSpin) {
   EXPECT_FALSE(Named("Skip")->IsActiveSelf());
   EXPECT_TRUE(DataScript::Instance()->mapAfterCutScene);
   EXPECT_EQ(Named("Gold/Count")->Get<Text>()->GetText(), "10");
+  EXPECT_LT(Named("Gold")->Position().x, Named("Silver")->Position().x);  // in the map's order
 
   Play(7.2f);
   EXPECT_EQ(Heard("n-50"), 2);

@@ -61,6 +61,7 @@ TEST_F(TheMap, PaysTheRightTicketAndReopensOnThatGame) {
   };
   Enter();
   EXPECT_EQ(Centred(), "RingRace");
+  EXPECT_LT(Named("Gold")->Position().x, Named("Silver")->Position().x);  // in the kiosk's order
   for (const auto& visit : visits) {
     SCOPED_TRACE(visit.press);
     Store().silverTicketsCount = visit.silver;
