@@ -3,6 +3,7 @@
 #include "framework/module.h"
 #include "game/module.h"
 #include "games/beach-pool/ice-cream/module.h"
+#include "games/beach-pool/sand-castle/module.h"
 #include "games/beach-pool/small-pool/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 
@@ -15,6 +16,7 @@ engine::Registry AllModules() {
   Game::Register(registry);
   GameIceCreame::Register(registry);
   SmallPool::Register(registry);
+  SandCastle::Register(registry);
   ResqueTower::Register(registry);
   return registry;
 }

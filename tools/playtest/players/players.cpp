@@ -13,6 +13,7 @@ const std::vector<Player>& Players() {
       {.scene = "StartVideo", .play = PlayStartVideo, .exit = "DressUp"},
       {.scene = "SmallPoolScene", .play = PlaySmallPool, .exit = "Map", .isGame = true},
       {.scene = "ResqueTowerScene", .play = PlayRescueTower, .exit = "Map", .isGame = true},
+      {.scene = "SiegeSandCastleScene", .play = PlaySandCastle, .exit = "Map", .isGame = true},
   };
   return players;
 }

@@ -29,5 +29,6 @@ engine::Routine PlayPool(Child& child);
 engine::Routine PlayStartVideo(Child& child);
 engine::Routine PlaySmallPool(Child& child);
 engine::Routine PlayRescueTower(Child& child);
+engine::Routine PlaySandCastle(Child& child);
 
 }  // namespace playtest
