@@ -38,6 +38,8 @@ constexpr char kCastleLayer[] = "Default";
 
 /// A pull no longer than this puts the ball back without a shot.
 constexpr float kShortestShot = 1;
+/// Nearer than this to its place in the sling, a ball is there.
+constexpr float kAtRest = 0.01f;
 constexpr float kSecondsToNextBall = 1;
 constexpr float kSecondsToShowChest = 1;
 constexpr float kSecondsToToy = 0.5f;
@@ -189,7 +191,8 @@ void SandCastleController::PutAtRest(Ball& ball) const { ball.DesactivateRb(); }
 Vec2 SandCastleController::FingerInWorld() const { return Camera::Main()->ScreenToWorld(Pointer::Position()); }
 
 bool SandCastleController::IsReadyToShoot() const {
-  return !isPause && currentBall && !currentBall->isThrowed && currentBall->GetObject().IsActiveInHierarchy();
+  return !isPause && currentBall && !currentBall->isThrowed && currentBall->GetObject().IsActiveInHierarchy() &&
+         glm::distance(currentBall->pose(), RestPoint()) < kAtRest;
 }
 
 void SandCastleController::Update() {

@@ -67,11 +67,13 @@ class SandCastleController final : public Game::ControllerBase {
   float MaxDistance() const { return maxDistance; }
   float PushForce() const { return pushForce; }
   float NotThrowBallXMax() const { return _notThrowBallXMax; }
-  /// Whether a press on the ball in the sling would aim it now.
+  /// Whether the ball waits in the sling, so that a press on it would aim it now.
   bool IsReadyToShoot() const;
   bool IsAiming() const { return isTap; }
   bool IsGameOver() const { return _isGameOver; }
   int ChestsOpened() const { return _lvlsCount; }
+  engine::Ref<Castle> CurrentCastle() const { return currentCastle; }
+  const std::vector<engine::Asset<engine::Picture>>& Toys() const { return m_Toys; }
 
  private:
   void Validate() const override;
