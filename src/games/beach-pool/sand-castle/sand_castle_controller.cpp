@@ -25,6 +25,9 @@ constexpr char kRulesLine[] = "n-61";
 constexpr char kNewCastleLine[] = "n-44";
 constexpr char kClosingLine[] = "n-53";
 constexpr char kChestOpensSound[] = "fx-14";
+constexpr char kHitSound[] = "fx-18";
+constexpr char kStretchSound[] = "sling-stretch";
+constexpr char kSnapSound[] = "sling-snap";
 
 constexpr char IDLE[] = "Idle";
 constexpr char OPENING[] = "Opening";
@@ -41,6 +44,7 @@ constexpr float kShortestShot = 1;
 /// Nearer than this to its place in the sling, a ball is there.
 constexpr float kAtRest = 0.01f;
 constexpr float kSecondsToNextBall = 1;
+constexpr float kBorderPower = 1;
 constexpr float kSecondsToShowChest = 1;
 constexpr float kSecondsToToy = 0.5f;
 constexpr float kSecondsOfToyFlight = 1;
@@ -219,6 +223,7 @@ void SandCastleController::OnDragStart() {
   startPoint = mPos;
   PutAtRest(*currentBall);
   trajectory->Show();
+  AudioController::PlaySound(kStretchSound);
 }
 
 void SandCastleController::OnDrag() {
@@ -250,6 +255,7 @@ void SandCastleController::OnDragEnd() {
       hint->SetActive(false);
       currentBall->ActivateRb();
       currentBall->Push(force);
+      AudioController::PlaySound(kSnapSound);
       ChangeBall();
     } else {
       currentBall->GetObject().SetPosition(RestPoint());
@@ -301,9 +307,9 @@ void SandCastleController::BombBlast(Vec2 position, float power) {
 void SandCastleController::Burst(Vec2 position) { Instantiate(explosion, {.position = position}); }
 
 void SandCastleController::BallLeftField(Object& ball) {
-  AudioController::PlaySound("fx-18");
+  AudioController::PlaySound(kHitSound);
   ball.SetActive(false);
-  Explosion(ball.Position(), 1);
+  Explosion(ball.Position(), kBorderPower);
   Burst(ball.Position());
 }
 
