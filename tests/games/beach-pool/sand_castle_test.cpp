@@ -225,8 +225,8 @@ TEST_F(Siege, ThreeChestsTakeThreeCastlesAndGiveToysButNeverTheFirst) {
   for (int chest = 1; chest <= 3; ++chest) {
     ASSERT_TRUE(PlayUntil([] { return Controller().IsReadyToShoot(); }, 10));
     RollIntoChest(Spare());
-    ASSERT_TRUE(PlayUntil([&] { return Named("Toy")->IsActiveSelf(); }, 3));
-    EXPECT_NE(Named("Toy")->Get<SpriteRenderer>()->GetPicture(), Controller().Toys().front());
+    ASSERT_TRUE(PlayUntil([&] { return Named("Toys/Toy")->IsActiveSelf(); }, 3));
+    EXPECT_NE(Named("Toys/Toy")->Get<SpriteRenderer>()->GetPicture(), Controller().Toys().front());
     if (chest < 3) {
       ASSERT_TRUE(PlayUntil([&] { return TimesHeard("n-44") == chest; }, 3));
       castles.insert(Controller().CurrentCastle().Get());
