@@ -118,7 +118,10 @@ void SandCastleController::Validate() const {
 // The opening
 
 void SandCastleController::Start() {
-  for (const auto& ball : balls) PutAtRest(*ball);
+  for (const auto& ball : balls) {
+    PutAtRest(*ball);
+    ball->SetGrippable(false);  // only the one in the sling is easy to take
+  }
   toyPosition = m_Toy->GetObject().Position();
   chestPosition = m_ChestSkeletonAnimation->GetObject().Position();
   currentBallIndex = 0;
