@@ -103,6 +103,9 @@ void SandCastleController::Validate() const {
     throw std::runtime_error("the slingshot has two bands, each with its fixed end");
   }
   if (std::ssize(m_Toys) < 2) throw std::runtime_error("a chest draws a toy other than the first, so it needs two");
+  if (ballsBoundPoint->Position().x >= _notThrowBallXMax) {
+    throw std::runtime_error("the ball must rest left of 'notThrowBallXMax', or it could not be pulled back");
+  }
   if (maxDistance <= kShortestShot)
     throw std::runtime_error("'maxDistance' must allow a pull longer than a shot needs");
   for (const auto& ball : balls) {
