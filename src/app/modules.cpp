@@ -4,6 +4,7 @@
 #include "game/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
+#include "games/beach-pool/sand-castle/module.h"
 #include "games/beach-pool/small-pool/module.h"
 #include "games/beach-pool/snack-bar/module.h"
 #include "games/beach-pool/water-gun/module.h"
@@ -21,6 +22,7 @@ engine::Registry AllModules() {
   BeachFeeding::Register(registry);
   SmallPool::Register(registry);
   WaterGun::Register(registry);
+  SandCastle::Register(registry);
   ResqueTower::Register(registry);
   return registry;
 }
