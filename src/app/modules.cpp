@@ -2,6 +2,7 @@
 
 #include "framework/module.h"
 #include "game/module.h"
+#include "games/beach-pool/drops/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/small-pool/module.h"
@@ -17,6 +18,7 @@ engine::Registry AllModules() {
   Game::Register(registry);
   GameIceCreame::Register(registry);
   Fishing::Register(registry);
+  Cafe::Register(registry);
   SmallPool::Register(registry);
   WaterGun::Register(registry);
   ResqueTower::Register(registry);
