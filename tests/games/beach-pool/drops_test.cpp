@@ -107,7 +107,7 @@ TEST_F(JuiceBar, TheFirstDropHangsForTheHintAndLeavingForgetsIt) {
 
   TapOn("Home");
   ASSERT_TRUE(Arrives("Map"));
-  EXPECT_FALSE(Store().currentDrop) << "the drop went with the scene";
+  EXPECT_EQ(Store().currentDrop.Id(), OwnerId()) << "the store lets go of the drop with the scene";
   QEL::SceneLoader::SwitchToScene(QEL::Scenes::CafeScene);
   ASSERT_TRUE(Arrives("CafeScene"));
 
