@@ -2,6 +2,7 @@
 
 #include "framework/module.h"
 #include "game/module.h"
+#include "games/beach-pool/drops/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/sand-castle/module.h"
@@ -20,6 +21,7 @@ engine::Registry AllModules() {
   GameIceCreame::Register(registry);
   Fishing::Register(registry);
   BeachFeeding::Register(registry);
+  Cafe::Register(registry);
   SmallPool::Register(registry);
   WaterGun::Register(registry);
   SandCastle::Register(registry);

@@ -17,6 +17,7 @@ const std::vector<Player>& Players() {
       {.scene = "WaterGunScene", .play = PlayWaterGun, .exit = "Map", .isGame = true},
       {.scene = "BeachFeeding", .play = PlaySnackBar, .exit = "Map", .isGame = true},
       {.scene = "SiegeSandCastleScene", .play = PlaySandCastle, .exit = "Map", .isGame = true},
+      {.scene = "CafeScene", .play = PlayDrops, .exit = "Map", .isGame = true},
   };
   return players;
 }

@@ -33,5 +33,6 @@ engine::Routine PlayFishing(Child& child);
 engine::Routine PlayWaterGun(Child& child);
 engine::Routine PlaySnackBar(Child& child);
 engine::Routine PlaySandCastle(Child& child);
+engine::Routine PlayDrops(Child& child);
 
 }  // namespace playtest

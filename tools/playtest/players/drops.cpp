@@ -1,0 +1,38 @@
+#include "game/kit/mini_game/finish_controller.h"
+#include "games/beach-pool/drops/manager.h"
+#include "playtest/players/players.h"
+
+namespace playtest {
+
+using namespace engine;
+using namespace Cafe;
+
+namespace {
+
+/// The bottle that drips now, or, when the child gets it wrong, any other.
+Ref<Object> ChooseBottle(Child& child, const Manager& bar) {
+  const int started = bar.DropsStarted();
+  if (started == 0) return nullptr;
+  const auto& bottles = bar.Bottles();
+  const auto dripping = bottles.at(bar.Sequence().at(started - 1));
+  if (!child.Blunders()) return dripping->GetObject();
+  std::vector<Ref<Object>> others;
+  for (const auto& bottle : bottles) {
+    if (bottle != dripping) others.push_back(bottle->GetObject());
+  }
+  return child.Whim().Pick(others);
+}
+
+}  // namespace
+
+Routine PlayDrops(Child& child) {
+  while (!Game::FinishController::Instance()->IsFinishing()) {
+    co_await child.Think();
+    const auto bar = Manager::Instance();
+    if (!bar || bar->IsPaused() || !bar->GetHand().IsInGame()) continue;
+    co_await child.TapOn(ChooseBottle(child, *bar));
+  }
+  while (true) co_await child.TapWhenShown("Continue");
+}
+
+}  // namespace playtest
