@@ -4,6 +4,7 @@
 #include "game/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
+#include "games/beach-pool/sandbox/module.h"
 #include "games/beach-pool/small-pool/module.h"
 #include "games/beach-pool/water-gun/module.h"
 #include "games/slide-river/rescue-tower/module.h"
@@ -19,6 +20,7 @@ engine::Registry AllModules() {
   Fishing::Register(registry);
   SmallPool::Register(registry);
   WaterGun::Register(registry);
+  SandBox::Register(registry);
   ResqueTower::Register(registry);
   return registry;
 }

@@ -15,6 +15,7 @@ const std::vector<Player>& Players() {
       {.scene = "ResqueTowerScene", .play = PlayRescueTower, .exit = "Map", .isGame = true},
       {.scene = "FishingScene", .play = PlayFishing, .exit = "Map", .isGame = true},
       {.scene = "WaterGunScene", .play = PlayWaterGun, .exit = "Map", .isGame = true},
+      {.scene = "SandBoxScene", .play = PlaySandBox, .exit = "Map", .isGame = true},
   };
   return players;
 }

@@ -31,5 +31,6 @@ engine::Routine PlaySmallPool(Child& child);
 engine::Routine PlayRescueTower(Child& child);
 engine::Routine PlayFishing(Child& child);
 engine::Routine PlayWaterGun(Child& child);
+engine::Routine PlaySandBox(Child& child);
 
 }  // namespace playtest
