@@ -206,11 +206,22 @@ void SandBoxController::chekToys(int value) {
     }
     TutorialScript::HideInstance();
     if (countRounds < kWantedToys) StartRoutine(Hint());
-    if (_dig) Instantiate(_dig, {.position = spot->GetObject().Position()});
+    PopUp(spot);
     _onFind.Raise();
     PlayNextRound(value);
   }
   if (countRounds >= kWantedToys) isPause = true;
+}
+
+// The toy comes out of the sand whole and hops, in a cloud of sand.
+void SandBoxController::PopUp(const Ref<Number>& spot) {
+  Object& place = spot->GetObject();
+  if (_dig) Instantiate(_dig, {.position = place.Position()});
+  place.Get<SpriteRenderer>()->SetPicture(imagesFullView.at(spot->value));
+  const float ground = place.LocalPosition().y;
+  Sequence(this)
+      .Append(LocalMoveYTo(place, ground + kHopHeight, kHopSeconds))
+      .Append(LocalMoveYTo(place, ground, kHopSeconds));
 }
 
 Routine SandBoxController::Hint() {
