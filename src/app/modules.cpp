@@ -6,6 +6,7 @@
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/sand-castle/module.h"
+#include "games/beach-pool/sandbox/module.h"
 #include "games/beach-pool/small-pool/module.h"
 #include "games/beach-pool/snack-bar/module.h"
 #include "games/beach-pool/water-gun/module.h"
@@ -25,6 +26,7 @@ engine::Registry AllModules() {
   SmallPool::Register(registry);
   WaterGun::Register(registry);
   SandCastle::Register(registry);
+  SandBox::Register(registry);
   ResqueTower::Register(registry);
   return registry;
 }

@@ -18,6 +18,7 @@ const std::vector<Player>& Players() {
       {.scene = "BeachFeeding", .play = PlaySnackBar, .exit = "Map", .isGame = true},
       {.scene = "SiegeSandCastleScene", .play = PlaySandCastle, .exit = "Map", .isGame = true},
       {.scene = "CafeScene", .play = PlayDrops, .exit = "Map", .isGame = true},
+      {.scene = "SandBoxScene", .play = PlaySandBox, .exit = "Map", .isGame = true},
   };
   return players;
 }

@@ -34,5 +34,6 @@ engine::Routine PlayWaterGun(Child& child);
 engine::Routine PlaySnackBar(Child& child);
 engine::Routine PlaySandCastle(Child& child);
 engine::Routine PlayDrops(Child& child);
+engine::Routine PlaySandBox(Child& child);
 
 }  // namespace playtest

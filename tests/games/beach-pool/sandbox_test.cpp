@@ -1,0 +1,148 @@
+#include <map>
+#include <numeric>
+
+#include "game/flow/data_script.h"
+#include "game/game_test.h"
+#include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/mini_game/tutorial_script.h"
+#include "games/beach-pool/sandbox/module.h"
+#include "games/beach-pool/sandbox/sand_box_controller.h"
+#include "playtest/sight.h"
+
+namespace {
+
+using namespace engine;
+using namespace SandBox;
+
+/// From the tap to the toy's landing, and the flash that takes the spot away.
+constexpr float kLongerThanADigUp = SandBoxController::kFlightSeconds + 0.6f;
+
+class Sandbox : public test::GameTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    GameTest::Configure(options, registry);
+    SandBox::Register(registry);
+  }
+
+  void SetUp() override {
+    GameTest::SetUp();
+    BootInto("SandBoxScene");
+  }
+
+  static SandBoxController& Box() { return *SandBoxController::Instance(); }
+  static std::string Counter() { return Named("Hud/Counter/Count")->Get<Text>()->GetText(); }
+  static bool IsFinished() { return Game::FinishController::Instance()->IsFinishing(); }
+  static bool FingerShown() { return Game::TutorialScript::Instance()->IsShown(); }
+
+  void AwaitPlay() {
+    ASSERT_TRUE(PlayUntil([] { return Box().IsPlaying(); }));
+  }
+
+  void TapSpot(const Ref<Number>& spot) { Tap(playtest::OnScreen(spot->GetObject().Position())); }
+  void TapWanted() { TapSpot(Box().SpotOf(Box().WantedKind())); }
+  Ref<Number> AnUnwantedSpot() const {
+    for (const auto& spot : Box().Spots()) {
+      if (spot->value != Box().WantedKind() && spot->GetObject().IsActiveSelf()) return spot;
+    }
+    return nullptr;
+  }
+
+  int TimesHeard(std::string_view name) const { return static_cast<int>(std::ranges::count(sounds, name)); }
+};
+
+TEST_F(Sandbox, LaysFifteenDifferentToysFiveInEachViewAndAsksForOne) {
+  std::vector<int> kinds;
+  std::map<std::string, int> views;
+  for (const auto& spot : Box().Spots()) {
+    kinds.push_back(spot->value);
+    const std::string& name = spot->GetObject().Get<SpriteRenderer>()->GetPicture()->Name();
+    ++views[name.ends_with("-half") ? "half" : name.ends_with("-buried") ? "buried" : "full"];
+    EXPECT_LE(std::abs(spot->GetObject().LocalRotation()), SandBoxController::kMaxTilt);
+  }
+  std::ranges::sort(kinds);
+  std::vector<int> everyKind(SandBoxController::kSpots);
+  std::iota(everyKind.begin(), everyKind.end(), 0);
+  EXPECT_EQ(kinds, everyKind);
+  EXPECT_EQ(views, (std::map<std::string, int>{{"full", 5}, {"half", 5}, {"buried", 5}}));
+
+  EXPECT_EQ(Counter(), "00/15");
+  EXPECT_FALSE(Box().IsPlaying()) << "the intro is heard first";
+  const int wanted = Box().WantedKind();
+  ASSERT_GE(wanted, 0);
+  EXPECT_EQ(Box().KindsToAsk(), SandBoxController::kWantedToys - 1);
+  int shown = 0;
+  for (const auto& picture : Named("Hud/Board")->Children()) {
+    if (picture->IsActiveSelf()) ++shown;
+  }
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Sandbox, AWrongSpotAndAFoundOneTappedAgainChangeNothing) {
+  AwaitPlay();
+  const int wanted = Box().WantedKind();
+  TapSpot(AnUnwantedSpot());
+  Play(0.3f);
+  EXPECT_EQ(Box().CountRounds(), 0);
+  EXPECT_EQ(Box().WantedKind(), wanted);
+  EXPECT_EQ(TimesHeard("fx-13"), 0);
+
+  const auto found = Box().SpotOf(wanted);
+  TapSpot(found);
+  Step();
+  TapSpot(found);
+  Play(0.3f);
+  EXPECT_EQ(Box().CountRounds(), 1);
+  EXPECT_EQ(TimesHeard("fx-13"), 1);
+  EXPECT_NE(Box().WantedKind(), wanted);
+
+  Play(kLongerThanADigUp);
+  EXPECT_FALSE(found->GetObject().IsActiveSelf()) << "a dug-up toy leaves the sand";
+  EXPECT_EQ(Counter(), "01/15");
+  EXPECT_EQ(TimesHeard("fx-8"), 1);
+}
+
+TEST_F(Sandbox, TheFingerShowsOnTheFirstGameAndFiveSecondsAfterEachFind) {
+  AwaitPlay();
+  ASSERT_TRUE(PlayUntil(FingerShown, 1));
+  TapWanted();
+  Step();
+  EXPECT_FALSE(FingerShown());
+  EXPECT_TRUE(Game::DataScript::Instance()->isSandBoxTutorial);
+  EXPECT_EQ(TimesHeard("n-68"), 1);
+
+  Play(SandBoxController::kHintSeconds - 0.2f);
+  EXPECT_FALSE(FingerShown());
+  Play(0.4f);
+  EXPECT_TRUE(FingerShown());
+
+  TapWanted();
+  Step();
+  EXPECT_FALSE(FingerShown());
+  EXPECT_EQ(TimesHeard("n-68"), 1) << "praise for the first find only";
+}
+
+// The seventh find left nothing to ask for, and asking again drew from an empty list.
+TEST_F(Sandbox, SevenFindsEndTheGameWithOneLineAndThePanel) {
+  AwaitPlay();
+  for (int find = 0; find < SandBoxController::kWantedToys; ++find) {
+    ASSERT_GE(Box().WantedKind(), 0) << "find " << find;
+    TapWanted();
+    Play(0.5f);
+  }
+  EXPECT_EQ(Box().WantedKind(), -1);
+  EXPECT_FALSE(Box().IsPlaying());
+  for (const auto& spot : Box().Spots()) {
+    if (spot->GetObject().IsActiveSelf()) TapSpot(spot);
+    Step();
+  }
+  EXPECT_EQ(Box().CountRounds(), SandBoxController::kWantedToys) << "taps after the seventh are ignored";
+
+  ASSERT_TRUE(PlayUntil(IsFinished, 20));
+  EXPECT_EQ(Counter(), "07/15") << "counted out of all fifteen, as the box holds";
+  EXPECT_EQ(TimesHeard("n-29"), 1);
+  EXPECT_EQ(TimesHeard("fx-8"), SandBoxController::kWantedToys);
+  Play(SandBoxController::kHintSeconds);
+  EXPECT_FALSE(FingerShown()) << "no hint once all are found";
+}
+
+}  // namespace
