@@ -18,8 +18,6 @@ constexpr float kMostTexelsPerPixel = 7.5f;
 constexpr float kLeastNoticedArea = 1000;
 /// A gap between opaque pictures, in pixels, that is only rounding.
 constexpr float kHairline = 0.01f;
-/// Cutting a triangle around an opaque picture in front is worth its new triangles from so many hidden pixels on.
-constexpr float kLeastHiddenArea = 2000;
 
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 

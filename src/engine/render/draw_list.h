@@ -116,6 +116,8 @@ class DrawList {
 
   /// No batch's index.
   static constexpr size_t kNoBatch = SIZE_MAX;
+  /// Cutting a quad around an opaque picture in front is worth the new triangles from so many hidden pixels on.
+  static constexpr float kLeastHiddenArea = 2000;
 
   /// An upright quad of one colour that was drawn as these indices of a batch, and where its picture is at two of
   /// its opposite corners on the screen. Such a quad can be cut around a cover without a crack.

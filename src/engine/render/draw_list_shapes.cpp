@@ -13,6 +13,8 @@ constexpr float kMostTiles = 10000;
 constexpr float kLeastPixelsPerPatch = 200;
 const Rect kWhole{Vec2(0), Vec2(1)};
 
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
 std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& part) {
   return {{{rect.min, part.min},
            {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}},
@@ -65,7 +67,8 @@ void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect
     }
   } else {
     Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
-    if (_latestBatch != kNoBatch && ClipCount() == 0 && map.x.y == 0 && map.y.x == 0) {
+    const bool large = AreaOf(map.Bounds(rect)) >= kLeastHiddenArea;
+    if (large && _latestBatch != kNoBatch && ClipCount() == 0 && map.x.y == 0 && map.y.x == 0) {
       const Batch& batch = _batches[_latestBatch];
       if (batch.indices.size() > _latestIndex)
         _uprights.push_back({.batch = _latestBatch,
@@ -90,7 +93,8 @@ void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect
     const Rect band = map.Bounds(rect);
     if (band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
   }
-  AddCover(hidden);
+  // Tiles join into one cover, so each may be small.
+  if (AreaOf(hidden) >= kLeastHiddenArea / 8) AddCover(hidden);
 }
 
 void DrawList::Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
