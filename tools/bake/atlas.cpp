@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change to what the baker writes, so that every atlas is baked again.
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 constexpr double kArtUnits = 100;
 /// Pixels for each of the art's units: one to one on screens 1080 and 720 pixels high.
 constexpr double kFullDensity = 1.08;
@@ -73,7 +73,11 @@ std::string EntryOf(const Raster& raster, const Packing::Place& place) {
   std::vector<int> corners;
   for (const Patch& patch : Cover(raster.bitmap)) corners.insert(corners.end(), patch.begin(), patch.end());
   if (!corners.empty()) entry += fmt::format(", cover: {}", fmt::join(corners, " "));
-  return entry + (raster.drawing.opaque ? ", opaque: true}\n" : "}\n");
+  if (raster.drawing.opaque) return entry + ", opaque: true}\n";
+  if (const Area core = Core(raster.bitmap, raster.drawing.tile); core.width > 0) {
+    entry += fmt::format(", core: [{}, {}, {}, {}]", core.x, core.y, core.x + core.width, core.y + core.height);
+  }
+  return entry + "}\n";
 }
 
 void WriteIndex(const fs::path& index, const std::string& stamp, const std::vector<Raster>& rasters,

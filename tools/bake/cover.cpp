@@ -7,6 +7,12 @@
 namespace bake {
 namespace {
 
+/// How far from a pixel that is less than opaque the core stays: filtering, and the smaller copies at a third of the
+/// size, still mix some of it in so far.
+constexpr int kCoreMargin = 8;
+/// A core is not worth remembering under so many pixels along either side.
+constexpr int kLeastCoreSide = 24;
+
 /// How far beyond the ink filtering still shows something of it, in pixels.
 constexpr int kMargin = 2;
 /// One more patch takes about as long to draw as this many pixels.
@@ -167,6 +173,41 @@ std::vector<Patch> Cover(const Bitmap& bitmap) {
   const Mask mask(bitmap);
   const Plan plan = BestPlan(mask, mask.Trimmed({{{0, bitmap.Width()}, {0, bitmap.Height()}}}));
   return plan.cost < bitmap.Width() * bitmap.Height() ? plan.patches : std::vector<Patch>();
+}
+
+Area Core(const Bitmap& bitmap, bool tile) {
+  const int width = bitmap.Width();
+  const int height = bitmap.Height();
+  // For each column, how many wholly opaque pixels stand in a row down to the present line; the greatest rectangle
+  // under that skyline is found with a stack of rising heights.
+  std::vector<int> heights(static_cast<size_t>(width) + 1, 0);
+  std::vector<int> rising;
+  Area best;
+  long bestArea = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) heights[x] = bitmap.At(x, y) >> 24 == 0xff ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int tall = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (static_cast<long>(tall) * (x - left) > bestArea) {
+          bestArea = static_cast<long>(tall) * (x - left);
+          best = {left, y + 1 - tall, x - left, tall};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  // Only the sides that face something less than opaque keep their distance.
+  const auto margin = [&](int side, int edge) { return tile && side == edge ? 0 : kCoreMargin; };
+  const int left = best.x + margin(best.x, 0);
+  const int top = best.y + margin(best.y, 0);
+  const int right = best.x + best.width - margin(best.x + best.width, width);
+  const int bottom = best.y + best.height - margin(best.y + best.height, height);
+  if (right - left < kLeastCoreSide || bottom - top < kLeastCoreSide) return {};
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace bake

@@ -31,6 +31,8 @@ struct Entry {
   bool opaque = false;
   /// The corners of its patches in pixels from its top left, eight numbers for each.
   std::vector<int> cover;
+  /// Its wholly opaque rectangle, in pixels from its top left: left, top, right and bottom.
+  Rect core;
 };
 
 struct Index {
@@ -74,6 +76,7 @@ class BakedIndexReader {
     if (Take(", cover:")) {
       for (int corner = 0; Take(" ") && Number(corner);) entry.cover.push_back(corner);
     }
+    if (Take(", core: ") && !Four(entry.core)) return false;
     entry.opaque = Take(", opaque: true");
     return Take("}\n");
   }
@@ -139,6 +142,7 @@ Index ReadAnyIndex(const Data& data) {
       for (int corner = 0; numbers >> corner;) entry.cover.push_back(corner);
       if (!numbers.eof() || entry.cover.size() % 8 != 0) cover.Fail("a cover has eight whole numbers for each patch");
     }
+    entry.core = picture["core"].Or(Rect());
     const Rect whole{Vec2(0), entry.page < index.pages.size() ? index.pages[entry.page] : Vec2(0)};
     if (entry.page >= index.pages.size()) picture.At("page").Fail("there is no such page");
     if (!IsOnPage(entry, whole)) picture.At("area").Fail("the area is not on its page");
@@ -168,6 +172,15 @@ std::vector<Picture::Patch> CoverOf(const Entry& entry) {
   return cover;
 }
 
+/// The core in fractions from the bottom left, as a picture takes it; empty where it does not lie within the area.
+Rect CoreOf(const Entry& entry) {
+  const Vec2 size = entry.area.Size();
+  const Rect& core = entry.core;
+  if (!(core.min.x >= 0 && core.min.y >= 0 && core.max.x <= size.x && core.max.y <= size.y)) return {};
+  if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return {};
+  return {{core.min.x / size.x, 1 - core.max.y / size.y}, {core.max.x / size.x, 1 - core.min.y / size.y}};
+}
+
 }  // namespace
 
 Asset<Atlas> Atlas::Load(const ContentFile& file) {
@@ -187,7 +200,8 @@ Asset<Atlas> Atlas::Load(const ContentFile& file) {
                                   .bounds = entry.bounds,
                                   .slices = entry.slices,
                                   .opaque = entry.opaque,
-                                  .cover = std::move(cover)};
+                                  .cover = std::move(cover),
+                                  .core = CoreOf(entry)};
   }
   return atlas;
 }

@@ -82,6 +82,8 @@ void DrawList::Clear(Color background) {
   _background = background;
   _batches.clear();
   _opaqueBands.clear();
+  _covers.clear();
+  _uprights.clear();
   _drawnArea = 0;
 }
 
@@ -119,6 +121,7 @@ void DrawList::PopClip() {
 
 void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<const Vertex> vertices,
                          std::span<const int> indices, const Paint& paint) {
+  _latestBatch = kNoBatch;
   const Color tint = paint.tint * _base.tint;
   if (tint.a <= 0 || indices.size() < 3) return;
   indices = indices.first(indices.size() / 3 * 3);
@@ -142,14 +145,18 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
 
   Batch& batch = BatchFor(picture, solid && AreaOf(bounds) >= kLeastUnblendedShare * AreaOf(_screen), bounds);
   AddPiece(batch, bounds);
+  _latestBatch = static_cast<size_t>(&batch - _batches.data());
+  _latestIndex = batch.indices.size();
   if (picture && !batch.shrunk && !picture->IsOpaque() && AreaOf(bounds) >= kLeastNoticedArea) {
     batch.shrunk = IsShrunk(*batch.texture, _corners[indices[0]], _corners[indices[1]], _corners[indices[2]]);
   }
+  const float before = batch.area;
   if (_cuttingEdges.empty()) {
     AddWhole(batch, indices);
   } else {
     AddClipped(batch, indices);
   }
+  _drawnArea += batch.area - before;
 }
 
 bool DrawList::IsSolid(const Picture* picture, const Paint& paint) const {
@@ -183,7 +190,7 @@ void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
   for (const Vertex& corner : _corners) batch.points.push_back(PointOf(corner));
   for (const int index : indices) batch.indices.push_back(first + index);
   for (size_t i = 0; i < indices.size(); i += 3) {
-    _drawnArea += TriangleArea(_corners[indices[i]].position, _corners[indices[i + 1]].position,
+    batch.area += TriangleArea(_corners[indices[i]].position, _corners[indices[i + 1]].position,
                                _corners[indices[i + 2]].position);
   }
 }
@@ -198,8 +205,154 @@ void DrawList::AddClipped(Batch& batch, std::span<const int> indices) {
     for (const Vertex& corner : _polygon) batch.points.push_back(PointOf(corner));
     for (int last = 2; last < std::ssize(_polygon); ++last) {
       batch.indices.insert(batch.indices.end(), {first, first + last - 1, first + last});
-      _drawnArea += TriangleArea(_polygon[0].position, _polygon[last - 1].position, _polygon[last].position);
+      batch.area += TriangleArea(_polygon[0].position, _polygon[last - 1].position, _polygon[last].position);
     }
+  }
+}
+
+void DrawList::AddCover(const Rect& rect) {
+  if (_latestBatch == kNoBatch) return;
+  // The tiles of a tiled picture come row by row, and make one rectangle between them.
+  const auto touches = [](float a, float b) { return std::abs(a - b) <= kHairline; };
+  const auto joins = [&](const Cover& before, const Rect& next) {
+    const bool row = touches(before.rect.min.y, next.min.y) && touches(before.rect.max.y, next.max.y) &&
+                     touches(before.rect.max.x, next.min.x);
+    const bool column = touches(before.rect.min.x, next.min.x) && touches(before.rect.max.x, next.max.x) &&
+                        touches(before.rect.max.y, next.min.y);
+    return row || column;
+  };
+  if (!_covers.empty() && _covers.back().batch == _latestBatch && joins(_covers.back(), rect)) {
+    _covers.back().rect = _covers.back().rect.Joined(rect);
+  } else {
+    _covers.push_back({rect, _latestBatch, _latestIndex});
+  }
+  while (_covers.size() >= 2) {
+    Cover& before = _covers[_covers.size() - 2];
+    const Cover& last = _covers.back();
+    if (before.batch != last.batch || !joins(before, last.rect)) break;
+    before.rect = before.rect.Joined(last.rect);
+    _covers.pop_back();
+  }
+}
+
+void DrawList::CutAway(const Rect& cover) {
+  // What lies outside a rectangle is four rectangles: below it, above it, and beside it between those. They meet
+  // along lines of the same numbers, so no crack opens between them.
+  _outside.clear();
+  const auto keep = [&](const Rect& part) {
+    if (part.min.x < part.max.x && part.min.y < part.max.y) _outside.push_back(part);
+  };
+  for (const Rect& piece : _pieces) {
+    if (!piece.Overlaps(cover)) {
+      _outside.push_back(piece);
+      continue;
+    }
+    const float bottom = std::max(piece.min.y, cover.min.y);
+    const float top = std::min(piece.max.y, cover.max.y);
+    keep({piece.min, {piece.max.x, bottom}});
+    keep({{piece.min.x, top}, piece.max});
+    keep({{piece.min.x, bottom}, {std::min(piece.max.x, cover.min.x), top}});
+    keep({{std::max(piece.min.x, cover.max.x), bottom}, {piece.max.x, top}});
+  }
+  _pieces.swap(_outside);
+}
+
+void DrawList::HideCovered() {
+  if (_covers.empty()) return;
+  // A cover is shrunk by a pixel where it ends on the screen, so that what is cut around it reaches under it and no
+  // seam is left between them.
+  for (Cover& cover : _covers) {
+    for (const int axis : {0, 1}) {
+      Rect& rect = cover.rect;
+      rect.min[axis] = rect.min[axis] <= _screen.min[axis] ? -kInfinity : rect.min[axis] + 1;
+      rect.max[axis] = rect.max[axis] >= _screen.max[axis] ? kInfinity : rect.max[axis] - 1;
+    }
+  }
+  // One that hides little is not worth looking at for every triangle behind it.
+  std::erase_if(_covers, [&](const Cover& cover) {
+    const Rect seen{glm::max(cover.rect.min, _screen.min), glm::min(cover.rect.max, _screen.max)};
+    return !(seen.min.x < seen.max.x && seen.min.y < seen.max.y) || AreaOf(seen) < kLeastHiddenArea;
+  });
+  if (_covers.empty()) return;
+
+  _drawnArea = 0;
+  std::ranges::sort(_uprights, {}, [](const Upright& quad) { return std::pair(quad.batch, quad.start); });
+  auto upright = _uprights.begin();
+  for (size_t b = 0; b < _batches.size(); ++b) {
+    Batch& batch = _batches[b];
+    _ahead.clear();
+    for (const Cover& cover : _covers) {
+      if (cover.batch >= b && cover.rect.Overlaps(batch.bounds)) _ahead.push_back(&cover);
+    }
+    while (upright != _uprights.end() && upright->batch < b) ++upright;
+    if (_ahead.empty()) {
+      _drawnArea += batch.area;
+      continue;
+    }
+    const auto isAhead = [&](const Cover& cover, size_t index) { return cover.batch > b || cover.index > index; };
+    _kept.clear();
+    batch.area = 0;
+    for (size_t i = 0; i + 2 < batch.indices.size();) {
+      if (upright != _uprights.end() && upright->batch == b && upright->start == i) {
+        CutUpright(*upright, batch, isAhead);
+        i = upright++->end;
+        continue;
+      }
+      const std::array<int, 3> corners{batch.indices[i], batch.indices[i + 1], batch.indices[i + 2]};
+      Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+      for (const int corner : corners)
+        bounds = bounds.Joined({batch.points[corner].position, batch.points[corner].position});
+      const bool hidden = std::ranges::any_of(_ahead, [&](const Cover* cover) {
+        return isAhead(*cover, i) && cover->rect.Contains(bounds.min) && cover->rect.Contains(bounds.max);
+      });
+      if (!hidden) {
+        _kept.insert(_kept.end(), corners.begin(), corners.end());
+        batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
+                                   batch.points[corners[2]].position);
+      }
+      i += 3;
+    }
+    batch.indices.swap(_kept);
+    _drawnArea += batch.area;
+  }
+  std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
+}
+
+template <class IsAhead>
+void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
+  const Rect whole{glm::max(glm::min(quad.from, quad.to), _screen.min),
+                   glm::min(glm::max(quad.from, quad.to), _screen.max)};
+  _pieces.assign(1, whole);
+  bool cut = false;
+  for (const Cover* cover : _ahead) {
+    if (!isAhead(*cover, quad.start) || !cover->rect.Overlaps(whole)) continue;
+    const Rect overlap{glm::max(whole.min, cover->rect.min), glm::min(whole.max, cover->rect.max)};
+    if (AreaOf(overlap) < kLeastHiddenArea && !(cover->rect.Contains(whole.min) && cover->rect.Contains(whole.max)))
+      continue;
+    CutAway(cover->rect);
+    cut = true;
+    if (_pieces.empty()) return;
+  }
+  if (!cut) {
+    // Left as it was drawn, to the pixel.
+    for (size_t i = quad.start; i < quad.end; i += 3) {
+      const std::array<int, 3> corners{batch.indices[i], batch.indices[i + 1], batch.indices[i + 2]};
+      _kept.insert(_kept.end(), corners.begin(), corners.end());
+      batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
+                                 batch.points[corners[2]].position);
+    }
+    return;
+  }
+  const auto uvAt = [&](Vec2 position) {
+    return glm::mix(quad.uvFrom, quad.uvTo, (position - quad.from) / (quad.to - quad.from));
+  };
+  for (const Rect& piece : _pieces) {
+    const int first = static_cast<int>(batch.points.size());
+    for (const Vec2& corner : {piece.min, Vec2(piece.max.x, piece.min.y), piece.max, Vec2(piece.min.x, piece.max.y)}) {
+      batch.points.push_back({corner, quad.color, uvAt(corner)});
+    }
+    _kept.insert(_kept.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    batch.area += AreaOf(piece);
   }
 }
 

@@ -79,6 +79,8 @@ class DrawList {
     /// The rectangles around what it holds, and around all of those.
     std::vector<Rect> pieces;
     Rect bounds;
+    /// The pixels that its triangles cover.
+    float area = 0;
   };
 
   /// Empties the list for a screen of this size.
@@ -100,8 +102,36 @@ class DrawList {
   bool HidesBackground() const;
   /// How many pixels the triangles cover, each counted as often as it is drawn.
   float DrawnArea() const { return _drawnArea; }
+  /// Leaves out what upright opaque pictures drawn later would cover anyway, once the frame is complete. The picture
+  /// stays the same to the pixel.
+  void HideCovered();
 
  private:
+  /// An upright opaque rectangle on the screen, drawn in this batch from this index on.
+  struct Cover {
+    Rect rect;
+    size_t batch = 0;
+    size_t index = 0;
+  };
+
+  /// No batch's index.
+  static constexpr size_t kNoBatch = SIZE_MAX;
+  /// Cutting a quad around an opaque picture in front is worth the new triangles from so many hidden pixels on.
+  static constexpr float kLeastHiddenArea = 2000;
+
+  /// An upright quad of one colour that was drawn as these indices of a batch, and where its picture is at two of
+  /// its opposite corners on the screen. Such a quad can be cut around a cover without a crack.
+  struct Upright {
+    size_t batch = 0;
+    size_t start = 0;
+    size_t end = 0;
+    Vec2 from{0};
+    Vec2 to{0};
+    Vec2 uvFrom{0};
+    Vec2 uvTo{0};
+    std::array<uint8_t, 4> color{};
+  };
+
   /// One side of a clip: what is kept has `dot(normal, point) >= distance`.
   struct Edge {
     Vec2 normal{0};
@@ -114,6 +144,12 @@ class DrawList {
   void AddPolygonToMesh();
   /// Finds the clip edges that cut through the rectangle, and answers whether any of it is left.
   bool FindCuttingEdges(const Rect& bounds);
+  void AddCover(const Rect& rect);
+  /// Cuts the rectangles in `_pieces` down to what lies outside this one.
+  void CutAway(const Rect& cover);
+  /// Keeps, of the quad, what the covers ahead of it leave, in `_kept`.
+  template <class IsAhead>
+  void CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead);
   void AddWhole(Batch& batch, std::span<const int> indices);
   void AddClipped(Batch& batch, std::span<const int> indices);
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
@@ -131,6 +167,10 @@ class DrawList {
   std::vector<Batch> _batches;
   /// The upright, opaque quads that are as wide as the screen.
   std::vector<Rect> _opaqueBands;
+  std::vector<Cover> _covers;
+  /// Where the latest triangles went, while they are added.
+  size_t _latestBatch = 0;
+  size_t _latestIndex = 0;
   float _drawnArea = 0;
 
   // Working space. The corners are as in a `Point`, but not yet rounded.
@@ -140,6 +180,11 @@ class DrawList {
   std::vector<Vertex> _mesh;
   std::vector<int> _meshIndices;
   std::vector<Edge> _cuttingEdges;
+  std::vector<Upright> _uprights;
+  std::vector<Rect> _pieces;
+  std::vector<Rect> _outside;
+  std::vector<const Cover*> _ahead;
+  std::vector<int> _kept;
 };
 
 }  // namespace engine

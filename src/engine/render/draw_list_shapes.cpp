@@ -13,6 +13,8 @@ constexpr float kMostTiles = 10000;
 constexpr float kLeastPixelsPerPatch = 200;
 const Rect kWhole{Vec2(0), Vec2(1)};
 
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
 std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& part) {
   return {{{rect.min, part.min},
            {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}},
@@ -59,14 +61,40 @@ void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect
     const Vec2 wholeSize = rect.Size() / part.Size();
     const float pixels = std::abs((map.x.x * map.y.y - map.x.y * map.y.x) * wholeSize.x * wholeSize.y);
     if (pixels >= kLeastPixelsPerPatch * static_cast<float>(picture.Cover().size())) {
-      return Patches(picture, pose, rect, paint, part);
+      Patches(picture, pose, rect, paint, part);
+    } else {
+      Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
+    }
+  } else {
+    Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
+    const bool large = AreaOf(map.Bounds(rect)) >= kLeastHiddenArea;
+    if (large && _latestBatch != kNoBatch && ClipCount() == 0 && map.x.y == 0 && map.y.x == 0) {
+      const Batch& batch = _batches[_latestBatch];
+      if (batch.indices.size() > _latestIndex)
+        _uprights.push_back({.batch = _latestBatch,
+                             .start = _latestIndex,
+                             .end = batch.indices.size(),
+                             .from = map * rect.min,
+                             .to = map * rect.max,
+                             .uvFrom = picture.ToTexture(part.min),
+                             .uvTo = picture.ToTexture(part.max),
+                             .color = batch.points.back().color});
     }
   }
-  Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
 
-  if (!IsSolid(&picture, paint) || ClipCount() > 0) return;
-  const Rect band = map.Bounds(rect);
-  if (map.x.y == 0 && map.y.x == 0 && band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
+  // Where it is upright and covers all behind it, that need not be drawn.
+  const Rect core{glm::max(picture.Core().min, part.min), glm::min(picture.Core().max, part.max)};
+  const bool covering = paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
+  if (!covering || ClipCount() > 0 || map.x.y != 0 || map.y.x != 0) return;
+  if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
+  const auto inRect = [&](Vec2 fraction) { return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size()); };
+  const Rect hidden = map.Bounds({inRect(core.min), inRect(core.max)});
+  if (picture.IsOpaque()) {
+    const Rect band = map.Bounds(rect);
+    if (band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
+  }
+  // Tiles join into one cover, so each may be small.
+  if (AreaOf(hidden) >= kLeastHiddenArea / 8) AddCover(hidden);
 }
 
 void DrawList::Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,

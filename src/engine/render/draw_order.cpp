@@ -77,6 +77,7 @@ void DrawOrder::Draw(DrawList& list) const {
   }
   list.SetView({});
   for (Renderer* renderer : _screen) DrawOne(*renderer, list);
+  list.HideCovered();
 }
 
 void DrawOrder::Draw(const std::vector<Entry>& entries, const Camera& camera, const Rect& view, DrawList& list) {

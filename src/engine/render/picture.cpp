@@ -10,6 +10,7 @@ Picture::Picture(Definition definition) : _definition(std::move(definition)) {
   const Vec2 whole = GetTexture()->Size();
   _textureOrigin = Vec2(area.min.x, area.max.y) / whole;
   _textureSpan = area.Size() * Vec2(1, -1) / whole;
+  if (_definition.opaque) _definition.core = {Vec2(0), Vec2(1)};
 }
 
 Asset<Picture> Picture::Find(std::string_view name) {

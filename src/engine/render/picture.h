@@ -45,6 +45,8 @@ class Picture {
     Borders slices;
     bool opaque = false;
     std::vector<Patch> cover;
+    /// A rectangle in fractions from its bottom left where it has no clear pixel, if any; all of it when opaque.
+    Rect core;
     /// Keeps the other pictures of its file at hand.
     Asset<Atlas> atlas;
   };
@@ -74,6 +76,8 @@ class Picture {
   bool IsOpaque() const { return _definition.opaque; }
   /// Patches outside which it is clear. Without any, all of its rectangle is drawn.
   std::span<const Patch> Cover() const { return _definition.cover; }
+  /// A part, in fractions from its bottom left, that hides all behind it; empty where none does.
+  const Rect& Core() const { return _definition.core; }
   /// Its size in pixels.
   Vec2 PixelSize() const { return _definition.area.Size(); }
   /// A copy of its pixels. Slow: it decodes the file again.

@@ -48,5 +48,29 @@ TEST_F(CoverTest, FineLinesBlendWhenDrawnSmall) {
   for (float x = -0.2f; x < 0.2f; x += 0.02f) EXPECT_NEAR(At(x, 0).r, 0.25f, 0.1f) << x;
 }
 
+TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
+  constexpr uint32_t kWhite = 0xffffff;
+  constexpr uint32_t kBlue = 0x0000ff;
+  const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
+  const auto card = [](std::string_view tint) {
+    return fmt::format("scale: 2, SpriteRenderer: {{picture: drawing/shapes/card, order: 1, color: '{}'}}", tint);
+  };
+  Show({backdrop, card("#ffffff")});
+  const float hidden = Display::LastStats().screens;
+  EXPECT_THAT(At(0, 0), test::Shows(kBlue));
+  EXPECT_THAT(At(-3.5f, 1.5f), test::Shows(kWhite));
+  // The backdrop is cut around the card's middle without a crack, through which the black background would show.
+  for (float x = -1.6f; x <= 1.6f; x += 0.02f) {
+    for (const float y : {-1.25f, 0.f, 1.25f}) ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+  }
+
+  // A card that lets the backdrop through, or that lies behind it, hides nothing.
+  Show({backdrop, card("#ffffffe6")});
+  EXPECT_LT(hidden, Display::LastStats().screens - 0.08f);
+  EXPECT_THAT(At(0, 0), test::Shows(0x1a1aff));
+  Show({card("#ffffff"), "SpriteRenderer: {picture: drawing/shapes/veil, size: [1.5, 1.5], order: 2}"});
+  EXPECT_THAT(At(0, 0), test::Shows(0x8080ff));
+}
+
 }  // namespace
 }  // namespace engine
