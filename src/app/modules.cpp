@@ -2,6 +2,7 @@
 
 #include "framework/module.h"
 #include "game/module.h"
+#include "games/beach-pool/blow-ring/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/small-pool/module.h"
@@ -22,6 +23,7 @@ engine::Registry AllModules() {
   SmallPool::Register(registry);
   WaterGun::Register(registry);
   ResqueTower::Register(registry);
+  BlowScaper::Register(registry);
   return registry;
 }
 
