@@ -194,6 +194,7 @@ void BlowScaperSceneController::HideControllButton() {
 }
 void BlowScaperSceneController::ShowHint() {
   hintCloud->Show();
+  AudioController::PlaySound(kHintLine);
   isHintShowed = true;
 }
 void BlowScaperSceneController::HideHint() {

@@ -19,6 +19,8 @@ class BlowScaperSceneController final : public Game::ControllerBase {
   static constexpr float kCountSeconds = 4;
   static constexpr float kVictorySeconds = 2;
   static constexpr char kCountLine[] = "n-10";
+  /// Said as the hand first points at the button.
+  static constexpr char kHintLine[] = "n-blow-ring-press";
 
   /// The scene's controller, once awake.
   static engine::Ref<BlowScaperSceneController> Instance();
