@@ -3,6 +3,7 @@
 #include "framework/module.h"
 #include "game/module.h"
 #include "games/beach-pool/drops/module.h"
+#include "games/beach-pool/blow-ring/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/sand-castle/module.h"
@@ -28,6 +29,7 @@ engine::Registry AllModules() {
   SandCastle::Register(registry);
   SandBox::Register(registry);
   ResqueTower::Register(registry);
+  BlowScaper::Register(registry);
   return registry;
 }
 

@@ -11,6 +11,7 @@ void UIMovablePanel::Describe(Fields& fields) {
   fields.Required("showPosition", _showPosition);
   fields.Required("hidePosition", _hidePosition);
   fields.Optional("duration", _duration);
+  fields.Optional("hideDuration", _hideDuration);
 }
 
 void UIMovablePanel::Show() {
@@ -30,7 +31,8 @@ void UIMovablePanel::Show(Action onComplete) {
 void UIMovablePanel::Hide(Action onComplete) {
   if (!_isShow) return;
   _isShow = false;
-  _tweenHide = AnchoredMoveTo(_rectTransform, _hidePosition, _duration).OnComplete(std::move(onComplete));
+  _tweenHide = AnchoredMoveTo(_rectTransform, _hidePosition, _hideDuration.value_or(_duration))
+                   .OnComplete(std::move(onComplete));
 }
 
 void UIMovablePanel::OnDisable() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
@@ -32,6 +34,7 @@ class UIMovablePanel : public engine::Component {
   engine::Vec2 _showPosition{0};
   engine::Vec2 _hidePosition{0};
   float _duration = 0.5f;
+  std::optional<float> _hideDuration;  ///< the same as the way in, unless given
   engine::Tween _tweenShow;
   engine::Tween _tweenHide;
   bool _isShow = false;
