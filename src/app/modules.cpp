@@ -6,6 +6,7 @@
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/small-pool/module.h"
 #include "games/beach-pool/snack-bar/module.h"
+#include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 
@@ -21,6 +22,7 @@ engine::Registry AllModules() {
   BeachFeeding::Register(registry);
   SmallPool::Register(registry);
   WaterGun::Register(registry);
+  RollerCoaster::Register(registry);
   ResqueTower::Register(registry);
   return registry;
 }
