@@ -10,6 +10,7 @@
 #include "games/beach-pool/sandbox/module.h"
 #include "games/beach-pool/small-pool/module.h"
 #include "games/beach-pool/snack-bar/module.h"
+#include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 
@@ -28,6 +29,7 @@ engine::Registry AllModules() {
   WaterGun::Register(registry);
   SandCastle::Register(registry);
   SandBox::Register(registry);
+  RollerCoaster::Register(registry);
   ResqueTower::Register(registry);
   BlowScaper::Register(registry);
   return registry;

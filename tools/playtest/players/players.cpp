@@ -20,6 +20,7 @@ const std::vector<Player>& Players() {
       {.scene = "CafeScene", .play = PlayDrops, .exit = "Map", .isGame = true},
       {.scene = "SandBoxScene", .play = PlaySandBox, .exit = "Map", .isGame = true},
       {.scene = "BlowScaper", .play = PlayBlowRing, .exit = "Map", .isGame = true},
+      {.scene = "RollerCoasterScene", .play = PlayTubeRide, .exit = "Map", .isGame = true},
   };
   return players;
 }

@@ -36,5 +36,6 @@ engine::Routine PlaySandCastle(Child& child);
 engine::Routine PlayDrops(Child& child);
 engine::Routine PlaySandBox(Child& child);
 engine::Routine PlayBlowRing(Child& child);
+engine::Routine PlayTubeRide(Child& child);
 
 }  // namespace playtest
