@@ -2,6 +2,7 @@
 
 #include "framework/module.h"
 #include "game/module.h"
+#include "games/beach-pool/big-pool/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/small-pool/module.h"
@@ -21,6 +22,7 @@ engine::Registry AllModules() {
   BeachFeeding::Register(registry);
   SmallPool::Register(registry);
   WaterGun::Register(registry);
+  BigPool::Register(registry);
   ResqueTower::Register(registry);
   return registry;
 }

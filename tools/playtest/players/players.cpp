@@ -16,6 +16,7 @@ const std::vector<Player>& Players() {
       {.scene = "FishingScene", .play = PlayFishing, .exit = "Map", .isGame = true},
       {.scene = "WaterGunScene", .play = PlayWaterGun, .exit = "Map", .isGame = true},
       {.scene = "BeachFeeding", .play = PlaySnackBar, .exit = "Map", .isGame = true},
+      {.scene = "BigPoolScene", .play = PlayBigPool, .exit = "Map", .isGame = true},
   };
   return players;
 }

@@ -32,5 +32,6 @@ engine::Routine PlayRescueTower(Child& child);
 engine::Routine PlayFishing(Child& child);
 engine::Routine PlayWaterGun(Child& child);
 engine::Routine PlaySnackBar(Child& child);
+engine::Routine PlayBigPool(Child& child);
 
 }  // namespace playtest
