@@ -27,6 +27,8 @@ constexpr float kRideSpeed = 8;
 constexpr float kGoneAfter = 2;
 /// A stuck thing takes this share of the girl's speed.
 constexpr float kShareTaken = 3;
+/// Less than this is no speed at all: three thirds of it, taken one by one, may leave a crumb.
+constexpr float kStandingStill = 1e-4f;
 
 constexpr int kFingerOrder = 40;
 constexpr int kFingerLayer = 5;
@@ -111,7 +113,7 @@ void Obstacle::OnTriggerEnter(Collider& other) {
   }
 
   AnimalController& girl = race->Zaffi();
-  if (girl.Speed() - speed > 0) {
+  if (girl.Speed() - speed > kStandingStill) {
     girl.SetSpeed(girl.Speed() - speed);
   } else {
     girl.SetSpeed(0);
