@@ -65,6 +65,10 @@ void BigPoolController::Validate() const {
       m_RhinoController->Kind() != Type::Rhino) {
     throw std::runtime_error("the swimmers must be the girl, the dog and the rhino, each of its own type");
   }
+  if (m_ZaffiController->GetObject().Tag() != Obstacle::kGirlTag || !m_ZaffiController->Get<Collider>()) {
+    throw std::runtime_error(
+        fmt::format("the girl needs a collider and the tag \"{}\", for toys to stick to her", Obstacle::kGirlTag));
+  }
 }
 
 void BigPoolController::Start() {

@@ -14,7 +14,6 @@ using QEL::AudioController;
 
 namespace {
 
-constexpr char kGirlTag[] = "Zaffi";
 constexpr char kFlash[] = "Flash";
 constexpr char kTapSound[] = "fx-5";
 

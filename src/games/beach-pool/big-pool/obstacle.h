@@ -21,6 +21,8 @@ class Obstacle final : public engine::Component, public engine::TouchListener, p
     bool isEmotion = false;        ///< a laugh is playing
   };
   static Shared& Class();
+  /// What the girl's collider is tagged; nobody else's ring takes toys.
+  static constexpr char kGirlTag[] = "Zaffi";
   /// What must not outlive a race: the missing speed and a laugh cut short by leaving.
   static void ResetRace();
 
