@@ -164,6 +164,7 @@ TEST_F(BigPoolGame, LeavingMidRaceGivesTheNextRaceBackItsSpeedAndItsLaughs) {
 }
 
 TEST_F(BigPoolGame, ARestartAfterTheResultRunsAWholeNewRace) {
+  const Vec2 start = Girl().GetObject().Position();
   ASSERT_TRUE(PlayUntil(RaceIsOn, 15));
   Meet("Duck");
   TapOn("Duck");
@@ -178,11 +179,11 @@ TEST_F(BigPoolGame, ARestartAfterTheResultRunsAWholeNewRace) {
   EXPECT_TRUE(Named("Duck")->IsActiveSelf());
   EXPECT_TRUE(Named("Duck")->Get<SpriteRenderer>()->IsEnabled());
   EXPECT_TRUE(Named("Duck")->Get<BoxCollider>()->IsEnabled());
-  EXPECT_EQ(Girl().GetObject().Position(), Vec2(-6.6f, -0.6f));
+  EXPECT_EQ(Girl().GetObject().Position(), start);
 
   // The racers wait for the count-down and their jumps, and the duck sticks again.
   Play(2);
-  EXPECT_EQ(Girl().GetObject().Position(), Vec2(-6.6f, -0.6f));
+  EXPECT_EQ(Girl().GetObject().Position(), start);
   ASSERT_TRUE(PlayUntil(RaceIsOn, 8));
   Meet("Duck");
   ASSERT_TRUE(PlayUntil([] { return !Race().IsGame(); }, 40));
