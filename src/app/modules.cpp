@@ -4,6 +4,7 @@
 #include "game/module.h"
 #include "games/beach-pool/blow-ring/module.h"
 #include "games/beach-pool/drops/module.h"
+#include "games/beach-pool/big-pool/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/sand-castle/module.h"
@@ -30,6 +31,7 @@ engine::Registry AllModules() {
   SandCastle::Register(registry);
   SandBox::Register(registry);
   RollerCoaster::Register(registry);
+  BigPool::Register(registry);
   ResqueTower::Register(registry);
   BlowScaper::Register(registry);
   return registry;

@@ -21,6 +21,7 @@ const std::vector<Player>& Players() {
       {.scene = "SandBoxScene", .play = PlaySandBox, .exit = "Map", .isGame = true},
       {.scene = "BlowScaper", .play = PlayBlowRing, .exit = "Map", .isGame = true},
       {.scene = "RollerCoasterScene", .play = PlayTubeRide, .exit = "Map", .isGame = true},
+      {.scene = "BigPoolScene", .play = PlayBigPool, .exit = "Map", .isGame = true},
   };
   return players;
 }

@@ -37,5 +37,6 @@ engine::Routine PlayDrops(Child& child);
 engine::Routine PlaySandBox(Child& child);
 engine::Routine PlayBlowRing(Child& child);
 engine::Routine PlayTubeRide(Child& child);
+engine::Routine PlayBigPool(Child& child);
 
 }  // namespace playtest
