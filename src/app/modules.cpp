@@ -2,9 +2,9 @@
 
 #include "framework/module.h"
 #include "game/module.h"
+#include "games/beach-pool/big-pool/module.h"
 #include "games/beach-pool/blow-ring/module.h"
 #include "games/beach-pool/drops/module.h"
-#include "games/beach-pool/big-pool/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
 #include "games/beach-pool/sand-castle/module.h"
