@@ -23,6 +23,7 @@ struct SceneOperation::State {
   Step step = Step::Done;
   bool held = false;
   bool failed = false;
+  bool closesOthersOnceBuilt = false;
   std::future<Data> text;
   std::unique_ptr<Object> root;
 };
@@ -95,6 +96,7 @@ void Advance(State& operation, bool waitForJobs) {
     case Step::Reading:
       operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
       operation.step = Step::Decoding;
+      if (operation.closesOthersOnceBuilt && operation.mode == LoadMode::Single) Global<OpenScenes>().CloseAll();
       break;
     case Step::Decoding:
       operation.step = Step::Ready;
@@ -136,6 +138,10 @@ bool SceneOperation::HasFailed() const { return _state && _state->failed; }
 
 void SceneOperation::HoldActivation(bool hold) const {
   if (_state) _state->held = hold;
+}
+
+void SceneOperation::CloseOthersOnceBuilt() const {
+  if (_state) _state->closesOthersOnceBuilt = true;
 }
 
 void SceneOperation::Cancel() const {

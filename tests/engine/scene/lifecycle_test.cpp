@@ -157,6 +157,36 @@ TEST_F(Hooks, AHeldSceneWaitsAndTheOldOneEndsBeforeItWakes) {
   EXPECT_TRUE(Stage::Find("Lasting"));
 }
 
+TEST_F(Hooks, AHiddenOldSceneEndsOnceTheNewOneIsBuilt) {
+  OpenScene("[{name: Old, Probe: }, {name: Lasting, Probe: }]");
+  Named("Lasting")->KeepAcrossScenes();
+  WriteContent("Next.scene.yaml", "objects: [{name: New, Probe: }]");
+  Step();
+  TakeJournal();
+
+  const SceneOperation load = Stage::Load("Next");
+  load.HoldActivation(true);
+  load.CloseOthersOnceBuilt();
+  Step(10);
+  EXPECT_EQ(load.Progress(), SceneOperation::kReady);
+  EXPECT_THAT(TakeJournal(), ElementsAre("Old.Disable", "Old.Destroy"));
+  EXPECT_TRUE(Stage::Find("Lasting"));
+
+  load.HoldActivation(false);
+  Step();
+  EXPECT_EQ(Stage::ActiveScene(), "Next");
+  EXPECT_THAT(TakeJournal(), ElementsAre("New.Awake", "New.Enable", "New.Start"));
+}
+
+TEST_F(Hooks, AnAddedSceneLeavesTheOthersOpenEvenWhenTheyAreHidden) {
+  OpenScene("[{name: Base}]");
+  WriteContent("Extra.scene.yaml", "objects: [{name: Guest}]");
+  Stage::Load("Extra", LoadMode::Additive).CloseOthersOnceBuilt();
+  Step(3);
+  EXPECT_TRUE(Stage::Find("Base"));
+  EXPECT_TRUE(Stage::Find("Guest"));
+}
+
 TEST_F(Hooks, AnAddedSceneComesAndGoesAlone) {
   OpenScene("[{name: Base, tag: Ground}]");
   WriteContent("Extra.scene.yaml", "objects: [{name: Guest, tag: Ground}]");
