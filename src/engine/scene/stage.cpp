@@ -8,6 +8,7 @@
 #include "engine/core/threads.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
+#include "engine/render/texture.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/open_scenes.h"
 #include "engine/scene/scene_builder.h"
@@ -94,9 +95,16 @@ void Advance(State& operation, bool waitForJobs) {
   }
   switch (operation.step) {
     case Step::Reading:
-      operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
+      if (operation.closesOthersOnceBuilt && operation.mode == LoadMode::Single) {
+        // The pages that only the old scenes show are freed before the new scene's own are decoded beside them.
+        Texture::HoldDecoding(true);
+        const std::shared_ptr<void> release(nullptr, [](void*) { Texture::HoldDecoding(false); });
+        operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
+        Global<OpenScenes>().CloseAll();
+      } else {
+        operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
+      }
       operation.step = Step::Decoding;
-      if (operation.closesOthersOnceBuilt && operation.mode == LoadMode::Single) Global<OpenScenes>().CloseAll();
       break;
     case Step::Decoding:
       operation.step = Step::Ready;
