@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "bake/cover.h"
@@ -93,15 +95,57 @@ void WriteIndex(const fs::path& index, const std::string& stamp, const std::vect
   fs::rename(unfinished, index);
 }
 
-std::vector<fs::path> BakeAt(double density, const std::string& art, const fs::path& index) {
-  const std::string stamp = StampOf(art);
+/// The art of a sheet and of those that it borrows pictures from, parsed.
+struct Art {
+  std::string text;
+  std::deque<Sheet> sheets;
+  /// Each picture to bake, with the sheet that it is drawn in.
+  std::vector<std::pair<const Sheet*, Drawing>> drawings;
+};
+
+Art ReadArt(const fs::path& source, const fs::path& content) {
+  Art art{.text = ReadText(source)};
+  const Sheet& own = art.sheets.emplace_back(art.text);
+  for (const Drawing& drawing : own.Drawings()) art.drawings.emplace_back(&own, drawing);
+  std::map<std::string, const Sheet*> lenders;
+  for (const std::string& name : own.Borrowed()) {
+    const size_t slash = name.rfind('/');
+    const std::string sheetName = name.substr(0, slash);
+    const std::string id = name.substr(slash + 1);
+    const Sheet*& lender = lenders[sheetName];
+    if (!lender) {
+      const fs::path file = content / (sheetName + ".svg");
+      if (!fs::is_regular_file(file)) {
+        throw Fault(own.BorrowedLine(), fmt::format("there is no sheet '{}' to borrow from", sheetName));
+      }
+      std::string text = ReadText(file);
+      art.text += "\n" + text;  // so that a change there bakes this one again
+      try {
+        lender = &art.sheets.emplace_back(std::move(text));
+      } catch (const Fault& fault) {
+        throw Fault(own.BorrowedLine(), fmt::format("{}:{}: {}", file.string(), fault.line, fault.what()));
+      }
+    }
+    const auto found = std::ranges::find(lender->Drawings(), id, &Drawing::id);
+    if (found == lender->Drawings().end()) {
+      throw Fault(own.BorrowedLine(), fmt::format("there is no picture '{}' to borrow", name));
+    }
+    if (std::ranges::any_of(art.drawings, [&](const auto& each) { return each.second.id == id; })) {
+      throw Fault(own.BorrowedLine(), fmt::format("there are two pictures named '{}'", id));
+    }
+    art.drawings.emplace_back(lender, *found);
+  }
+  return art;
+}
+
+std::vector<fs::path> BakeAt(double density, const Art& art, const fs::path& index) {
+  const std::string stamp = StampOf(art.text);
   if (auto files = UpToDateFiles(index, stamp); !files.empty()) return files;
 
-  const Sheet sheet(art);
   std::vector<Raster> rasters;
   std::vector<Bitmap> padded;
-  for (const Drawing& drawing : sheet.Drawings()) {
-    rasters.push_back(Rasterize(sheet, drawing, density));
+  for (const auto& [sheet, drawing] : art.drawings) {
+    rasters.push_back(Rasterize(*sheet, drawing, density));
     padded.push_back(rasters.back().bitmap.Padded(kPadding, drawing.tile));
   }
   const Packing packing = Pack(padded);
@@ -116,8 +160,8 @@ std::vector<fs::path> BakeAt(double density, const std::string& art, const fs::p
 
 }  // namespace
 
-std::vector<fs::path> BakeAtlas(const fs::path& source, const fs::path& index) {
-  const std::string art = ReadText(source);
+std::vector<fs::path> BakeAtlas(const fs::path& source, const fs::path& index, const fs::path& content) {
+  const Art art = ReadArt(source, content);
   std::vector<fs::path> files = BakeAt(kFullDensity, art, index);
   std::ranges::copy(BakeAt(kSmallDensity, art, fs::path(index).replace_extension("small.atlas")),
                     std::back_inserter(files));

@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Job {
+  fs::path content;
   fs::path source;
   fs::path index;
   std::vector<fs::path> outputs;
@@ -34,7 +35,7 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 
 void Run(Job& job) {
   try {
-    job.outputs = bake::BakeAtlas(job.source, job.index);
+    job.outputs = bake::BakeAtlas(job.source, job.index, job.content);
   } catch (const bake::Fault& fault) {
     job.fault = fmt::format("{}:{}: {}", job.source.string(), fault.line, fault.what());
   } catch (const std::exception& error) {
@@ -69,7 +70,7 @@ bool Bake(const fs::path& source, const fs::path& output) {
   std::vector<Job> jobs;
   for (const fs::path& file : FilesUnder(source)) {
     if (file.extension() != ".svg") continue;
-    jobs.push_back({file, output / file.lexically_relative(source).replace_extension("atlas")});
+    jobs.push_back({source, file, output / file.lexically_relative(source).replace_extension("atlas")});
   }
   fs::create_directories(output);
   RunInParallel(jobs);

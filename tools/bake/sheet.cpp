@@ -22,6 +22,12 @@ Sheet::Sheet(std::string text) : _text(std::move(text)) {
   const pugi::xml_node root = _document.document_element();
   if (root.name() != "svg"sv) throw Fault(LineOf(root), "the root element is not <svg>");
 
+  std::istringstream borrowed(root.attribute("data-with").value());
+  for (std::string name; borrowed >> name;) {
+    if (name.rfind('/') == std::string::npos) throw Fault(LineOf(root), fmt::format("'{}' names no sheet", name));
+    _borrowed.push_back(name);
+  }
+
   std::set<std::string_view> ids;
   for (const pugi::xml_node group : root.children("g")) {
     const std::string_view id = group.attribute("id").value();

@@ -43,6 +43,11 @@ class Sheet {
   explicit Sheet(std::string text);
 
   const std::vector<Drawing>& Drawings() const { return _drawings; }
+  /// The pictures of other sheets, by their full names, that are baked onto this one's pages too, because they are
+  /// drawn among its own.
+  const std::vector<std::string>& Borrowed() const { return _borrowed; }
+  /// The line that names them.
+  int BorrowedLine() const { return LineOf(_document.document_element()); }
   /// An SVG document that shows only this box of the drawing, about its own origin.
   std::string Isolate(const Drawing& drawing, const Box& box) const;
 
@@ -56,6 +61,7 @@ class Sheet {
   std::string _text;
   pugi::xml_document _document;
   std::vector<Drawing> _drawings;
+  std::vector<std::string> _borrowed;
 };
 
 }  // namespace bake

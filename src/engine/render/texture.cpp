@@ -15,6 +15,7 @@ namespace {
 
 struct DecodingPages {
   std::vector<std::weak_ptr<Texture>> pages;
+  bool held = false;
 };
 
 Vec2 SizeOf(const Pixels& pixels) {
@@ -81,7 +82,7 @@ std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vec2 size
   texture->_size = size;
   texture->_file = std::move(file);
   if (App::Options().mode == RunMode::Live || Graphics::IsOpen()) {
-    texture->StartDecoding();
+    if (!Global<DecodingPages>().held) texture->StartDecoding();
     Global<DecodingPages>().pages.push_back(texture);
   }
   return texture;
@@ -93,9 +94,19 @@ std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
   return texture;
 }
 
+void Texture::HoldDecoding(bool hold) {
+  auto& decoding = Global<DecodingPages>();
+  decoding.held = hold;
+  if (hold) return;
+  for (const std::weak_ptr<Texture>& each : decoding.pages) {
+    if (const auto page = each.lock()) page->StartDecoding();
+  }
+}
+
 void Texture::UploadDecoded() {
   std::erase_if(Global<DecodingPages>().pages, [](const std::weak_ptr<Texture>& each) {
     const auto page = each.lock();
+    if (page && !page->_hasStartedDecoding) return false;
     if (!page || !page->_decoding.valid()) return true;
     if (page->_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     page->Upload();

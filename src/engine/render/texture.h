@@ -25,6 +25,9 @@ class Texture {
   static std::shared_ptr<Texture> FromPixels(Pixels pixels);
   /// Uploads the pages that have been decoded, so that none waits for the middle of a game.
   static void UploadDecoded();
+  /// While held, pages from files wait to be decoded until they are let go or drawn: so that those that are about to
+  /// be freed can go first.
+  static void HoldDecoding(bool hold);
 
   Vec2 Size() const { return _size; }
   /// A copy of an area, given in pixels from the top left.

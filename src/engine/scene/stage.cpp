@@ -8,6 +8,7 @@
 #include "engine/core/threads.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
+#include "engine/render/texture.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/open_scenes.h"
 #include "engine/scene/scene_builder.h"
@@ -23,6 +24,7 @@ struct SceneOperation::State {
   Step step = Step::Done;
   bool held = false;
   bool failed = false;
+  bool closesOthersOnceBuilt = false;
   std::future<Data> text;
   std::unique_ptr<Object> root;
 };
@@ -93,7 +95,15 @@ void Advance(State& operation, bool waitForJobs) {
   }
   switch (operation.step) {
     case Step::Reading:
-      operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
+      if (operation.closesOthersOnceBuilt && operation.mode == LoadMode::Single) {
+        // The pages that only the old scenes show are freed before the new scene's own are decoded beside them.
+        Texture::HoldDecoding(true);
+        const std::shared_ptr<void> release(nullptr, [](void*) { Texture::HoldDecoding(false); });
+        operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
+        Global<OpenScenes>().CloseAll();
+      } else {
+        operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
+      }
       operation.step = Step::Decoding;
       break;
     case Step::Decoding:
@@ -136,6 +146,10 @@ bool SceneOperation::HasFailed() const { return _state && _state->failed; }
 
 void SceneOperation::HoldActivation(bool hold) const {
   if (_state) _state->held = hold;
+}
+
+void SceneOperation::CloseOthersOnceBuilt() const {
+  if (_state) _state->closesOthersOnceBuilt = true;
 }
 
 void SceneOperation::Cancel() const {

@@ -35,6 +35,10 @@ class SceneOperation {
   void HoldActivation(bool hold) const;
   /// Gives up a scene that is not yet activated.
   void Cancel() const;
+  /// Says that the open scenes cannot be seen any more, as under a curtain. A scene that replaces them then closes
+  /// them as soon as it is built, so that their pictures and sounds are freed before its own are decoded; those that
+  /// both use stay loaded. Should the load then fail, no scene is left open.
+  void CloseOthersOnceBuilt() const;
 
   Wait operator co_await() const;
 

@@ -57,6 +57,7 @@ Routine SceneTransition::TryLoad(Deadline earliestEnd, float offset, float share
   // The scene wakes only after its progress has been told. Until then sounds are refused, and it would start mute.
   _operation = Stage::Load(_targetScene);
   _operation.HoldActivation(true);
+  if (ServiceFade::Alpha() >= 1) _operation.CloseOthersOnceBuilt();
   while (_operation.Progress() < SceneOperation::kReady) {
     report();
     co_await NextFrame();

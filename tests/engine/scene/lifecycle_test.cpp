@@ -137,24 +137,43 @@ TEST_F(Hooks, AFailingHookIsLoggedAndTheOthersStillRun) {
 }
 
 TEST_F(Hooks, AHeldSceneWaitsAndTheOldOneEndsBeforeItWakes) {
-  OpenScene("[{name: Old, Probe: }, {name: Lasting, Probe: }]");
-  Named("Lasting")->KeepAcrossScenes();
-  WriteContent("Next.scene.yaml", "objects: [{name: New, Probe: }]");
-  Step();
-  TakeJournal();
+  // A hidden old scene ends as soon as the new one is built, so that its pictures are freed; a visible one stays.
+  for (const bool hidden : {false, true}) {
+    OpenScene("[{name: Old, Probe: }, {name: Lasting, Probe: }]");
+    Named("Lasting")->KeepAcrossScenes();
+    WriteContent("Next.scene.yaml", "objects: [{name: New, Probe: }]");
+    Step();
+    TakeJournal();
 
-  const SceneOperation load = Stage::Load("Next");
-  load.HoldActivation(true);
-  Step(10);
-  EXPECT_EQ(load.Progress(), SceneOperation::kReady);
-  EXPECT_THAT(TakeJournal(), IsEmpty());
+    const SceneOperation load = Stage::Load("Next");
+    load.HoldActivation(true);
+    if (hidden) load.CloseOthersOnceBuilt();
+    Step(10);
+    EXPECT_EQ(load.Progress(), SceneOperation::kReady);
+    const std::vector<std::string> oldEnds = {"Old.Disable", "Old.Destroy"};
+    EXPECT_EQ(TakeJournal(), hidden ? oldEnds : std::vector<std::string>());
 
-  load.HoldActivation(false);
-  Step();
-  EXPECT_TRUE(load.IsDone());
-  EXPECT_EQ(Stage::ActiveScene(), "Next");
-  EXPECT_THAT(TakeJournal(), ElementsAre("Old.Disable", "Old.Destroy", "New.Awake", "New.Enable", "New.Start"));
-  EXPECT_TRUE(Stage::Find("Lasting"));
+    load.HoldActivation(false);
+    Step();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(Stage::ActiveScene(), "Next");
+    std::vector<std::string> rest = hidden ? std::vector<std::string>() : oldEnds;
+    rest.insert(rest.end(), {"New.Awake", "New.Enable", "New.Start"});
+    EXPECT_EQ(TakeJournal(), rest) << "hidden: " << hidden;
+    EXPECT_TRUE(Stage::Find("Lasting"));
+    Destroy(Named("Lasting"));
+    Step();
+    TakeJournal();
+  }
+}
+
+TEST_F(Hooks, AnAddedSceneLeavesTheOthersOpenEvenWhenTheyAreHidden) {
+  OpenScene("[{name: Base}]");
+  WriteContent("Extra.scene.yaml", "objects: [{name: Guest}]");
+  Stage::Load("Extra", LoadMode::Additive).CloseOthersOnceBuilt();
+  Step(3);
+  EXPECT_TRUE(Stage::Find("Base"));
+  EXPECT_TRUE(Stage::Find("Guest"));
 }
 
 TEST_F(Hooks, AnAddedSceneComesAndGoesAlone) {

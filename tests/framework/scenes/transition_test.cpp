@@ -77,7 +77,9 @@ TEST_F(TransitionTest, OptionsHoldTheSceneBack) {
   Step();
   EXPECT_EQ(ServiceFade::Alpha(), 1);
   Play(1);
-  EXPECT_EQ(Stage::ActiveScene(), "MainMenu");
+  // The old scene has gone under the curtain, so that its pictures are freed, but the new one waits.
+  EXPECT_FALSE(Stage::IsOpen("MainMenu"));
+  EXPECT_NE(Stage::ActiveScene(), "Map");
   transition->AllowSceneActivation();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Stage::ActiveScene(), "Map");

@@ -84,6 +84,8 @@ void MapController::LoadScene(Scenes scene) {
 }
 
 void MapController::GoHome() {
+  // The curtain may still be lifting from the way here.
+  if (QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
   if (!MiniGamesMenuManager::Instance()->TakePress()) return;
   MiniGamesMenuManager::lastGameIndex() = 0;
   QEL::SceneLoader::SwitchToScene(Scenes::StartVideo);
