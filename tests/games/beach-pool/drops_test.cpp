@@ -1,3 +1,4 @@
+#include "framework/localization/languages.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
@@ -96,6 +97,14 @@ TEST_F(JuiceBar, TheBottlesDripToShowTheGameAndNothingCountsUntilItBegins) {
   EXPECT_EQ(Bar().Mistakes(), 0);
   EXPECT_EQ(Bar().DropsStarted(), 0);
   EXPECT_EQ(Named("Hud/DropsLeft")->Get<Text>()->GetText(), "Drops left: 12");
+}
+
+TEST_F(JuiceBar, TheCountersSpeakTheChildsLanguage) {
+  Play(1);
+  QEL::Languages::SetLanguage(QEL::Language::Russian);
+  Play(1);
+  EXPECT_EQ(Named("Hud/DropsLeft")->Get<Text>()->GetText(), "Осталось капель: 12");
+  EXPECT_EQ(Named("Hud/Mistakes")->Get<Text>()->GetText(), "Ошибок: 0");
 }
 
 TEST_F(JuiceBar, TheFirstDropHangsForTheHintAndLeavingForgetsIt) {

@@ -76,6 +76,9 @@ class Manager final : public Game::ControllerBase {
   engine::Routine GameEnd();
   void ShowDropsLeft(int left);
   void ShowMistakes();
+  /// Both counters again, in the language that is loaded now.
+  void ShowCounters();
+  void TintGlass();
 
   void OnDropFell(engine::Ref<Drop> drop);
   void OnDropFellTable();
