@@ -224,7 +224,11 @@ Routine Manager::GameEnd() {
   if (const auto panel = Game::FinishController::Instance()) panel->Stars3();
 }
 
-void Manager::OnDropFell(Ref<Drop> /*drop*/) { dropDownHandler(); }
+void Manager::OnDropFell(Ref<Drop> drop) {
+  // The next drip starts at once, before the glass hears of the catch; the glass's colour comes from this drop.
+  _landed = drop;
+  dropDownHandler();
+}
 
 void Manager::OnDropFellTable() {
   ++counterQuantityMistakes;
@@ -247,9 +251,10 @@ void Manager::OnDropFellGlass(bool caught) {
 
 // The juice in the glass turns the colour of the drop just caught, so that the child sees which juice went in.
 void Manager::TintGlass() {
-  if (counterQuantityDrops == 0) return;
-  const auto& bottle = bottles.at(sequence.at(counterQuantityDrops - 1));
-  const auto juice = bottle->JuiceColor();
+  const auto bottle =
+      std::ranges::find_if(bottles, [this](const Ref<Bottle>& each) { return each->Drop() == _landed; });
+  if (bottle == bottles.end()) return;
+  const auto juice = (*bottle)->JuiceColor();
   const auto glass = _glassJuice->Get<SpriteRenderer>();
   if (!juice || !glass) return;
   ColorTo(glass, *juice, kJuiceRiseSeconds);
