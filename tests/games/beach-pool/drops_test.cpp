@@ -104,7 +104,7 @@ TEST_F(JuiceBar, TheCountersSpeakTheChildsLanguage) {
   Play(1);
   QEL::Languages::SetLanguage(QEL::Language::Russian);
   Play(1);
-  EXPECT_EQ(Named("Hud/DropsLeft")->Get<Text>()->GetText(), "Осталось капель: 12");
+  EXPECT_EQ(Named("Hud/DropsLeft")->Get<Text>()->GetText(), "Капель: 12");
   EXPECT_EQ(Named("Hud/Mistakes")->Get<Text>()->GetText(), "Ошибок: 0");
 }
 
