@@ -1,3 +1,5 @@
+#include "engine/render/sprite_renderer.h"
+#include "framework/localization/languages.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
@@ -98,6 +100,14 @@ TEST_F(JuiceBar, TheBottlesDripToShowTheGameAndNothingCountsUntilItBegins) {
   EXPECT_EQ(Named("Hud/DropsLeft")->Get<Text>()->GetText(), "Drops left: 12");
 }
 
+TEST_F(JuiceBar, TheCountersSpeakTheChildsLanguage) {
+  Play(1);
+  QEL::Languages::SetLanguage(QEL::Language::Russian);
+  Play(1);
+  EXPECT_EQ(Named("Hud/DropsLeft")->Get<Text>()->GetText(), "Капель: 12");
+  EXPECT_EQ(Named("Hud/Mistakes")->Get<Text>()->GetText(), "Ошибок: 0");
+}
+
 TEST_F(JuiceBar, TheFirstDropHangsForTheHintAndLeavingForgetsIt) {
   ASSERT_TRUE(PlayUntil([] { return Hanging() != nullptr; }, 40));
   EXPECT_EQ(Store().currentDrop.Get(), Hanging().Get());
@@ -141,6 +151,20 @@ TEST_F(JuiceBar, AGlassMovedUnderADropPastItsHeightStillCatchesItBeforeTheTable)
   Step(2);
   EXPECT_EQ(Bar().Caught(), caught + 1);
   EXPECT_EQ(Bar().Mistakes(), 0);
+}
+
+TEST_F(JuiceBar, TheJuiceInTheGlassTakesTheColourOfEachDropCaught) {
+  PlayWithoutHint();
+  const auto glass = Named("Glass/Held/Cup/Juice")->Get<SpriteRenderer>();
+  for (int catches = 0; catches < 3; ++catches) {
+    Ref<Bottle> bottle;
+    ASSERT_TRUE(PlayUntil([&] { return (bottle = Dripping()) && !bottle->Drop()->IsFalling(); }, 10));
+    const int caught = Bar().Caught();
+    TapBottle(bottle);
+    ASSERT_TRUE(PlayUntil([&] { return Bar().Caught() > caught; }, 10));
+    Play(1);
+    EXPECT_EQ(glass->GetColor(), bottle->JuiceColor()) << "catch " << catches;
+  }
 }
 
 TEST_F(JuiceBar, AWholeGameCountsTheMissesAndEndsOnTheirVoice) {

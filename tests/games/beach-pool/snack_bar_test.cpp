@@ -104,7 +104,8 @@ TEST_F(SnackBar, TheFirstCustomerWaitsForTheFirstProductWithAHintAndIsAlone) {
   EXPECT_TRUE(first->CanTakeOrder()) << "the first customer never loses patience";
   EXPECT_EQ(Ordering().size(), 1u) << "nobody else is called during the hint";
   EXPECT_TRUE(Named("Hint")->IsActiveSelf());
-  EXPECT_GE(TimesHeard("bar-yummy"), 5) << "it waves and calls out between its idles";
+  EXPECT_GE(TimesHeard("bar-wave"), 5) << "it waves and hums between its idles";
+  EXPECT_EQ(TimesHeard("bar-yummy"), 0) << "its words are kept for when it is served";
 
   const Ref<Object> wrong = OtherThan(wanted);
   const Vec2 shelf = wrong->Position();

@@ -1,5 +1,6 @@
 #include "games/beach-pool/drops/bottle.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 
 namespace Cafe {
@@ -49,6 +50,12 @@ void Bottle::FallingDrop(float outflowSpeed, float formingDropSpeed, float falli
   ScaleTo(oval, 1 - stepScale * gone, outflowSpeed).SetEase(Ease::Linear);
   drop->StartFalling(formingDropSpeed, fallingDropSpeed);
   --tempCountDrop;
+}
+
+std::optional<Color> Bottle::JuiceColor() const {
+  const auto paint = drink->Get<SpriteRenderer>();
+  if (!paint) return std::nullopt;
+  return paint->GetColor();
 }
 
 }  // namespace Cafe

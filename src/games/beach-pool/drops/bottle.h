@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "games/beach-pool/drops/drop.h"
 
@@ -23,6 +26,8 @@ class Bottle final : public engine::Component {
 
   int TempCountDrop() const { return tempCountDrop; }
   engine::Ref<Cafe::Drop> Drop() const { return drop; }
+  /// The colour of the juice in it, when its juice is painted.
+  std::optional<engine::Color> JuiceColor() const;
 
  private:
   void Validate() const override;

@@ -5,9 +5,11 @@
 
 #include "engine/core/global.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/core/collections.h"
+#include "framework/localization/localization_manager.h"
 #include "game/flow/data_script.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/narration.h"
@@ -26,8 +28,11 @@ constexpr char kFewMistakesLine[] = "n-14";
 constexpr char kSomeMistakesLine[] = "n-15";
 constexpr char kManyMistakesLine[] = "n-16";
 
-const std::string kDropsLeftText = "Drops left: ";
-const std::string kMistakesText = "Mistakes: ";
+// The counters' words come from the text tables, so that no English shows in another language.
+constexpr char kDropsLeftKey[] = "drops_left";
+constexpr char kDropsLeftText[] = "Drops left: ";
+constexpr char kMistakesKey[] = "mistakes";
+constexpr char kMistakesText[] = "Mistakes: ";
 
 constexpr float kHandDepth = -0.1f;
 constexpr float kJuiceRiseSeconds = 0.35f;
@@ -105,12 +110,14 @@ void Manager::OnEnable() {
   Drop::DropFell().Add({this, &Manager::OnDropFell});
   Drop::DropFellTable().Add({this, &Manager::OnDropFellTable});
   Drop::DropFellGlass().Add({this, &Manager::OnDropFellGlass});
+  QEL::LocalizationManager::OnTextLoaded().Add({this, &Manager::ShowCounters});
 }
 
 void Manager::OnDisable() {
   Drop::DropFell().Remove({this, &Manager::OnDropFell});
   Drop::DropFellTable().Remove({this, &Manager::OnDropFellTable});
   Drop::DropFellGlass().Remove({this, &Manager::OnDropFellGlass});
+  QEL::LocalizationManager::OnTextLoaded().Remove({this, &Manager::ShowCounters});
 }
 
 void Manager::OnDestroy() {
@@ -217,7 +224,11 @@ Routine Manager::GameEnd() {
   if (const auto panel = Game::FinishController::Instance()) panel->Stars3();
 }
 
-void Manager::OnDropFell(Ref<Drop> /*drop*/) { dropDownHandler(); }
+void Manager::OnDropFell(Ref<Drop> drop) {
+  // The next drip starts at once, before the glass hears of the catch; the glass's colour comes from this drop.
+  _landed = drop;
+  dropDownHandler();
+}
 
 void Manager::OnDropFellTable() {
   ++counterQuantityMistakes;
@@ -233,15 +244,37 @@ void Manager::OnDropFellGlass(bool caught) {
   if (_glassJuice) {
     const float full = static_cast<float>(_caught) / static_cast<float>(std::max(quantityDropsGame, 1));
     ScaleYTo(_glassJuice, full, kJuiceRiseSeconds).SetEase(Ease::OutBack);
+    TintGlass();
   }
   _onCatch.Raise();
 }
 
+// The juice in the glass turns the colour of the drop just caught, so that the child sees which juice went in.
+void Manager::TintGlass() {
+  const auto bottle =
+      std::ranges::find_if(bottles, [this](const Ref<Bottle>& each) { return each->Drop() == _landed; });
+  if (bottle == bottles.end()) return;
+  const auto juice = (*bottle)->JuiceColor();
+  const auto glass = _glassJuice->Get<SpriteRenderer>();
+  if (!juice || !glass) return;
+  ColorTo(glass, *juice, kJuiceRiseSeconds);
+}
+
 void Manager::ChangeSpeedLevel(int by) { speedLevel = std::clamp(speedLevel + by, 0, kMaxSpeedLevel); }
 
-void Manager::ShowDropsLeft(int left) { quantityDropsLeft->SetText(kDropsLeftText + std::to_string(left)); }
+void Manager::ShowDropsLeft(int left) {
+  quantityDropsLeft->SetText(QEL::LocalizationManager::GetString(kDropsLeftKey, kDropsLeftText) + std::to_string(left));
+}
 
-void Manager::ShowMistakes() { mistakes->SetText(kMistakesText + std::to_string(counterQuantityMistakes)); }
+void Manager::ShowMistakes() {
+  mistakes->SetText(QEL::LocalizationManager::GetString(kMistakesKey, kMistakesText) +
+                    std::to_string(counterQuantityMistakes));
+}
+
+void Manager::ShowCounters() {
+  ShowDropsLeft(quantityDropsGame - counterQuantityDrops);
+  ShowMistakes();
+}
 
 // Buttons
 

@@ -76,6 +76,9 @@ class Manager final : public Game::ControllerBase {
   engine::Routine GameEnd();
   void ShowDropsLeft(int left);
   void ShowMistakes();
+  /// Both counters again, in the language that is loaded now.
+  void ShowCounters();
+  void TintGlass();
 
   void OnDropFell(engine::Ref<Drop> drop);
   void OnDropFellTable();
@@ -96,6 +99,8 @@ class Manager final : public Game::ControllerBase {
   engine::Vec2 _handStart{-0.53f, -3.11f};
   /// The glass's juice, which grows with each catch and empties for a new game.
   engine::Ref<engine::Object> _glassJuice;
+  /// The drop that fell last.
+  engine::Ref<Drop> _landed;
   engine::ActionList<> _onCatch;  ///< for the onlookers
   engine::ActionList<> _onMiss;
   engine::ActionList<> _onGoodResult;

@@ -22,8 +22,9 @@ constexpr char kHowToPlayLine[] = "n-63";
 constexpr char kFullPailLine[] = "n-31";
 
 constexpr Vec2 kHiddenPanelPlace{-115, -115};
-constexpr Vec2 kMiniCloudPlace{18, 100};
-constexpr Vec2 kQuestPanelPlace{115, 200};
+// The cloud's bulges reach past its box, so both keep clear of the left edge on every screen.
+constexpr Vec2 kMiniCloudPlace{36, 96};
+constexpr Vec2 kQuestPanelPlace{150, 204};
 constexpr float kPopSeconds = 0.15f;
 constexpr float kSecondsToNextQuest = 0.3f;
 /// The first quest comes in halfway through the line that explains the game.
