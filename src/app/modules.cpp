@@ -2,6 +2,7 @@
 
 #include "framework/module.h"
 #include "game/module.h"
+#include "games/beach-pool/coaster/module.h"
 #include "games/beach-pool/drops/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
@@ -27,6 +28,7 @@ engine::Registry AllModules() {
   WaterGun::Register(registry);
   SandCastle::Register(registry);
   SandBox::Register(registry);
+  RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
   return registry;
 }

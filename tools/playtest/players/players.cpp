@@ -19,6 +19,7 @@ const std::vector<Player>& Players() {
       {.scene = "SiegeSandCastleScene", .play = PlaySandCastle, .exit = "Map", .isGame = true},
       {.scene = "CafeScene", .play = PlayDrops, .exit = "Map", .isGame = true},
       {.scene = "SandBoxScene", .play = PlaySandBox, .exit = "Map", .isGame = true},
+      {.scene = "ThreeLaneCoaster", .play = PlayCoaster, .exit = "Map", .isGame = true},
   };
   return players;
 }

@@ -35,5 +35,6 @@ engine::Routine PlaySnackBar(Child& child);
 engine::Routine PlaySandCastle(Child& child);
 engine::Routine PlayDrops(Child& child);
 engine::Routine PlaySandBox(Child& child);
+engine::Routine PlayCoaster(Child& child);
 
 }  // namespace playtest
