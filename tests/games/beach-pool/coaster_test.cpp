@@ -1,4 +1,5 @@
 #include "engine/device/screen.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/beach-pool/coaster/module.h"
@@ -45,6 +46,24 @@ TEST_F(Coaster, RunsPastEveryControlPointAndGoesBackToTheMapWithoutStars) {
   ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
   EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
   EXPECT_FALSE(Game::FinishController::Instance()->IsFinishing()) << "no stars";
+  EXPECT_TRUE(Arrives("Map"));
+}
+
+TEST_F(Coaster, LeavingMidRideAndComingBackStartsAFreshRide) {
+  BootInto("ThreeLaneCoaster");
+  AwaitRun();
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20));
+  TapOn("Home");
+  ASSERT_TRUE(Arrives("Map"));
+
+  QEL::SceneManagement::SceneLoaderBase::SwitchToScene("ThreeLaneCoaster");
+  ASSERT_TRUE(Arrives("ThreeLaneCoaster"));
+  EXPECT_FALSE(Ride().IsCameraFollowing());
+  EXPECT_EQ(Ride().NumberOfWay(), 1);
+  EXPECT_EQ(Ride().MainCamera()->Size(), RollerCoasterController::kStartCameraSize);
+  AwaitRun();
+  ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
+  EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
   EXPECT_TRUE(Arrives("Map"));
 }
 
