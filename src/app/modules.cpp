@@ -4,6 +4,7 @@
 #include "game/module.h"
 #include "games/beach-pool/big-pool/module.h"
 #include "games/beach-pool/blow-ring/module.h"
+#include "games/beach-pool/coaster/module.h"
 #include "games/beach-pool/drops/module.h"
 #include "games/beach-pool/fishing/module.h"
 #include "games/beach-pool/ice-cream/module.h"
@@ -32,6 +33,7 @@ engine::Registry AllModules() {
   SandBox::Register(registry);
   RollerCoaster::Register(registry);
   BigPool::Register(registry);
+  RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
   BlowScaper::Register(registry);
   return registry;

@@ -22,6 +22,7 @@ const std::vector<Player>& Players() {
       {.scene = "BlowScaper", .play = PlayBlowRing, .exit = "Map", .isGame = true},
       {.scene = "RollerCoasterScene", .play = PlayTubeRide, .exit = "Map", .isGame = true},
       {.scene = "BigPoolScene", .play = PlayBigPool, .exit = "Map", .isGame = true},
+      {.scene = "ThreeLaneCoaster", .play = PlayCoaster, .exit = "Map", .isGame = true},
   };
   return players;
 }

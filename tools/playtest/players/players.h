@@ -38,5 +38,6 @@ engine::Routine PlaySandBox(Child& child);
 engine::Routine PlayBlowRing(Child& child);
 engine::Routine PlayTubeRide(Child& child);
 engine::Routine PlayBigPool(Child& child);
+engine::Routine PlayCoaster(Child& child);
 
 }  // namespace playtest

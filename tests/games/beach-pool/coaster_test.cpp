@@ -1,0 +1,134 @@
+#include "engine/device/screen.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "game/game_test.h"
+#include "game/kit/mini_game/finish_controller.h"
+#include "games/beach-pool/coaster/module.h"
+#include "games/beach-pool/coaster/roller_coaster_controller.h"
+
+namespace {
+
+using namespace engine;
+using namespace RollerCoaster2;
+
+RollerCoasterController& Ride() { return *RollerCoasterController::Instance(); }
+
+class Coaster : public test::GameTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    GameTest::Configure(options, registry);
+    RollerCoaster2::Register(registry);
+  }
+
+  void AwaitRun() {
+    ASSERT_TRUE(PlayUntil([] { return Ride().IsRunning(); }));
+  }
+  /// Until the car's travel is known, which is when swipes begin to count.
+  void AwaitSteering() {
+    ASSERT_TRUE(PlayUntil([] { return Ride().TravelDirection() != RollerCoasterController::None; }));
+  }
+
+  void Swipe(Vec2 travel) {
+    const Vec2 middle = Screen::Size() / 2.f;
+    Drag(middle, middle + travel, 0.1f);
+  }
+};
+
+TEST_F(Coaster, RunsPastEveryControlPointAndGoesBackToTheMapWithoutStars) {
+  BootInto("ThreeLaneCoaster");
+  EXPECT_FALSE(Ride().IsRunning()) << "the intro and the count-down come first";
+  AwaitRun();
+  const float startScale = Ride().Car()->LocalScale().x;
+
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20));
+  EXPECT_LE(Ride().MainCamera()->Size(), RollerCoasterController::kFollowFromSize);
+  EXPECT_NEAR(Ride().Car()->LocalScale().x, RollerCoasterController::kShrunkScale, 0.01f) << startScale;
+
+  ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
+  EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
+  EXPECT_FALSE(Game::FinishController::Instance()->IsFinishing()) << "no stars";
+  EXPECT_TRUE(Arrives("Map"));
+}
+
+TEST_F(Coaster, LeavingMidRideAndComingBackStartsAFreshRide) {
+  BootInto("ThreeLaneCoaster");
+  AwaitRun();
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20));
+  TapOn("Home");
+  ASSERT_TRUE(Arrives("Map"));
+
+  QEL::SceneManagement::SceneLoaderBase::SwitchToScene("ThreeLaneCoaster");
+  ASSERT_TRUE(Arrives("ThreeLaneCoaster"));
+  EXPECT_FALSE(Ride().IsCameraFollowing());
+  EXPECT_EQ(Ride().NumberOfWay(), 1);
+  EXPECT_EQ(Ride().MainCamera()->Size(), RollerCoasterController::kStartCameraSize);
+  AwaitRun();
+  ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
+  EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
+  EXPECT_TRUE(Arrives("Map"));
+}
+
+/// Straight lanes running right, on which the car would never pass the raised control point.
+constexpr char kStraightRide[] = R"([
+  {use: kit/mini-game-shell},
+  {name: Ride, RollerCoaster2.RollerCoasterController: {
+    timer: Timer, zaffi: Car, movePanel: Panel, firstPartRollerCoaster: One, secondPartRollerCoaster: Two,
+    m_MainCamera: Shell/Camera, m_Obstacles: Obstacles,
+    controlPoints: [P0, P1, P2, Raised, P4, P5, P6, P7]}},
+  {name: Panel}, {name: One, SpriteRenderer: {}}, {name: Two, SpriteRenderer: {}},
+  {name: Obstacles, active: false, children: [{name: Gull, CircleCollider: {radius: 0.3}}]},
+  {name: Thierd, WaypointPath: {points: [[-14, 0.5], [12, 0.5]], type: Linear}},
+  {name: First, WaypointPath: {points: [[-14, 0], [12, 0]], type: Linear}},
+  {name: Second, WaypointPath: {points: [[-14, -0.5], [12, -0.5]], type: Linear}},
+  {name: Car, at: [-14, 0], PathFollower: {}},
+  {name: P0, at: [-12, 0]}, {name: P1, at: [-10, 0]}, {name: P2, at: [-8, 0]}, {name: Raised, at: [-6, 3]},
+  {name: P4, at: [-4, 0]}, {name: P5, at: [-2, 0]}, {name: P6, at: [0, 0]}, {name: P7, at: [2, 0]}])";
+
+TEST_F(Coaster, TheLanesEndEndsARunThatMissedAControlPoint) {
+  BootWith(kStraightRide);
+  AwaitRun();
+  ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40)) << "a missed point must not strand the child";
+  EXPECT_EQ(Ride().NextControlPoint(), 3);
+  EXPECT_TRUE(Arrives("Map"));
+}
+
+TEST_F(Coaster, ASwipeAcrossTheWayChangesLaneAndNothingPastTheOuterOnes) {
+  BootWith(kStraightRide);
+  AwaitRun();
+  Swipe({0, -200});
+  EXPECT_EQ(Ride().NumberOfWay(), 1) << "before the car's travel is known, swipes do nothing";
+
+  AwaitSteering();
+  ASSERT_EQ(Ride().TravelDirection(), RollerCoasterController::ToRight);
+  struct Case {
+    Vec2 travel;
+    int lane;
+    std::string_view path;
+  };
+  // Travelling right, down the screen is the car's right side and up its left.
+  for (const auto& [travel, lane, path] : {
+           Case{{0, -70}, 1, "First"},    // no more than the threshold
+           Case{{300, 0}, 1, "First"},    // along the way
+           Case{{-300, 0}, 1, "First"},   // back along it
+           Case{{0, -71}, 2, "Second"},   // to the right
+           Case{{0, -200}, 2, "Second"},  // nothing beyond the outer lane
+           Case{{0, 71}, 1, "First"},     // to the left
+           Case{{0, 200}, 0, "Thierd"},
+           Case{{0, 200}, 0, "Thierd"},
+       }) {
+    Swipe(travel);
+    EXPECT_EQ(Ride().NumberOfWay(), lane) << travel.x << ", " << travel.y;
+    EXPECT_EQ(Ride().Path(), path);
+  }
+  Play(1);
+  EXPECT_NEAR(Ride().Car()->Position().y, 0.5f, 0.05f) << "the car has moved onto the left lane";
+}
+
+TEST_F(Coaster, PlacesTheControlPointsForThreeScreenShapesOnly) {
+  ASSERT_NE(RollerCoasterController::ControlPointsFor(1.34f), nullptr);
+  EXPECT_EQ((*RollerCoasterController::ControlPointsFor(1.34f))[0], Vec2(-5.19f, -0.77f));
+  EXPECT_EQ((*RollerCoasterController::ControlPointsFor(16.f / 9))[7], Vec2(7.4f, -2.31f));
+  EXPECT_EQ((*RollerCoasterController::ControlPointsFor(1.6f))[7], Vec2(6.442f, -2.232f));
+  EXPECT_EQ(RollerCoasterController::ControlPointsFor(1.35f), nullptr);
+}
+
+}  // namespace
