@@ -194,6 +194,9 @@ TEST_F(Siege, ABallThatStrikesABlockBurstsWithIt) {
   EXPECT_FALSE(block->GetObject().IsActiveSelf());
   EXPECT_FALSE(ball->GetObject().IsActiveSelf());
   EXPECT_GE(TimesHeard("fx-18"), 1);
+  ASSERT_TRUE(Stage::Find("Burst"));
+  Play(2);
+  EXPECT_FALSE(Stage::Find("Burst", Search::All)) << "the burst removes itself once its sand has fallen";
 }
 
 TEST_F(Siege, APieceKnockedOutOfTheFieldIsParkedThere) {
