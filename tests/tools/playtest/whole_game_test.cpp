@@ -40,12 +40,19 @@ TEST(WholeGame, ADayGoesFromTheMenuThroughAGameAndBackToTheMap) {
 
 class AChildPlays : public testing::TestWithParam<std::string> {};
 
-TEST_P(AChildPlays, DeftlyOnATablet) { EXPECT_TRUE(playtest::Play(SettingsFor("", 1, {1024, 768}), GetParam())); }
-
-TEST_P(AChildPlays, ClumsilyInRussianOnAPhone) {
-  playtest::Settings settings = SettingsFor("", 5, {1600, 720});
-  settings.app.language = "ru";
-  EXPECT_TRUE(playtest::Play(settings, GetParam()));
+// Seeds 1 to 5 run from a deft child to one who dawdles and often misses, and 6 to 10 round again; every one of them
+// plays on a tablet, a laptop and a long phone, and every other one hears the game in Russian.
+TEST_P(AChildPlays, AtAnyPaceOnAnyScreen) {
+  const Vec2 shapes[] = {{1024, 768}, {1280, 720}, {1600, 720}};
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    for (Vec2 shape : shapes) {
+      playtest::Settings settings = SettingsFor("", seed, shape);
+      if (seed % 2 == 0) settings.app.language = "ru";
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " at " << shape.x << "x" << shape.y << " in "
+                                      << (settings.app.language.empty() ? "English" : settings.app.language));
+      EXPECT_TRUE(playtest::Play(settings, GetParam()));
+    }
+  }
 }
 
 class AMonkey : public testing::TestWithParam<std::string> {};
