@@ -2,6 +2,7 @@
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/mini_game/narration.h"
 #include "game/kit/mini_game/tutorial_script.h"
 #include "games/beach-pool/fishing/fishing_controller.h"
 #include "games/beach-pool/fishing/module.h"
@@ -213,6 +214,21 @@ TEST_F(FishingPond, LeavingStopsTheWaterAndAVisitLaterInTheDayGoesByAnyLeapingFi
   EXPECT_TRUE(finger->IsShown());
   TapFish(Leaping(false));
   EXPECT_FALSE(finger->IsShown()) << "the day's first right fish was caught on the first visit";
+}
+
+TEST_F(FishingPond, PlayAgainHidesThePondsFishAndStartsAfreshWithTheRules) {
+  Catch();
+  ASSERT_EQ(Pond().countFish, 1);
+  ASSERT_TRUE(Named("Pail/Mouth/PailFish1")->IsActiveSelf());
+  const int wanted = Quest().progress;
+  Pond().PlayAgain();
+  for (const auto& fish : Pond().Fishes()) EXPECT_FALSE(fish->GetObject().IsActiveSelf());
+  EXPECT_EQ(Pond().countFish, 0);
+  EXPECT_FALSE(Named("Pail/Mouth/PailFish1")->IsActiveSelf());
+  EXPECT_EQ(TimesHeard("n-63"), 2);
+  EXPECT_TRUE(Pond().IsPlaying());
+  Play(Game::SecondsToSay("n-63"));
+  EXPECT_EQ(Quest().progress, wanted) << "a quest under way is kept";
 }
 
 /// A pond of three fish whose every quest wants orange once and green twice. Each is out of the water at first.

@@ -135,6 +135,26 @@ TEST_F(Siege, OnlyAPressOnTheBallAndAPullOfMoreThanAUnitShoot) {
   EXPECT_FALSE(Named("Path/Dots")->IsActiveInHierarchy());
 }
 
+TEST_F(Siege, APressOnASpareBallLeavesTheSlingsBallAlone) {
+  const Ref<Ball> first = Controller().CurrentBall();
+  Ball& spare = Spare();
+  const Vec2 spareAt = spare.pose();
+  Press(playtest::OnScreen(spareAt));
+  Step();
+  for (int i = 1; i <= 6; ++i) {
+    MoveTo(playtest::OnScreen(spareAt + Vec2(-2, 0.5f) * (static_cast<float>(i) / 6)));
+    Step();
+  }
+  EXPECT_FALSE(Controller().IsAiming());
+  EXPECT_FALSE(Named("Path/Dots")->IsActiveInHierarchy());
+  EXPECT_THAT(first->pose(), IsNear(Rest()));
+  Release();
+  Step();
+  EXPECT_FALSE(first->isThrowed);
+  EXPECT_EQ(Controller().CurrentBall(), first);
+  EXPECT_THAT(spare.pose(), IsNear(spareAt));
+}
+
 TEST_F(Siege, ThePullIsHeldLeftOfTheLineAndWithinReachAndSetsTheImpulse) {
   for (const Vec2& by : {Vec2(4, -1), Vec2(-6, -5), Vec2(-1.2f, 0.4f)}) {
     SCOPED_TRACE(by.x);
@@ -249,6 +269,22 @@ TEST_F(Siege, AHitDuringTheRulesLineLeavesTheClockToStart) {
   ASSERT_LT(TimesHeard("fx-18"), 3);
   EXPECT_TRUE(PlayUntil([this] { return TimesHeard("n-53") == 1; }, 70)) << "the clock never ran out";
   EXPECT_TRUE(PlayUntil(IsFinished, 10));
+}
+
+TEST_F(Siege, PlayAgainSetsOutTheThreeBallsWhereTheyStartedAndGoesOn) {
+  std::vector<Vec2> startedAt;
+  for (const char* name : {"Balls/First", "Balls/Second", "Balls/Third"}) startedAt.push_back(Named(name)->Position());
+  Shoot({-1.7f, 0.2f});
+  Play(0.3f);
+  Controller().HideBalls();
+  Controller().PlayAgain();
+  int i = 0;
+  for (const char* name : {"Balls/First", "Balls/Second", "Balls/Third"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Named(name)->IsActiveSelf());
+    EXPECT_THAT(Named(name)->Position(), IsNear(startedAt[i++]));
+  }
+  EXPECT_TRUE(PlayUntil([] { return Controller().IsReadyToShoot(); }, 3)) << "play goes on";
 }
 
 TEST_F(Siege, TheClockEndsTheGameForGoodThoughABallLandsAfter) { EndByTheClock(/*chestOpening=*/false); }
