@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
@@ -62,10 +63,11 @@ class FishingPond : public WithFishing {
     return found;
   }
 
-  /// Not covered by a child or the thought, and far enough into its leap to be caught after the tap.
+  /// On screen, and the first thing that a tap at its middle finds: no child, nor another fish, is in front of it.
   static bool OnScreenAndClear(const FishController& fish) {
     const Vec2 place = fish.GetObject().Position();
-    return place.y > -1.2f && std::abs(place.x) < 5;
+    const Ref<Collider> front = Physics::At(place);
+    return std::abs(place.x) < 5 && front && &front->GetObject() == &fish.GetObject();
   }
 
   void TapFish(const Ref<FishController>& fish) { Tap(playtest::OnScreen(fish->GetObject().Position())); }
