@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/narration.h"
@@ -285,6 +286,26 @@ TEST_F(Siege, PlayAgainSetsOutTheThreeBallsWhereTheyStartedAndGoesOn) {
     EXPECT_THAT(Named(name)->Position(), IsNear(startedAt[i++]));
   }
   EXPECT_TRUE(PlayUntil([] { return Controller().IsReadyToShoot(); }, 3)) << "play goes on";
+}
+
+TEST_F(Siege, LeavingWhileTheChestOpensAndComingBackStartsAFreshSiege) {
+  AwaitClock();
+  RollIntoChest(Spare());
+  ASSERT_TRUE(PlayUntil([] { return Controller().ChestsOpened() == 1; }, 2));
+  Play(0.5f);
+  TapOn("Home");
+  ASSERT_TRUE(Arrives("Map"));
+  EXPECT_EQ(TimesHeard("n-44"), 0) << "the chest's sequence ends with its scene";
+
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::SiegeSandCastleScene);
+  ASSERT_TRUE(Arrives("SiegeSandCastleScene"));
+  ASSERT_TRUE(PlayUntil([] { return Controller().IsReadyToShoot(); }, 20));
+  EXPECT_EQ(Controller().ChestsOpened(), 0);
+  EXPECT_FALSE(Controller().IsGameOver());
+  EXPECT_FALSE(Named("Toys/Toy")->IsActiveSelf());
+  EXPECT_THAT(Named("Chest")->Position(), IsNear(Controller().ChestPosition()));
+  Shoot({-1.7f, 0.2f});
+  EXPECT_TRUE(PlayUntil([] { return Controller().IsReadyToShoot(); }, 3)) << "the next ball comes to the sling";
 }
 
 TEST_F(Siege, TheClockEndsTheGameForGoodThoughABallLandsAfter) { EndByTheClock(/*chestOpening=*/false); }
