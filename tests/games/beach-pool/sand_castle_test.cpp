@@ -1,3 +1,5 @@
+#include "engine/animation/skeleton_animation.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
@@ -220,12 +222,39 @@ TEST_F(Siege, ABallThatStrikesABlockBurstsWithIt) {
   EXPECT_FALSE(Stage::Find("Burst", Search::All)) << "the burst removes itself once its sand has fallen";
 }
 
-TEST_F(Siege, APieceKnockedOutOfTheFieldIsParkedThere) {
+TEST_F(Siege, EveryCastleStandsItsSandOnTheChestsLidAndNotInIt) {
+  constexpr float kDrawnOutline = 0.08f;
+  const Rect chest = Named("Chest")->Get<SkeletonAnimation>()->Bounds();
+  for (const char* name : {"Keep", "Pyramid", "TwinTowers", "LongWall"}) {
+    SCOPED_TRACE(name);
+    Controller().CurrentCastle()->GetObject().SetActive(false);
+    const Ref<Castle> castle = Named(name)->Get<Castle>();
+    castle->Activate();
+    Play(1.5f);
+    int onTheLid = 0;
+    for (const auto& piece : castle->Details()) {
+      if (piece->IsChest()) continue;
+      const Rect drawn = piece->GetObject().Get<SpriteRenderer>()->Bounds();
+      if (drawn.max.x <= chest.min.x || drawn.min.x >= chest.max.x) continue;
+      EXPECT_GE(drawn.min.y, chest.max.y - kDrawnOutline) << "a piece sinks into the chest";
+      onTheLid += drawn.min.y < chest.max.y + kDrawnOutline;
+    }
+    EXPECT_GE(onTheLid, 1) << "nothing stands on the chest";
+    castle->GetObject().SetActive(false);
+  }
+}
+
+TEST_F(Siege, APieceKnockedOutOfTheFieldOrPastTheScreensRightEdgeIsParked) {
+  const float pastTheEdge = Camera::Main()->View().max.x + 0.5f;
   const Ref<Example> block = Pieces(false).front();
+  const Ref<Example> other = Pieces(false).back();
   block->GetObject().SetLocalPosition({20, 2});
+  other->GetObject().SetPosition({pastTheEdge, -3.9f});
   Play(1);
-  EXPECT_THAT(block->GetObject().LocalPosition(), IsNear({-15, -1.92f}, 0.6f)) << "it rests on the sand there";
-  EXPECT_GT(Body(*block).Drag(), 50);
+  for (const auto& piece : {block, other}) {
+    EXPECT_THAT(piece->GetObject().LocalPosition(), IsNear({-15, -1.92f}, 1)) << "it rests there, by others parked";
+    EXPECT_GT(Body(*piece).Drag(), 50);
+  }
 }
 
 TEST_F(Siege, AChestReachedWhileAimingLetsGoOfTheAim) {
