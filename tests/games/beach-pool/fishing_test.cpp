@@ -1,4 +1,6 @@
+#include "engine/animation/skeleton_animation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
@@ -112,6 +114,25 @@ TEST_F(FishingPond, AWantedFishGoesToThePailAndAnotherOnlyBringsAVoice) {
   EXPECT_TRUE(Named("Pail/Mouth/PailFish1")->IsActiveSelf());
   EXPECT_FALSE(Named("Pail/Mouth/PailFish2")->IsActiveSelf());
   EXPECT_EQ(TimesHeard("fx-12"), 1);
+}
+
+TEST_F(FishingPond, FishLeapInTheWaterAndSwimClearOfTheChildren) {
+  const float waterTop = Named("Water")->Get<SpriteRenderer>()->Bounds().max.y;
+  std::vector<Rect> children;
+  for (const char* child : {"Orvik", "Nombo"}) children.push_back(Named(child)->Get<SkeletonAnimation>()->Bounds());
+  float highest = -100;
+  int hidden = 0;
+  for (int frame = 0; frame < 12 * 60; frame += 6) {
+    Step(6);
+    for (const auto& fish : Pond().Fishes()) {
+      if (!fish->GetObject().IsActiveSelf() || fish->IsDown()) continue;
+      const Rect drawn = fish->Image().Get<SpriteRenderer>()->Bounds();
+      if (!fish->IsInWater()) highest = std::max(highest, drawn.Centre().y + drawn.Size().y / 4);
+      for (const Rect& child : children) hidden += child.Contains(drawn.Centre());
+    }
+  }
+  EXPECT_LT(highest, waterTop) << "a leaping fish lands on the far bank";
+  EXPECT_EQ(hidden, 0) << "times that a fish went behind a child";
 }
 
 TEST_F(FishingPond, AFishIsNeitherCaughtUnderWaterNorCountedTwiceOnItsWayToThePail) {
