@@ -1,7 +1,11 @@
+#include "engine/animation/skeleton_animation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/mini_game/narration.h"
 #include "game/kit/mini_game/tutorial_script.h"
 #include "games/beach-pool/fishing/fishing_controller.h"
 #include "games/beach-pool/fishing/module.h"
@@ -61,10 +65,11 @@ class FishingPond : public WithFishing {
     return found;
   }
 
-  /// Not covered by a child or the thought, and far enough into its leap to be caught after the tap.
+  /// On screen, and the first thing that a tap at its middle finds: no child, nor another fish, is in front of it.
   static bool OnScreenAndClear(const FishController& fish) {
     const Vec2 place = fish.GetObject().Position();
-    return place.y > -1.2f && std::abs(place.x) < 5;
+    const Ref<Collider> front = Physics::At(place);
+    return std::abs(place.x) < 5 && front && &front->GetObject() == &fish.GetObject();
   }
 
   void TapFish(const Ref<FishController>& fish) { Tap(playtest::OnScreen(fish->GetObject().Position())); }
@@ -109,6 +114,25 @@ TEST_F(FishingPond, AWantedFishGoesToThePailAndAnotherOnlyBringsAVoice) {
   EXPECT_TRUE(Named("Pail/Mouth/PailFish1")->IsActiveSelf());
   EXPECT_FALSE(Named("Pail/Mouth/PailFish2")->IsActiveSelf());
   EXPECT_EQ(TimesHeard("fx-12"), 1);
+}
+
+TEST_F(FishingPond, FishLeapInTheWaterAndSwimClearOfTheChildren) {
+  const float waterTop = Named("Water")->Get<SpriteRenderer>()->Bounds().max.y;
+  std::vector<Rect> children;
+  for (const char* child : {"Orvik", "Nombo"}) children.push_back(Named(child)->Get<SkeletonAnimation>()->Bounds());
+  float highest = -100;
+  int hidden = 0;
+  for (int frame = 0; frame < 12 * 60; frame += 6) {
+    Step(6);
+    for (const auto& fish : Pond().Fishes()) {
+      if (!fish->GetObject().IsActiveSelf() || fish->IsDown()) continue;
+      const Rect drawn = fish->Image().Get<SpriteRenderer>()->Bounds();
+      if (!fish->IsInWater()) highest = std::max(highest, drawn.Centre().y + drawn.Size().y / 4);
+      for (const Rect& child : children) hidden += child.Contains(drawn.Centre());
+    }
+  }
+  EXPECT_LT(highest, waterTop) << "a leaping fish lands on the far bank";
+  EXPECT_EQ(hidden, 0) << "times that a fish went behind a child";
 }
 
 TEST_F(FishingPond, AFishIsNeitherCaughtUnderWaterNorCountedTwiceOnItsWayToThePail) {
@@ -213,6 +237,21 @@ TEST_F(FishingPond, LeavingStopsTheWaterAndAVisitLaterInTheDayGoesByAnyLeapingFi
   EXPECT_TRUE(finger->IsShown());
   TapFish(Leaping(false));
   EXPECT_FALSE(finger->IsShown()) << "the day's first right fish was caught on the first visit";
+}
+
+TEST_F(FishingPond, PlayAgainHidesThePondsFishAndStartsAfreshWithTheRules) {
+  Catch();
+  ASSERT_EQ(Pond().countFish, 1);
+  ASSERT_TRUE(Named("Pail/Mouth/PailFish1")->IsActiveSelf());
+  const int wanted = Quest().progress;
+  Pond().PlayAgain();
+  for (const auto& fish : Pond().Fishes()) EXPECT_FALSE(fish->GetObject().IsActiveSelf());
+  EXPECT_EQ(Pond().countFish, 0);
+  EXPECT_FALSE(Named("Pail/Mouth/PailFish1")->IsActiveSelf());
+  EXPECT_EQ(TimesHeard("n-63"), 2);
+  EXPECT_TRUE(Pond().IsPlaying());
+  Play(Game::SecondsToSay("n-63"));
+  EXPECT_EQ(Quest().progress, wanted) << "a quest under way is kept";
 }
 
 /// A pond of three fish whose every quest wants orange once and green twice. Each is out of the water at first.

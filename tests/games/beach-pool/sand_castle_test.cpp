@@ -1,4 +1,7 @@
+#include "engine/animation/skeleton_animation.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/narration.h"
@@ -135,6 +138,26 @@ TEST_F(Siege, OnlyAPressOnTheBallAndAPullOfMoreThanAUnitShoot) {
   EXPECT_FALSE(Named("Path/Dots")->IsActiveInHierarchy());
 }
 
+TEST_F(Siege, APressOnASpareBallLeavesTheSlingsBallAlone) {
+  const Ref<Ball> first = Controller().CurrentBall();
+  Ball& spare = Spare();
+  const Vec2 spareAt = spare.pose();
+  Press(playtest::OnScreen(spareAt));
+  Step();
+  for (int i = 1; i <= 6; ++i) {
+    MoveTo(playtest::OnScreen(spareAt + Vec2(-2, 0.5f) * (static_cast<float>(i) / 6)));
+    Step();
+  }
+  EXPECT_FALSE(Controller().IsAiming());
+  EXPECT_FALSE(Named("Path/Dots")->IsActiveInHierarchy());
+  EXPECT_THAT(first->pose(), IsNear(Rest()));
+  Release();
+  Step();
+  EXPECT_FALSE(first->isThrowed);
+  EXPECT_EQ(Controller().CurrentBall(), first);
+  EXPECT_THAT(spare.pose(), IsNear(spareAt));
+}
+
 TEST_F(Siege, ThePullIsHeldLeftOfTheLineAndWithinReachAndSetsTheImpulse) {
   for (const Vec2& by : {Vec2(4, -1), Vec2(-6, -5), Vec2(-1.2f, 0.4f)}) {
     SCOPED_TRACE(by.x);
@@ -199,12 +222,39 @@ TEST_F(Siege, ABallThatStrikesABlockBurstsWithIt) {
   EXPECT_FALSE(Stage::Find("Burst", Search::All)) << "the burst removes itself once its sand has fallen";
 }
 
-TEST_F(Siege, APieceKnockedOutOfTheFieldIsParkedThere) {
+TEST_F(Siege, EveryCastleStandsItsSandOnTheChestsLidAndNotInIt) {
+  constexpr float kDrawnOutline = 0.08f;
+  const Rect chest = Named("Chest")->Get<SkeletonAnimation>()->Bounds();
+  for (const char* name : {"Keep", "Pyramid", "TwinTowers", "LongWall"}) {
+    SCOPED_TRACE(name);
+    Controller().CurrentCastle()->GetObject().SetActive(false);
+    const Ref<Castle> castle = Named(name)->Get<Castle>();
+    castle->Activate();
+    Play(1.5f);
+    int onTheLid = 0;
+    for (const auto& piece : castle->Details()) {
+      if (piece->IsChest()) continue;
+      const Rect drawn = piece->GetObject().Get<SpriteRenderer>()->Bounds();
+      if (drawn.max.x <= chest.min.x || drawn.min.x >= chest.max.x) continue;
+      EXPECT_GE(drawn.min.y, chest.max.y - kDrawnOutline) << "a piece sinks into the chest";
+      onTheLid += drawn.min.y < chest.max.y + kDrawnOutline;
+    }
+    EXPECT_GE(onTheLid, 1) << "nothing stands on the chest";
+    castle->GetObject().SetActive(false);
+  }
+}
+
+TEST_F(Siege, APieceKnockedOutOfTheFieldOrPastTheScreensRightEdgeIsParked) {
+  const float pastTheEdge = Camera::Main()->View().max.x + 0.5f;
   const Ref<Example> block = Pieces(false).front();
+  const Ref<Example> other = Pieces(false).back();
   block->GetObject().SetLocalPosition({20, 2});
+  other->GetObject().SetPosition({pastTheEdge, -3.9f});
   Play(1);
-  EXPECT_THAT(block->GetObject().LocalPosition(), IsNear({-15, -1.92f}, 0.6f)) << "it rests on the sand there";
-  EXPECT_GT(Body(*block).Drag(), 50);
+  for (const auto& piece : {block, other}) {
+    EXPECT_THAT(piece->GetObject().LocalPosition(), IsNear({-15, -1.92f}, 1)) << "it rests there, by others parked";
+    EXPECT_GT(Body(*piece).Drag(), 50);
+  }
 }
 
 TEST_F(Siege, AChestReachedWhileAimingLetsGoOfTheAim) {
@@ -249,6 +299,42 @@ TEST_F(Siege, AHitDuringTheRulesLineLeavesTheClockToStart) {
   ASSERT_LT(TimesHeard("fx-18"), 3);
   EXPECT_TRUE(PlayUntil([this] { return TimesHeard("n-53") == 1; }, 70)) << "the clock never ran out";
   EXPECT_TRUE(PlayUntil(IsFinished, 10));
+}
+
+TEST_F(Siege, PlayAgainSetsOutTheThreeBallsWhereTheyStartedAndGoesOn) {
+  std::vector<Vec2> startedAt;
+  for (const char* name : {"Balls/First", "Balls/Second", "Balls/Third"}) startedAt.push_back(Named(name)->Position());
+  Shoot({-1.7f, 0.2f});
+  Play(0.3f);
+  Controller().HideBalls();
+  Controller().PlayAgain();
+  int i = 0;
+  for (const char* name : {"Balls/First", "Balls/Second", "Balls/Third"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Named(name)->IsActiveSelf());
+    EXPECT_THAT(Named(name)->Position(), IsNear(startedAt[i++]));
+  }
+  EXPECT_TRUE(PlayUntil([] { return Controller().IsReadyToShoot(); }, 3)) << "play goes on";
+}
+
+TEST_F(Siege, LeavingWhileTheChestOpensAndComingBackStartsAFreshSiege) {
+  AwaitClock();
+  RollIntoChest(Spare());
+  ASSERT_TRUE(PlayUntil([] { return Controller().ChestsOpened() == 1; }, 2));
+  Play(0.5f);
+  TapOn("Home");
+  ASSERT_TRUE(Arrives("Map"));
+  EXPECT_EQ(TimesHeard("n-44"), 0) << "the chest's sequence ends with its scene";
+
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::SiegeSandCastleScene);
+  ASSERT_TRUE(Arrives("SiegeSandCastleScene"));
+  ASSERT_TRUE(PlayUntil([] { return Controller().IsReadyToShoot(); }, 20));
+  EXPECT_EQ(Controller().ChestsOpened(), 0);
+  EXPECT_FALSE(Controller().IsGameOver());
+  EXPECT_FALSE(Named("Toys/Toy")->IsActiveSelf());
+  EXPECT_THAT(Named("Chest")->Position(), IsNear(Controller().ChestPosition()));
+  Shoot({-1.7f, 0.2f});
+  EXPECT_TRUE(PlayUntil([] { return Controller().IsReadyToShoot(); }, 3)) << "the next ball comes to the sling";
 }
 
 TEST_F(Siege, TheClockEndsTheGameForGoodThoughABallLandsAfter) { EndByTheClock(/*chestOpening=*/false); }

@@ -86,7 +86,6 @@ void FishingController::Start() {
   startQuestPosition = startMiniCloudPosition = kHiddenPanelPlace;
   isPause = true;
   Global<Ref<FishingController>>() = this;
-  _allQuests = avaliableQuests;
   if (const auto store = DataScript::Instance()) store->ChangeBackgroundMusic();
   StartAudioDialog({this, &FishingController::InitScene});
   pail->SetActive(true);
@@ -239,16 +238,7 @@ void FishingController::Dialog() {
 
 void FishingController::PlayAgain() {
   ControllerBase::PlayAgain();
-  // Each fish comes back where it started, with a full pool of quests and a new clock.
-  for (const auto& fish : listOfFishesGO) fish->Init();
-  avaliableQuests = _allQuests;
-  currentQuest.reset();
-  _isGameOver = false;
-  _questPanel->GetObject().SetActive(true);
-  _miniCloud->GetObject().SetActive(true);
-  pail->SetActive(true);
-  _gameTimer->NotDo();
-  _gameTimer->Wait(_timeGame);
+  HideFishes();
   InitScene();
 }
 

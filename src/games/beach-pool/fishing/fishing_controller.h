@@ -105,7 +105,6 @@ class FishingController final : public Game::ControllerBase {
   engine::ActionList<> _onMiss;
 
   // The state of play
-  std::vector<Quest> _allQuests;  ///< the pool as the scene set it, for another round
   std::optional<Quest> currentQuest;
   engine::Vec2 startQuestPosition{-115, -115};
   engine::Vec2 startMiniCloudPosition{-115, -115};

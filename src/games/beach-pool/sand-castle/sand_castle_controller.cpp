@@ -221,8 +221,12 @@ void SandCastleController::OnDragStart() {
   if (isPause) return;
   isTap = false;
   mPos = FingerInWorld();
+  // Only the ball whose turn it is can be taken: a press on one that waits beside the sling, or lies in the sand,
+  // would otherwise snatch the sling's ball to the finger.
   bool onBall = false;
-  for (const auto& collider : Physics::AllAt(mPos)) onBall = onBall || collider->GetObject().GetInParent<Ball>();
+  for (const auto& collider : Physics::AllAt(mPos)) {
+    onBall = onBall || collider->GetObject().GetInParent<Ball>() == currentBall;
+  }
   if (!onBall) return;
   isTap = true;
   if (currentBall->isThrowed) return;
