@@ -114,6 +114,37 @@ TEST_F(WaterBalloonGallery, AChildStillOutIsNeverCalledOutAgain) {
   EXPECT_GE(out, 1);
 }
 
+TEST_F(WaterBalloonGallery, WhenOnlyTheLastTwoPlacesAreFreeTheChainTakesOneOfThem) {
+  ASSERT_TRUE(PlayUntil([] { return Out().size() == 2; }, 3));
+  const Ref<Character> hit = Out().front();
+  const Ref<Character> waiting = Out().back();
+  // Two more places are held for good, which leaves the chain the hit child's place and one other.
+  std::vector<Ref<Character>> chain{hit};
+  int held = 0;
+  for (const auto& child : Gallery().Targets()) {
+    if (child->IsShown()) continue;
+    if (held++ < 2) {
+      child->GetObject().SetActive(true);
+    } else {
+      chain.push_back(child);
+    }
+  }
+  Splash(*hit);
+
+  // Each of the two is soon among the last two children started, and then both are: the chain still goes on.
+  int turns = 0;
+  std::vector<bool> wasOut{true, false};
+  for (int tick = 0; tick < 400; ++tick) {
+    Play(0.1f);
+    for (size_t i = 0; i < chain.size(); ++i) {
+      turns += chain[i]->IsShown() && !wasOut[i];
+      wasOut[i] = chain[i]->IsShown();
+    }
+  }
+  EXPECT_GE(turns, 5);
+  EXPECT_TRUE(waiting->IsCanShot()) << "the child who waits is never called out again";
+}
+
 TEST_F(WaterBalloonGallery, QuickHitsFillEachSlotOnceAndEndTheQuestOnce) {
   SkipTutorial();
   Ref<Character> child;
