@@ -1,4 +1,6 @@
 #include "engine/render/picture.h"
+#include "engine/render/sorting.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
@@ -71,6 +73,40 @@ class WaterBalloonGallery : public test::GameTest {
     Play(kLongerThanAStar);
   }
 };
+
+/// How much of `part`'s rectangle lies within `whole`'s, from 0 to 1.
+float ShareWithin(const Rect& part, const Rect& whole) {
+  const Vec2 overlap = glm::max(glm::min(part.max, whole.max) - glm::max(part.min, whole.min), Vec2(0));
+  const Vec2 size = part.Size();
+  return overlap.x * overlap.y / (size.x * size.y);
+}
+
+TEST_F(WaterBalloonGallery, EveryChildStepsOutIntoASpotOfItsOwnThatNothingHides) {
+  SkipTutorial();
+  for (const auto& child : Gallery().Targets()) {
+    if (!child->IsShown()) child->Init();
+  }
+  Play(1.5f);  // all out, and none has thrown yet
+  const auto& children = Gallery().Targets();
+  const auto orderOf = [](const Character& child) { return child.GetObject().Parent()->Get<SortingGroup>()->Order(); };
+  for (const auto& child : children) {
+    ASSERT_TRUE(child->IsCanShot());
+    const Rect body = child->Skeleton().Bounds();
+    const std::string& name = child->GetObject().Parent()->Name();
+    for (const auto& other : children) {
+      if (other == child) continue;
+      EXPECT_LT(ShareWithin(body, other->Skeleton().Bounds()), 0.1f)
+          << name << " stands in " << other->GetObject().Parent()->Name();
+    }
+    // The covers of its own place and of those drawn over it
+    for (const auto& place : children) {
+      const auto cover = place->GetObject().Parent()->Find("Cover")->Get<SpriteRenderer>();
+      if (!cover->GetPicture() || orderOf(*place) < orderOf(*child)) continue;
+      EXPECT_LT(ShareWithin(body, cover->Bounds()), 0.25f)
+          << name << " is behind the cover of " << place->GetObject().Parent()->Name();
+    }
+  }
+}
 
 TEST_F(WaterBalloonGallery, TheFirstChildrenWaitForTheFingerAndTheFirstHitEndsTheLesson) {
   ASSERT_TRUE(PlayUntil([] { return Out().size() == 2; }, 3));
