@@ -53,10 +53,7 @@ std::string Numbered(std::string_view name, int number) { return std::string(nam
 
 }  // namespace
 
-Event<Character&>& Character::ClickEvent() {
-  static Event<Character&> event;
-  return event;
-}
+Event<Character&>& Character::ClickEvent() { return Global<Event<Character&>>(); }
 
 void Character::Describe(Fields& fields) {
   fields.Required("characterAnimation", _characterAnimation);
