@@ -7,6 +7,7 @@
 #include "game/kit/characters/characters_data.h"
 #include "game/kit/helpers/enumerable_extensions.h"
 #include "game/kit/helpers/maybe.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/helpers/random_numbers.h"
 #include "game/kit/helpers/skeleton_utils.h"
 #include "game/kit/looks/alfa.h"
@@ -136,6 +137,26 @@ TEST_F(KitHelpers, PaperIsCutAwayEffectsOutliveAPauseAndAWaveRunsThroughAMesh) {
   Time::SetScale(1);
   Play(1.4f);
   EXPECT_FLOAT_EQ(Named("p0")->Depth(), 4);
+}
+
+TEST_F(KitHelpers, APublishedInstanceGoneWithItsSceneCountsAsNone) {
+  using Stand = Published<SpriteRenderer>;
+  EXPECT_FALSE(Stand::Instance());
+  OpenScene("[{name: First, SpriteRenderer: }, {name: Latecomer, SpriteRenderer: }]");
+  const auto first = Named("First")->Get<SpriteRenderer>();
+  const auto latecomer = Named("Latecomer")->Get<SpriteRenderer>();
+  Stand::PublishFirst(first);
+  Stand::PublishFirst(latecomer);
+  EXPECT_EQ(Stand::Instance(), first) << "the first stays while it lives";
+  Stand::Publish(latecomer);
+  EXPECT_EQ(Stand::Instance(), latecomer);
+
+  // The next visit builds the scene anew: the last one's reads as none, and the new one takes its place.
+  OpenScene("[{name: Again, SpriteRenderer: }]");
+  EXPECT_FALSE(Stand::Instance());
+  const auto again = Named("Again")->Get<SpriteRenderer>();
+  Stand::PublishFirst(again);
+  EXPECT_EQ(Stand::Instance(), again);
 }
 
 }  // namespace

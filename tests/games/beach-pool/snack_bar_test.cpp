@@ -241,4 +241,49 @@ TEST_F(SnackBar, ASecondVisitPlaysWithTheNewScenesBarAndCoins) {
   EXPECT_TRUE(PlayUntil([] { return BarFill() > 0; }, 5));
 }
 
+/// The bar as each shape of screen shows it.
+class SnackBarOnScreen : public SnackBar, public testing::WithParamInterface<Vec2> {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    SnackBar::Configure(options, registry);
+    options.size = GetParam();
+  }
+
+  static Rect OnScreen(std::string_view path) { return *playtest::OwnScreenRect(*Named(path)); }
+};
+
+TEST_P(SnackBarOnScreen, NeitherTheKeepersNorTheBarNorACarriedProductHideWhatTheChildNeeds) {
+  AwaitOrder();
+  for (const char* keeper : {"Nombo", "Orvik"}) {
+    const Rect body = Named(keeper)->Get<SkeletonAnimation>()->Bounds();
+    for (const auto& product : Named("Counter/Goods")->GetAllInChildren<Product>()) {
+      const Rect goods = product->GetObject().Parent()->Get<SpriteRenderer>()->Bounds();
+      EXPECT_FALSE(body.Overlaps(goods)) << keeper << " crowds " << product->GetObject().Parent()->Name();
+    }
+  }
+  // Screen points count from the bottom.
+  const Rect awning = OnScreen("Awning");
+  const Rect bar = OnScreen("Hud/ProgressBar");
+  const Rect star = OnScreen("Hud/ProgressBar/Prize");
+  EXPECT_LE(bar.max.y, awning.min.y);
+  EXPECT_LE(star.max.y, awning.min.y + 2);
+  const auto customer = Ordering().front();
+  const Rect bubble = OnScreen(customer->GetObject().Path() + "/Bubble/Drift/Cloud");
+  EXPECT_FALSE(bubble.Overlaps(bar) || bubble.Overlaps(star));
+
+  // Carried to where the hint leads, a product rides beside the finger and leaves the customer's face in view.
+  const auto carried = Named("Counter/Goods/Lemonade/Carried");
+  Press(playtest::OnScreen(carried->Position()));
+  Play(0.1f);
+  MoveTo(playtest::OnScreen(Named("Middle/Reach")->Position()));
+  Play(0.1f);
+  const auto head = customer->GetObject().Find("Body")->Get<SkeletonAnimation>()->BoneToWorld("head");
+  const Rect product = carried->Get<SpriteRenderer>()->Bounds();
+  for (const Vec2& point : {Vec2(0, 0.3f), Vec2(0, 0.8f)}) EXPECT_FALSE(product.Contains(head * point));
+  Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SnackBarOnScreen, testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/render/picture.h"
+#include "engine/render/sorting.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
@@ -72,6 +74,40 @@ class WaterBalloonGallery : public test::GameTest {
   }
 };
 
+/// How much of `part`'s rectangle lies within `whole`'s, from 0 to 1.
+float ShareWithin(const Rect& part, const Rect& whole) {
+  const Vec2 overlap = glm::max(glm::min(part.max, whole.max) - glm::max(part.min, whole.min), Vec2(0));
+  const Vec2 size = part.Size();
+  return overlap.x * overlap.y / (size.x * size.y);
+}
+
+TEST_F(WaterBalloonGallery, EveryChildStepsOutIntoASpotOfItsOwnThatNothingHides) {
+  SkipTutorial();
+  for (const auto& child : Gallery().Targets()) {
+    if (!child->IsShown()) child->Init();
+  }
+  Play(1.5f);  // all out, and none has thrown yet
+  const auto& children = Gallery().Targets();
+  const auto orderOf = [](const Character& child) { return child.GetObject().Parent()->Get<SortingGroup>()->Order(); };
+  for (const auto& child : children) {
+    ASSERT_TRUE(child->IsCanShot());
+    const Rect body = child->Skeleton().Bounds();
+    const std::string& name = child->GetObject().Parent()->Name();
+    for (const auto& other : children) {
+      if (other == child) continue;
+      EXPECT_LT(ShareWithin(body, other->Skeleton().Bounds()), 0.1f)
+          << name << " stands in " << other->GetObject().Parent()->Name();
+    }
+    // The covers of its own place and of those drawn over it
+    for (const auto& place : children) {
+      const auto cover = place->GetObject().Parent()->Find("Cover")->Get<SpriteRenderer>();
+      if (!cover->GetPicture() || orderOf(*place) < orderOf(*child)) continue;
+      EXPECT_LT(ShareWithin(body, cover->Bounds()), 0.25f)
+          << name << " is behind the cover of " << place->GetObject().Parent()->Name();
+    }
+  }
+}
+
 TEST_F(WaterBalloonGallery, TheFirstChildrenWaitForTheFingerAndTheFirstHitEndsTheLesson) {
   ASSERT_TRUE(PlayUntil([] { return Out().size() == 2; }, 3));
   Play(5);
@@ -112,6 +148,37 @@ TEST_F(WaterBalloonGallery, AChildStillOutIsNeverCalledOutAgain) {
   for (const auto& child : Gallery().Targets()) out += child->IsShown();
   EXPECT_LE(out, 2) << "no chain was lost or doubled";
   EXPECT_GE(out, 1);
+}
+
+TEST_F(WaterBalloonGallery, WhenOnlyTheLastTwoPlacesAreFreeTheChainTakesOneOfThem) {
+  ASSERT_TRUE(PlayUntil([] { return Out().size() == 2; }, 3));
+  const Ref<Character> hit = Out().front();
+  const Ref<Character> waiting = Out().back();
+  // Two more places are held for good, which leaves the chain the hit child's place and one other.
+  std::vector<Ref<Character>> chain{hit};
+  int held = 0;
+  for (const auto& child : Gallery().Targets()) {
+    if (child->IsShown()) continue;
+    if (held++ < 2) {
+      child->GetObject().SetActive(true);
+    } else {
+      chain.push_back(child);
+    }
+  }
+  Splash(*hit);
+
+  // Each of the two is soon among the last two children started, and then both are: the chain still goes on.
+  int turns = 0;
+  std::vector<bool> wasOut{true, false};
+  for (int tick = 0; tick < 400; ++tick) {
+    Play(0.1f);
+    for (size_t i = 0; i < chain.size(); ++i) {
+      turns += chain[i]->IsShown() && !wasOut[i];
+      wasOut[i] = chain[i]->IsShown();
+    }
+  }
+  EXPECT_GE(turns, 5);
+  EXPECT_TRUE(waiting->IsCanShot()) << "the child who waits is never called out again";
 }
 
 TEST_F(WaterBalloonGallery, QuickHitsFillEachSlotOnceAndEndTheQuestOnce) {

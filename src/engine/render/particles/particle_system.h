@@ -47,6 +47,10 @@ class ParticleSystem final : public Renderer {
   void SetStartColor(Color color) { _style.colors = {color}; }
   /// The size of the area in which they are born.
   void SetArea(Vec2 size) { _style.area = size; }
+  /// How long those born from now on live, in seconds.
+  void SetLifetime(Spread seconds) { _style.lifetime = seconds; }
+  /// The most that may be alive at once.
+  void SetLimit(int limit) { _limit = limit; }
   void SetStopAction(StopAction action) { _stopAction = action; }
 
   Rect Bounds() const override;

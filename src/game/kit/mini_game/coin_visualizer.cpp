@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
+#include "game/kit/helpers/published.h"
 
 namespace Game {
 
@@ -16,7 +17,7 @@ constexpr float kJumpHeight = 1;
 
 }  // namespace
 
-Ref<CoinVisualizer> CoinVisualizer::Instance() { return Global<Ref<CoinVisualizer>>(); }
+Ref<CoinVisualizer> CoinVisualizer::Instance() { return Published<CoinVisualizer>::Instance(); }
 
 void CoinVisualizer::Describe(Fields& fields) {
   fields.Required("coin", _coin);
@@ -28,7 +29,7 @@ void CoinVisualizer::Describe(Fields& fields) {
 }
 
 void CoinVisualizer::Awake() {
-  if (!Instance()) Global<Ref<CoinVisualizer>>() = this;
+  Published<CoinVisualizer>::PublishFirst(this);
   _onEndShow.Add({this, &CoinVisualizer::PlaySound});
 }
 

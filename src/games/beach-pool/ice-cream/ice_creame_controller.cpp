@@ -6,6 +6,7 @@
 #include "game/flow/data_script.h"
 #include "game/kit/ambience/people_managers.h"
 #include "game/kit/helpers/enumerable_extensions.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/coin_visualizer.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/narration.h"
@@ -37,7 +38,7 @@ constexpr char HIDE[] = "Hide";
 
 }  // namespace
 
-Ref<IceCreameController> IceCreameController::Instance() { return Global<Ref<IceCreameController>>(); }
+Ref<IceCreameController> IceCreameController::Instance() { return Published<IceCreameController>::Instance(); }
 
 void IceCreameController::Describe(Fields& fields) {
   ControllerBase::Describe(fields);
@@ -86,7 +87,7 @@ void IceCreameController::Validate() const {
 }
 
 void IceCreameController::Start() {
-  Global<Ref<IceCreameController>>() = this;
+  Published<IceCreameController>::Publish(this);
   if (const auto store = DataScript::Instance()) store->ChangeBackgroundMusic();
   UnlockIceCreamBoxes(false);
   _iceCreame->Initialize(_emptyIceCreame);

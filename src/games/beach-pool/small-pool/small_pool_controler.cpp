@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/tutorial_script.h"
 
@@ -33,13 +34,9 @@ constexpr float kTurnSeconds = 1.5f;
 constexpr float kFinalResultsY = 2.5f;
 constexpr char kCountdownLabel[] = "3";
 
-struct Published {
-  Ref<SmallPoolControler> instance;
-};
-
 }  // namespace
 
-Ref<SmallPoolControler> SmallPoolControler::Instance() { return Global<Published>().instance; }
+Ref<SmallPoolControler> SmallPoolControler::Instance() { return Published<SmallPoolControler>::Instance(); }
 
 void SmallPoolControler::LifebuoyPref::Describe(Fields& fields) {
   fields.Required("type", type);
@@ -76,7 +73,7 @@ void SmallPoolControler::Validate() const {
 }
 
 void SmallPoolControler::Start() {
-  Global<Published>().instance = this;
+  Published<SmallPoolControler>::Publish(this);
   if (const auto store = DataScript::Instance()) store->ChangeBackgroundMusic();
   GenerateLifebuoys();
   isPause = true;

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/coin_visualizer.h"
 #include "game/kit/mini_game/finish_controller.h"
 
@@ -43,7 +44,7 @@ void OrderPoint::RemoveCustomer() {
 
 // The bar
 
-Ref<BeachController> BeachController::Instance() { return Global<Ref<BeachController>>(); }
+Ref<BeachController> BeachController::Instance() { return Published<BeachController>::Instance(); }
 
 void BeachController::Describe(Fields& fields) {
   fields.Required("avaliableProducts", _avaliableProducts);
@@ -79,8 +80,8 @@ void BeachController::Validate() const {
 }
 
 void BeachController::Awake() {
-  // One that has been destroyed, with its scene, counts as none.
-  if (!Instance()) Global<Ref<BeachController>>() = this;
+  // The first bar to open keeps the place; one gone with the last visit's scene counts as none.
+  Published<BeachController>::PublishFirst(this);
 }
 
 void BeachController::Start() {

@@ -46,15 +46,14 @@ constexpr SprayPose kSprays[2][2] = {
     {{{-0.579f, 1.373f}, 90}, {{-0.302f, 1.364f}, -90}},
 };
 constexpr float kSprayScale = 0.3f;
+constexpr float kSprayLifetime = 0.1f;
+constexpr int kSprayDrops = 40;
 
 std::string Numbered(std::string_view name, int number) { return std::string(name) + std::to_string(number); }
 
 }  // namespace
 
-Event<Character&>& Character::ClickEvent() {
-  static Event<Character&> event;
-  return event;
-}
+Event<Character&>& Character::ClickEvent() { return Global<Event<Character&>>(); }
 
 void Character::Describe(Fields& fields) {
   fields.Required("characterAnimation", _characterAnimation);
@@ -148,6 +147,8 @@ void Character::PlaceSprays() {
     spray.SetLocalPosition(poses[i].position);
     spray.SetLocalRotation(poses[i].rotation);
     spray.SetLocalScale(kSprayScale);
+    sprays[i]->SetLifetime({kSprayLifetime});
+    sprays[i]->SetLimit(kSprayDrops);
     sprays[i]->Stop();
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/narration.h"
 #include "game/kit/mini_game/tutorial_script.h"
@@ -46,7 +47,7 @@ void Quest::Describe(Fields& fields) {
   fields.Required("requireType", requireType);
 }
 
-Ref<WaterGunController> WaterGunController::Instance() { return Global<Ref<WaterGunController>>(); }
+Ref<WaterGunController> WaterGunController::Instance() { return Published<WaterGunController>::Instance(); }
 
 void WaterGunController::Describe(Fields& fields) {
   ControllerBase::Describe(fields);
@@ -86,8 +87,9 @@ void WaterGunController::Validate() const {
   for (const auto& target : listOfTargets) target->Skeleton().RequireSkins(listOfSkinName);
 }
 
+void WaterGunController::Awake() { Published<WaterGunController>::Publish(this); }
+
 void WaterGunController::Start() {
-  Global<Ref<WaterGunController>>() = this;
   if (const auto store = DataScript::Instance()) store->ChangeBackgroundMusic();
   isPause = true;
   StartAudioDialog({this, &WaterGunController::InitScene});

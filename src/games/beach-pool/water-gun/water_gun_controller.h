@@ -59,6 +59,7 @@ class WaterGunController final : public Game::ControllerBase {
 
  private:
   void Validate() const override;
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

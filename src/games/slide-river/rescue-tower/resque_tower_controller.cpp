@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/tutorial_script.h"
 
@@ -36,10 +37,6 @@ constexpr int kFingerOrder = 25;
 constexpr int kWaterLayer = 4;
 constexpr float kBreathAfterVoice = 0.2f;
 
-struct PublishedTower {
-  Ref<ResqueTowerController> instance;
-};
-
 /// The indices of a list, less the excluded ones.
 std::vector<int> IndicesExcept(size_t size, const std::vector<int>& excluded) {
   std::vector<int> indices;
@@ -62,7 +59,7 @@ std::string_view ResultVoice(int savedByChild) {
 
 }  // namespace
 
-Ref<ResqueTowerController> ResqueTowerController::Instance() { return Global<PublishedTower>().instance; }
+Ref<ResqueTowerController> ResqueTowerController::Instance() { return Published<ResqueTowerController>::Instance(); }
 
 void ResqueTowerController::Describe(Fields& fields) {
   ControllerBase::Describe(fields);
@@ -101,7 +98,7 @@ void ResqueTowerController::Validate() const {
 }
 
 void ResqueTowerController::Awake() {
-  Global<PublishedTower>().instance = this;
+  Published<ResqueTowerController>::Publish(this);
   if (const auto data = DataScript::Instance()) {
     data->ChangeBackgroundMusic();
     _isTutorialDone = data->isResqueTowerTutorial;
