@@ -1,4 +1,5 @@
 #include "engine/device/screen.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "game/game_test.h"
@@ -69,6 +70,32 @@ TEST_F(Coaster, LeavingMidRideAndComingBackStartsAFreshRide) {
   ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
   EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
   EXPECT_TRUE(Arrives("Map"));
+}
+
+TEST_F(Coaster, PlayAgainPutsTheCarAndTheCameraBackAndRidesAgain) {
+  BootInto("ThreeLaneCoaster");
+  AwaitRun();
+  const Vec2 start = Ride().Car()->Position();
+  const Vec2 scale = Ride().Car()->LocalScale();
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20));
+  ASSERT_TRUE(Named("Obstacles")->IsActiveSelf());
+  for (const auto& gull : Named("Obstacles")->GetAllInChildren<CircleCollider>(Search::All)) gull->SetEnabled(false);
+
+  Ride().PlayAgain();
+  EXPECT_EQ(Ride().Car()->Position(), start);
+  EXPECT_EQ(Ride().Car()->LocalScale(), scale);
+  EXPECT_EQ(Ride().MainCamera()->Size(), RollerCoasterController::kStartCameraSize);
+  EXPECT_EQ(Ride().MainCamera()->GetObject().Position(), RollerCoasterController::kStartCamera);
+  EXPECT_FALSE(Ride().IsCameraFollowing());
+  EXPECT_EQ(Ride().NextControlPoint(), 0);
+  EXPECT_FALSE(Named("Obstacles")->IsActiveSelf());
+  for (const auto& gull : Named("Obstacles")->GetAllInChildren<CircleCollider>(Search::All)) {
+    EXPECT_TRUE(gull->IsEnabled());
+  }
+  EXPECT_TRUE(Ride().IsRunning());
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20)) << "the camera closes in again";
+  ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
+  EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
 }
 
 /// Straight lanes running right, on which the car would never pass the raised control point.
