@@ -189,5 +189,24 @@ TEST_F(BigPoolGame, ARestartAfterTheResultRunsAWholeNewRace) {
   ASSERT_TRUE(PlayUntil([] { return !Race().IsGame(); }, 40));
 }
 
+TEST_F(BigPoolGame, ARestartJustAfterATapKeepsTheToyAndNoStraySplash) {
+  ASSERT_TRUE(PlayUntil(RaceIsOn, 15));
+  Meet("Duck");
+  TapOn("Duck");
+  Play(0.5f);  // the duck is still bursting, and would be gone at 2 s
+  Race().Restart();
+  Play(3);
+  EXPECT_TRUE(Named("Duck")->IsActiveSelf());
+  EXPECT_TRUE(Named("Duck")->Get<SpriteRenderer>()->IsEnabled());
+
+  // Once more, while the racers are in the air: the splash of a jump cut short stays away.
+  const float block = Named("NomboBlock")->Position().x;
+  ASSERT_TRUE(PlayUntil([&] { return Girl().GetObject().Position().x > block + 0.2f; }, 8));
+  ASSERT_FALSE(Named("Nombo/Bubbles")->IsActiveSelf());
+  Race().Restart();
+  Play(1.5f);
+  EXPECT_FALSE(Named("Nombo/Bubbles")->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace BigPool

@@ -1,4 +1,6 @@
 #include "engine/device/screen.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -42,6 +44,9 @@ TEST_F(Coaster, RunsPastEveryControlPointAndGoesBackToTheMapWithoutStars) {
   ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20));
   EXPECT_LE(Ride().MainCamera()->Size(), RollerCoasterController::kFollowFromSize);
   EXPECT_NEAR(Ride().Car()->LocalScale().x, RollerCoasterController::kShrunkScale, 0.01f) << startScale;
+  // Far away and shrunk, the car still fills a fair part of the closer view: a child must see it to steer it.
+  const float carWidth = Named("Car/Body/Front")->Get<SpriteRenderer>()->Bounds().Size().x;
+  EXPECT_GT(carWidth / (2 * Ride().MainCamera()->Size()), 0.15f);
 
   ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
   EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
@@ -65,6 +70,32 @@ TEST_F(Coaster, LeavingMidRideAndComingBackStartsAFreshRide) {
   ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
   EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
   EXPECT_TRUE(Arrives("Map"));
+}
+
+TEST_F(Coaster, PlayAgainPutsTheCarAndTheCameraBackAndRidesAgain) {
+  BootInto("ThreeLaneCoaster");
+  AwaitRun();
+  const Vec2 start = Ride().Car()->Position();
+  const Vec2 scale = Ride().Car()->LocalScale();
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20));
+  ASSERT_TRUE(Named("Obstacles")->IsActiveSelf());
+  for (const auto& gull : Named("Obstacles")->GetAllInChildren<CircleCollider>(Search::All)) gull->SetEnabled(false);
+
+  Ride().PlayAgain();
+  EXPECT_EQ(Ride().Car()->Position(), start);
+  EXPECT_EQ(Ride().Car()->LocalScale(), scale);
+  EXPECT_EQ(Ride().MainCamera()->Size(), RollerCoasterController::kStartCameraSize);
+  EXPECT_EQ(Ride().MainCamera()->GetObject().Position(), RollerCoasterController::kStartCamera);
+  EXPECT_FALSE(Ride().IsCameraFollowing());
+  EXPECT_EQ(Ride().NextControlPoint(), 0);
+  EXPECT_FALSE(Named("Obstacles")->IsActiveSelf());
+  for (const auto& gull : Named("Obstacles")->GetAllInChildren<CircleCollider>(Search::All)) {
+    EXPECT_TRUE(gull->IsEnabled());
+  }
+  EXPECT_TRUE(Ride().IsRunning());
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20)) << "the camera closes in again";
+  ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
+  EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
 }
 
 /// Straight lanes running right, on which the car would never pass the raised control point.

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -128,6 +129,24 @@ TEST_F(TubeRide, AnotherRideStartsAtTheTopWithEveryStarBackAndTheCountKept) {
   Play(2);
   EXPECT_FALSE(Ride().IsPaused());
   EXPECT_GE(Ride().CountStar(), stars);
+}
+
+TEST_F(TubeRide, LeavingMidRideAndComingBackRidesAgainFromTheTop) {
+  Boot(false);
+  ASSERT_TRUE(PlayUntil([] { return Ride().Index() >= 3; }, 30));
+  TapOn("Home");
+  ASSERT_TRUE(Arrives("Map"));
+  sounds.clear();
+
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::RollerCoasterScene);
+  ASSERT_TRUE(Arrives("RollerCoasterScene"));
+  EXPECT_EQ(Ride().Index(), 0);
+  EXPECT_EQ(Ride().CountStar(), 0);
+  EXPECT_EQ(Ride().Track()->Position(), Vec2(0, 0));
+  EXPECT_FALSE(Ride().IsRiding()) << "the walk-in and the jump come first";
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsRiding(); }, 30));
+  EXPECT_FALSE(PlayUntil([] { return Ride().IsPaused(); }, 3)) << "the first star is shown once an app run";
+  ASSERT_TRUE(PlayUntil(IsOver, 70));
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ void AnimalController::Init(std::string_view animation) {
 
 void AnimalController::ResetTo(Vec2 position) {
   Tweens::Of(GetObject()).Kill();
+  CancelAllCalls(this);  // the splash of a jump cut short
   GetObject().SetPosition(position);
   _isFinished = false;
   _trail->SetActive(false);

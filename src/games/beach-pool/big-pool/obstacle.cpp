@@ -70,6 +70,8 @@ void Obstacle::Ready() {
 }
 
 void Obstacle::ReInit() {
+  // A tap just before the replay would otherwise still take the toy away.
+  CancelCalls({this, &Obstacle::Deactivate});
   GetObject().SetActive(true);
   speedX = Random().Range(kDriftSlowest, kDriftFastest);
   isMove = false;
