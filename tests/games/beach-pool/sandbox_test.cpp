@@ -121,6 +121,43 @@ TEST_F(Sandbox, TheFingerShowsOnTheFirstGameAndFiveSecondsAfterEachFind) {
   EXPECT_EQ(TimesHeard("n-68"), 1) << "praise for the first find only";
 }
 
+TEST_F(Sandbox, AFoundToyIsShownOnceFlyingDownToItsSpot) {
+  AwaitPlay();
+  const auto spot = Box().SpotOf(Box().WantedKind());
+  const auto lying = spot->GetObject().Get<SpriteRenderer>()->GetPicture();
+  TapWanted();
+  Play(SandBoxController::kFlightSeconds / 2);
+  EXPECT_EQ(spot->GetObject().Get<SpriteRenderer>()->GetPicture(), lying) << "the spot showed the toy as well";
+  EXPECT_TRUE(Named("FlyingToy"));
+}
+
+TEST_F(Sandbox, TheReplayButtonLaysTheToysAfreshAndClearsThoseInFlight) {
+  Play(1);
+  TapOn("Hud/Replay");  // during the intro: its end starts the game
+  TapWanted();
+  Play(0.3f);
+  EXPECT_EQ(Box().CountRounds(), 0) << "the replay let play begin before the intro was over";
+
+  AwaitPlay();
+  for (int find = 0; find < 3; ++find) {
+    TapWanted();
+    Play(SandBoxController::kFlightSeconds / 2);
+  }
+  TapOn("Hud/Replay");
+  Step();
+  EXPECT_FALSE(Stage::Find("FlyingToy", Search::All)) << "a toy of the game left behind is still in flight";
+  EXPECT_EQ(Counter(), "00/15");
+  EXPECT_EQ(Box().CountRounds(), 0);
+  for (const auto& spot : Box().Spots()) EXPECT_TRUE(spot->GetObject().IsActiveSelf());
+
+  for (int find = 0; find < SandBoxController::kWantedToys; ++find) {
+    TapWanted();
+    Play(0.5f);
+  }
+  ASSERT_TRUE(PlayUntil(IsFinished, 20));
+  EXPECT_EQ(Counter(), "07/15");
+}
+
 // The seventh find left nothing to ask for, and asking again drew from an empty list.
 TEST_F(Sandbox, SevenFindsEndTheGameWithOneLineAndThePanel) {
   AwaitPlay();
