@@ -1,4 +1,6 @@
 #include "engine/animation/skeleton_animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/localization/languages.h"
 #include "framework/scenes/scene_loader.h"
@@ -61,6 +63,31 @@ class JuiceBar : public WithDrops {
 
   int TimesHeard(std::string_view name) const { return static_cast<int>(std::ranges::count(sounds, name)); }
 };
+
+/// The bar on a screen of a chosen shape.
+class JuiceBarOnScreen : public WithDrops {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    WithDrops::Configure(options, registry);
+    options.size = screen;
+  }
+  Vec2 screen{1280, 720};
+};
+
+TEST_F(JuiceBarOnScreen, TheBottlesAndTheParentsAreWholeOnEveryShapeOfScreen) {
+  for (const Vec2& shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)}) {
+    screen = shape;
+    BootInto("CafeScene");
+    Play(1);
+    const Rect view = Camera::Main()->View();
+    for (const auto* thing : {"Lime/Back", "Strawberry/Back", "Blueberry/Back", "Orange/Back",
+                              "Promenade/Picnic/Father", "Promenade/Picnic/Mother"}) {
+      const Rect seen = Named(thing)->Get<Renderer>()->Bounds();
+      EXPECT_TRUE(view.Contains(seen.min) && view.Contains(seen.max))
+          << thing << " is cut at " << shape.x << "x" << shape.y;
+    }
+  }
+}
 
 TEST(DripOrder, EveryBottleDripsOnceInEachFourAndNeverTwiceRunning) {
   for (int draw = 1; draw <= 50; ++draw) {

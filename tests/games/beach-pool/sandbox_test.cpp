@@ -1,6 +1,8 @@
 #include <map>
 #include <numeric>
 
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -49,6 +51,37 @@ class Sandbox : public test::GameTest {
 
   int TimesHeard(std::string_view name) const { return static_cast<int>(std::ranges::count(sounds, name)); }
 };
+
+/// The sandbox on a screen of a chosen shape.
+class SandboxOnScreen : public test::GameTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    GameTest::Configure(options, registry);
+    SandBox::Register(registry);
+    options.size = screen;
+  }
+  Vec2 screen{1280, 720};
+};
+
+// The children watch from the bottom corners, where only their feet may go below the screen's edge.
+TEST_F(SandboxOnScreen, TheToysTheSandAndTheChildrenFitEveryShapeOfScreen) {
+  for (const Vec2& shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)}) {
+    screen = shape;
+    BootInto("SandBoxScene");
+    Play(1);
+    const Rect view = Camera::Main()->View();
+    const std::string at = fmt::format(" at {}x{}", shape.x, shape.y);
+    for (const auto& spot : SandBoxController::Instance()->Spots()) {
+      const Rect seen = spot->GetObject().Get<Renderer>()->Bounds();
+      EXPECT_TRUE(view.Contains(seen.min) && view.Contains(seen.max)) << spot->GetObject().Name() << at;
+    }
+    EXPECT_LE(Named("Sand")->Get<Renderer>()->Bounds().min.y, view.min.y) << "the sand stops short" << at;
+    for (const auto* child : {"Orvik", "Nombo"}) {
+      const Rect seen = Named(child)->Get<Renderer>()->Bounds();
+      EXPECT_TRUE(seen.min.x >= view.min.x && seen.max.x <= view.max.x) << child << " is cut" << at;
+    }
+  }
+}
 
 TEST_F(Sandbox, LaysFifteenDifferentToysFiveInEachViewAndAsksForOne) {
   std::vector<int> kinds;
