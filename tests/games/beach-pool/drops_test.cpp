@@ -64,31 +64,6 @@ class JuiceBar : public WithDrops {
   int TimesHeard(std::string_view name) const { return static_cast<int>(std::ranges::count(sounds, name)); }
 };
 
-/// The bar on a screen of a chosen shape.
-class JuiceBarOnScreen : public WithDrops {
- protected:
-  void Configure(AppOptions& options, Registry& registry) override {
-    WithDrops::Configure(options, registry);
-    options.size = screen;
-  }
-  Vec2 screen{1280, 720};
-};
-
-TEST_F(JuiceBarOnScreen, TheBottlesAndTheParentsAreWholeOnEveryShapeOfScreen) {
-  for (const Vec2& shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)}) {
-    screen = shape;
-    BootInto("CafeScene");
-    Play(1);
-    const Rect view = Camera::Main()->View();
-    for (const auto* thing : {"Lime/Back", "Strawberry/Back", "Blueberry/Back", "Orange/Back",
-                              "Promenade/Picnic/Father", "Promenade/Picnic/Mother"}) {
-      const Rect seen = Named(thing)->Get<Renderer>()->Bounds();
-      EXPECT_TRUE(view.Contains(seen.min) && view.Contains(seen.max))
-          << thing << " is cut at " << shape.x << "x" << shape.y;
-    }
-  }
-}
-
 TEST(DripOrder, EveryBottleDripsOnceInEachFourAndNeverTwiceRunning) {
   for (int draw = 1; draw <= 50; ++draw) {
     for (const int perBottle : {1, 3, 9}) {
@@ -108,6 +83,18 @@ TEST(ResultVoice, TheMistakesChooseTheLine) {
   const std::vector<std::pair<int, std::string_view>> cases = {{0, "n-14"}, {2, "n-14"}, {3, "n-15"},
                                                                {5, "n-15"}, {6, "n-16"}, {12, "n-16"}};
   for (const auto& [mistakes, line] : cases) EXPECT_EQ(Manager::ResultLine(mistakes), line) << mistakes << " mistakes";
+}
+
+TEST_F(JuiceBar, TheBottlesAndTheParentsAreWholeOnEveryShapeOfScreen) {
+  OnEveryShape("CafeScene", [](Vec2 shape) {
+    const Rect view = Camera::Main()->View();
+    for (const auto* thing : {"Lime/Back", "Strawberry/Back", "Blueberry/Back", "Orange/Back",
+                              "Promenade/Picnic/Father", "Promenade/Picnic/Mother"}) {
+      const Rect seen = Named(thing)->Get<Renderer>()->Bounds();
+      EXPECT_TRUE(view.Contains(seen.min) && view.Contains(seen.max))
+          << thing << " is cut at " << shape.x << "x" << shape.y;
+    }
+  });
 }
 
 TEST_F(JuiceBar, TheBottlesDripToShowTheGameAndNothingCountsUntilItBegins) {

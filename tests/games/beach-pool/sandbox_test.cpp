@@ -52,23 +52,9 @@ class Sandbox : public test::GameTest {
   int TimesHeard(std::string_view name) const { return static_cast<int>(std::ranges::count(sounds, name)); }
 };
 
-/// The sandbox on a screen of a chosen shape.
-class SandboxOnScreen : public test::GameTest {
- protected:
-  void Configure(AppOptions& options, Registry& registry) override {
-    GameTest::Configure(options, registry);
-    SandBox::Register(registry);
-    options.size = screen;
-  }
-  Vec2 screen{1280, 720};
-};
-
 // The children watch from the bottom corners, where only their feet may go below the screen's edge.
-TEST_F(SandboxOnScreen, TheToysTheSandAndTheChildrenFitEveryShapeOfScreen) {
-  for (const Vec2& shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)}) {
-    screen = shape;
-    BootInto("SandBoxScene");
-    Play(1);
+TEST_F(Sandbox, TheToysTheSandAndTheChildrenFitEveryShapeOfScreen) {
+  OnEveryShape("SandBoxScene", [](Vec2 shape) {
     const Rect view = Camera::Main()->View();
     const std::string at = fmt::format(" at {}x{}", shape.x, shape.y);
     for (const auto& spot : SandBoxController::Instance()->Spots()) {
@@ -80,7 +66,7 @@ TEST_F(SandboxOnScreen, TheToysTheSandAndTheChildrenFitEveryShapeOfScreen) {
       const Rect seen = Named(child)->Get<Renderer>()->Bounds();
       EXPECT_TRUE(seen.min.x >= view.min.x && seen.max.x <= view.max.x) << child << " is cut" << at;
     }
-  }
+  });
 }
 
 TEST_F(Sandbox, LaysFifteenDifferentToysFiveInEachViewAndAsksForOne) {
