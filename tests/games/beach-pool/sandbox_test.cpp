@@ -158,6 +158,10 @@ TEST_F(Sandbox, TheReplayButtonLaysTheToysAfreshAndClearsThoseInFlight) {
   EXPECT_EQ(Box().CountRounds(), 0) << "the replay let play begin before the intro was over";
 
   AwaitPlay();
+  ASSERT_TRUE(PlayUntil(FingerShown, 1));
+  TapOn("Hud/Replay");
+  Step();
+  EXPECT_TRUE(FingerShown()) << "a first game begun afresh lost its hint";
   for (int find = 0; find < 3; ++find) {
     TapWanted();
     Play(SandBoxController::kFlightSeconds / 2);

@@ -100,8 +100,7 @@ void SandBoxController::StartPlay() {
   Sequence(this)
       .Append(AnchoredMoveTo(TopPanel, m_TargetPosition->AnchoredPosition(), kPanelSlideSeconds))
       .AppendCall({this, [this] {
-                     const auto store = DataScript::Instance();
-                     if (!(store ? store->isSandBoxTutorial : _isTutorialDone)) PointAtWanted();
+                     if (!IsTutorialDone()) PointAtWanted();
                    }});
 }
 
@@ -199,10 +198,9 @@ void SandBoxController::chekToys(int value) {
   if (spot->value == numberPreviousToys) {
     AudioController::PlaySound(kRightSpotSound);
     ++countRounds;
-    const auto store = DataScript::Instance();
-    if (!(store ? store->isSandBoxTutorial : _isTutorialDone)) {
+    if (!IsTutorialDone()) {
       TutorialScript::HideInstance();
-      if (store) store->isSandBoxTutorial = true;
+      if (const auto store = DataScript::Instance()) store->isSandBoxTutorial = true;
       _isTutorialDone = true;
       AudioController::PlaySound(kFirstFindLine);
     }
@@ -277,6 +275,13 @@ void SandBoxController::PlayAgain() {
   Reset();
   isPause = false;
   StartRoutine(BirdCalls());
+  // A game begun afresh before the first find is shown the way again.
+  if (!IsTutorialDone()) PointAtWanted();
+}
+
+bool SandBoxController::IsTutorialDone() const {
+  const auto store = DataScript::Instance();
+  return store ? store->isSandBoxTutorial : _isTutorialDone;
 }
 
 void SandBoxController::ExitButton() {

@@ -80,6 +80,8 @@ class SandBoxController final : public Game::ControllerBase {
   engine::Routine Flash(engine::Ref<Number> spot);
   engine::Routine ClosingLine();
   engine::Ref<Number> SpotAt(int index) const;
+  /// Whether the first find, which the finger leads to, has been made.
+  bool IsTutorialDone() const;
 
   // The scene
   engine::Ref<engine::RectTransform> TopPanel;
