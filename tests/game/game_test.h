@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/core/trace.h"
 #include "framework/module.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -20,6 +23,7 @@ class GameTest : public AppTest {
   void Configure(engine::AppOptions& options, engine::Registry& registry) override {
     options.scene = _firstScene;
     options.date += timeShift;
+    if (screenSize) options.size = *screenSize;
     QEL::Register(registry);
     Game::Register(registry);
   }
@@ -36,6 +40,16 @@ class GameTest : public AppTest {
     ASSERT_TRUE(Arrives(scene));
   }
 
+  /// Boots into the scene on a 4:3, a 16:9 and a 20:9 screen in turn, and checks it a second after each boot.
+  void OnEveryShape(const std::string& scene, const std::function<void(engine::Vec2 shape)>& check) {
+    for (const engine::Vec2& shape : {engine::Vec2(1024, 768), engine::Vec2(1280, 720), engine::Vec2(1600, 720)}) {
+      screenSize = shape;
+      BootInto(scene);
+      Play(1);
+      check(shape);
+    }
+  }
+
   /// The same, into a scene with these `objects`.
   void BootWith(const std::string& objects) {
     WriteContent("Test.scene.yaml", "objects: " + objects);
@@ -50,6 +64,8 @@ class GameTest : public AppTest {
 
   /// Moves the date of the next start.
   std::chrono::seconds timeShift{0};
+  /// The screen of the next start, when not the app's own.
+  std::optional<engine::Vec2> screenSize;
   /// The name of each sound that has started since the boot.
   std::vector<std::string> sounds;
 

@@ -5,6 +5,7 @@
 #include "games/beach-pool/blow-ring/blow_scaper_scene_controller.h"
 #include "games/beach-pool/blow-ring/enemie.h"
 #include "games/beach-pool/blow-ring/module.h"
+#include "playtest/sight.h"
 
 namespace BlowScaper {
 namespace {
@@ -101,6 +102,26 @@ TEST_F(BlowRingRace, TheFirstRingFillsInASwingAndWaitsForTheButtonWhileTheRivals
   EXPECT_THAT(sounds, Contains(testing::StartsWith("blow-ring-air-")));
   Play(1);
   EXPECT_TRUE(Racer("Racers/Panda").CurPower() > 0 || Velocity("Racers/Panda").x > 1);
+}
+
+// Seen from the waist up, whatever the ring's size, and with nothing of the screen's own over a lane.
+TEST_F(BlowRingRace, TheRidersShowAboveTheirRingsAndTheButtonLeavesTheLanesFree) {
+  const auto aboveTheRing = [](std::string_view racer) {
+    const engine::Rect rider = *playtest::OwnScreenRect(*Named(fmt::format("{}/Rider", racer)));
+    const engine::Rect ring = *playtest::OwnScreenRect(*Named(fmt::format("{}/Circle/Front", racer)));
+    return (rider.max.y - ring.max.y) / rider.Size().y;
+  };
+  Play(1);
+  EXPECT_GT(aboveTheRing("Racers/Nombo"), 0.65f) << "with the ring at its smallest";
+  ASSERT_TRUE(PlayUntil(ButtonShown, kCount + 2));
+  Play(0.6f);
+  EXPECT_GT(aboveTheRing("Racers/Nombo"), 0.65f) << "with the ring full";
+
+  float lanesTop = 0;
+  for (const auto* racer : {"Racers/Panda", "Racers/Nombo", "Racers/Rhino"})
+    lanesTop = std::max(lanesTop, playtest::OwnScreenRect(*Named(fmt::format("{}/Rider", racer)))->max.y);
+  for (const auto* control : {"Hud/ReleaseButton", "Hud/Gauge"})
+    EXPECT_GT(playtest::OwnScreenRect(*Named(control))->min.y, lanesTop) << control << " stands over a lane";
 }
 
 TEST_F(BlowRingRace, RivalsPumpAgainAfterEachStopAndAfterABombBeforeTheirRelease) {

@@ -1,3 +1,6 @@
+#include "engine/animation/skeleton_animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/localization/languages.h"
 #include "framework/scenes/scene_loader.h"
@@ -80,6 +83,18 @@ TEST(ResultVoice, TheMistakesChooseTheLine) {
   const std::vector<std::pair<int, std::string_view>> cases = {{0, "n-14"}, {2, "n-14"}, {3, "n-15"},
                                                                {5, "n-15"}, {6, "n-16"}, {12, "n-16"}};
   for (const auto& [mistakes, line] : cases) EXPECT_EQ(Manager::ResultLine(mistakes), line) << mistakes << " mistakes";
+}
+
+TEST_F(JuiceBar, TheBottlesAndTheParentsAreWholeOnEveryShapeOfScreen) {
+  OnEveryShape("CafeScene", [](Vec2 shape) {
+    const Rect view = Camera::Main()->View();
+    for (const auto* thing : {"Lime/Back", "Strawberry/Back", "Blueberry/Back", "Orange/Back",
+                              "Promenade/Picnic/Father", "Promenade/Picnic/Mother"}) {
+      const Rect seen = Named(thing)->Get<Renderer>()->Bounds();
+      EXPECT_TRUE(view.Contains(seen.min) && view.Contains(seen.max))
+          << thing << " is cut at " << shape.x << "x" << shape.y;
+    }
+  });
 }
 
 TEST_F(JuiceBar, TheBottlesDripToShowTheGameAndNothingCountsUntilItBegins) {
@@ -185,6 +200,45 @@ TEST_F(JuiceBar, AWholeGameCountsTheMissesAndEndsOnTheirVoice) {
   EXPECT_EQ(TimesHeard("n-15"), 1);
   EXPECT_EQ(TimesHeard("n-14") + TimesHeard("n-16"), 0);
   EXPECT_FALSE(Bar().GetHand().IsInGame());
+}
+
+TEST_F(JuiceBar, ACaughtDropIsOutOfSightBeforeItGoesBackUnderItsBottle) {
+  PlayWithoutHint();
+  Ref<Bottle> bottle;
+  ASSERT_TRUE(PlayUntil([&] { return (bottle = Dripping()) && !bottle->Drop()->IsFalling(); }, 10));
+  const auto drop = bottle->Drop();
+  const Vec2 mouth = drop->GetObject().Position();
+  const int caught = Bar().Caught();
+  TapBottle(bottle);
+  ASSERT_TRUE(PlayUntil([&] { return Bar().Caught() > caught; }, 10));
+  ASSERT_TRUE(PlayUntil([&] { return drop->GetObject().Position() == mouth; }, 2));
+  const Vec2 seen = drop->Get<SkeletonAnimation>()->Bounds().Size();
+  EXPECT_LT(seen.x * seen.y, 1e-4f) << "the drop shows as it jumps back from the glass";
+}
+
+TEST_F(JuiceBar, TheReplayButtonStartsAfreshWhileADropIsOnItsWay) {
+  Play(1);
+  TapOn("Hud/Replay");  // the intro's end starts the first game, and a replay now would start it a second time
+  PlayWithoutHint();
+  Play(3);
+  EXPECT_EQ(TimesHeard("n-58"), 1) << "the game was started twice";
+
+  ASSERT_TRUE(PlayUntil([] { return Bar().DropsStarted() >= 3 && Dripping()->Drop()->IsFalling(); }, 20));
+  const auto blue = std::ranges::find_if(
+      Bar().Bottles(), [](const Ref<Bottle>& each) { return each->Drop()->DropPosition() == ObjectPosition::blue; });
+  TapBottle(*blue);
+  Step();
+  TapOn("Hud/Replay");
+  EXPECT_EQ(Bar().DropsStarted(), 0);
+  Play(2.5f);
+  EXPECT_EQ(Bar().DropsStarted(), 0) << "a drop of the game left behind started the next one";
+  EXPECT_EQ(Bar().Mistakes(), 0);
+
+  ASSERT_TRUE(PlayUntil([] { return !Bar().IsPaused(); }, 10));
+  for (const auto& bottle : Bar().Bottles())
+    EXPECT_EQ(bottle->Drop()->AboveGlass(), bottle->Drop()->DropPosition() == ObjectPosition::pink);
+  ASSERT_TRUE(PlayUntil(IsFinished, 120));
+  EXPECT_EQ(Bar().Caught() + Bar().Mistakes(), 12);
 }
 
 TEST_F(JuiceBar, AReplayFillsTheBottlesAndCountsAfresh) {

@@ -1,6 +1,8 @@
 #include <map>
 #include <numeric>
 
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -49,6 +51,23 @@ class Sandbox : public test::GameTest {
 
   int TimesHeard(std::string_view name) const { return static_cast<int>(std::ranges::count(sounds, name)); }
 };
+
+// The children watch from the bottom corners, where only their feet may go below the screen's edge.
+TEST_F(Sandbox, TheToysTheSandAndTheChildrenFitEveryShapeOfScreen) {
+  OnEveryShape("SandBoxScene", [](Vec2 shape) {
+    const Rect view = Camera::Main()->View();
+    const std::string at = fmt::format(" at {}x{}", shape.x, shape.y);
+    for (const auto& spot : SandBoxController::Instance()->Spots()) {
+      const Rect seen = spot->GetObject().Get<Renderer>()->Bounds();
+      EXPECT_TRUE(view.Contains(seen.min) && view.Contains(seen.max)) << spot->GetObject().Name() << at;
+    }
+    EXPECT_LE(Named("Sand")->Get<Renderer>()->Bounds().min.y, view.min.y) << "the sand stops short" << at;
+    for (const auto* child : {"Orvik", "Nombo"}) {
+      const Rect seen = Named(child)->Get<Renderer>()->Bounds();
+      EXPECT_TRUE(seen.min.x >= view.min.x && seen.max.x <= view.max.x) << child << " is cut" << at;
+    }
+  });
+}
 
 TEST_F(Sandbox, LaysFifteenDifferentToysFiveInEachViewAndAsksForOne) {
   std::vector<int> kinds;
@@ -119,6 +138,47 @@ TEST_F(Sandbox, TheFingerShowsOnTheFirstGameAndFiveSecondsAfterEachFind) {
   Step();
   EXPECT_FALSE(FingerShown());
   EXPECT_EQ(TimesHeard("n-68"), 1) << "praise for the first find only";
+}
+
+TEST_F(Sandbox, AFoundToyIsShownOnceFlyingDownToItsSpot) {
+  AwaitPlay();
+  const auto spot = Box().SpotOf(Box().WantedKind());
+  const auto lying = spot->GetObject().Get<SpriteRenderer>()->GetPicture();
+  TapWanted();
+  Play(SandBoxController::kFlightSeconds / 2);
+  EXPECT_EQ(spot->GetObject().Get<SpriteRenderer>()->GetPicture(), lying) << "the spot showed the toy as well";
+  EXPECT_TRUE(Named("FlyingToy"));
+}
+
+TEST_F(Sandbox, TheReplayButtonLaysTheToysAfreshAndClearsThoseInFlight) {
+  Play(1);
+  TapOn("Hud/Replay");  // during the intro: its end starts the game
+  TapWanted();
+  Play(0.3f);
+  EXPECT_EQ(Box().CountRounds(), 0) << "the replay let play begin before the intro was over";
+
+  AwaitPlay();
+  ASSERT_TRUE(PlayUntil(FingerShown, 1));
+  TapOn("Hud/Replay");
+  Step();
+  EXPECT_TRUE(FingerShown()) << "a first game begun afresh lost its hint";
+  for (int find = 0; find < 3; ++find) {
+    TapWanted();
+    Play(SandBoxController::kFlightSeconds / 2);
+  }
+  TapOn("Hud/Replay");
+  Step();
+  EXPECT_FALSE(Stage::Find("FlyingToy", Search::All)) << "a toy of the game left behind is still in flight";
+  EXPECT_EQ(Counter(), "00/15");
+  EXPECT_EQ(Box().CountRounds(), 0);
+  for (const auto& spot : Box().Spots()) EXPECT_TRUE(spot->GetObject().IsActiveSelf());
+
+  for (int find = 0; find < SandBoxController::kWantedToys; ++find) {
+    TapWanted();
+    Play(0.5f);
+  }
+  ASSERT_TRUE(PlayUntil(IsFinished, 20));
+  EXPECT_EQ(Counter(), "07/15");
 }
 
 // The seventh find left nothing to ask for, and asking again drew from an empty list.

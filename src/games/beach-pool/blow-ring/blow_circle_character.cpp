@@ -32,6 +32,7 @@ void BlowCircleCharacter::Describe(Fields& fields) {
   fields.Optional("bonusEffect", bonusEffect);
   fields.Optional("upHeadStars", upHeadStars);
   fields.Optional("airParticle", airParticle);
+  fields.Optional("riderRise", _riderRise);
   fields.Optional("sadSounds", sadSounds);
   fields.Optional("joySounds", joySounds);
   fields.Optional("outflateSounds", outflateSounds);
@@ -44,6 +45,7 @@ void BlowCircleCharacter::Validate() const {
 
 void BlowCircleCharacter::Start() {
   startCircleScale = circle->LocalScale();
+  _riderRest = character->GetObject().LocalPosition().y;
   if (upHeadStars) upHeadStars->GetObject().SetActive(false);
   character->SetAnimation(0, kCalmAnimation, true);
 }
@@ -109,6 +111,12 @@ void BlowCircleCharacter::Update() {
     _onStop.Raise();
   }
   if (splashEffect) splashEffect->Stop();
+}
+
+void BlowCircleCharacter::LateUpdate() {
+  Object& rider = character->GetObject();
+  const float swell = circle->LocalScale().x - startCircleScale.x;
+  rider.SetLocalPosition({rider.LocalPosition().x, _riderRest + _riderRise * swell});
 }
 
 void BlowCircleCharacter::TakeBonus(const BonusEffect& bonusInfo) {

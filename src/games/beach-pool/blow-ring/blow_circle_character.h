@@ -54,6 +54,7 @@ class BlowCircleCharacter final : public engine::Component, public engine::Conta
   void Validate() const override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void ResizeCircle();
   void Unlock();
@@ -71,6 +72,9 @@ class BlowCircleCharacter final : public engine::Component, public engine::Conta
   engine::Ref<engine::ParticleSystem> bonusEffect;
   engine::Ref<engine::Animator> upHeadStars;
   engine::Ref<engine::ParticleSystem> airParticle;
+  /// How far the rider rises for each step of the ring's scale, so that she sits on the swelling ring and not in it.
+  float _riderRise = 0;
+  float _riderRest = 0;
   BonusEffect currentEffect;
   std::vector<std::string> sadSounds{"ep-vk-16", "ep-vk-17", "ep-vk-18"};
   std::vector<std::string> joySounds{"ep-vk-24", "ep-vk-29", "ep-vk-30", "ep-vk-32", "ep-ow-18", "ep-ow-16"};

@@ -167,6 +167,9 @@ Routine BlowScaperSceneController::Celebrate() {
 void BlowScaperSceneController::GameOver() {
   if (_isGameOver) return;
   _isGameOver = true;
+  // The clock may run out while the finish is cheered: the panel comes at once, without the ribbon.
+  StopAllRoutines();
+  finishText->SetActive(false);
   _gameTimer->NotDo();
   _water.Stop();
   HideControllButton();

@@ -36,6 +36,9 @@ void Bottle::Init(int count) {
 }
 
 void Bottle::Reset() {
+  // A drip that is still sinking the juice would otherwise pull it down again after the refill.
+  Tweens::Of(drink).Kill();
+  Tweens::Of(oval).Kill();
   LocalMoveYTo(drink, topPointDrink->LocalPosition().y, kRefillSeconds).SetEase(Ease::Linear);
   LocalMoveYTo(oval, startPositionOval, kRefillSeconds).SetEase(Ease::Linear);
   ScaleTo(oval, 1, kRefillSeconds).SetEase(Ease::Linear);

@@ -72,6 +72,11 @@ void Drop::Activate() {
   isActive = true;
 }
 
+void Drop::Deactivate() {
+  isActive = false;
+  BackToStart();
+}
+
 void Drop::AnimationDrop() {
   speedFallingDrop = kDemonstrationFallSpeed;
   dropAnimation->SetAnimation(0, kForming, false);

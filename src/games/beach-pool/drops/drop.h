@@ -34,6 +34,8 @@ class Drop final : public engine::Component {
 
   /// From now on it counts. A drop of the demonstration that is still on its way is put back first.
   void Activate();
+  /// Back under the mouth, and no longer counted, for a game that starts again.
+  void Deactivate();
   /// A drop of the demonstration: it falls and splashes, and nothing counts it.
   void AnimationDrop();
   /// Swells for the forming clip's length over the time scale, then falls at that speed.

@@ -172,6 +172,7 @@ Routine Manager::Demonstration() {
 }
 
 void Manager::startGame() {
+  _inIntro = false;
   SetTimerText("3");
   m_CoroutineDrop.Stop();
   _demonstrating = false;
@@ -182,9 +183,10 @@ Routine Manager::Begin() {
   co_await Game::Say(kReadyLine);
   MoveTo(hand->GetObject(), Vec3(_handStart, kHandDepth), kHandGlideSeconds).SetEase(Ease::InOutSine);
   co_await Seconds(kHandGlideSeconds);
+  // The glass starts under its own bottle alone: after a replay, the bottle that it stood under last no longer has it.
   for (const auto& bottle : bottles) {
     bottle->Drop()->Activate();
-    if (bottle->Drop()->DropPosition() == startHandPosition) bottle->Drop()->SetAboveGlass(true);
+    bottle->Drop()->SetAboveGlass(bottle->Drop()->DropPosition() == startHandPosition);
   }
   hand->StartGame();
   co_await Seconds(kFirstDropAfter);
@@ -279,8 +281,14 @@ void Manager::ShowCounters() {
 // Buttons
 
 void Manager::RepeatGame() {
+  // The intro's end starts the first game; a count-down as well would start it twice.
+  if (_inIntro) return;
   PlayAgain();
   StopAllRoutines();
+  Game::TutorialScript::HideInstance();
+  if (const auto store = DataScript::Instance()) store->currentDrop = nullptr;
+  // Drops still on their way belong to the game that is left.
+  for (const auto& bottle : bottles) bottle->Drop()->Deactivate();
   sequence = calculateSequence(dropsPerBottle);
   counterQuantityDrops = 0;
   counterQuantityMistakes = 0;

@@ -117,6 +117,8 @@ class Manager final : public Game::ControllerBase {
   int _caught = 0;
   int speedLevel = 0;
   bool _demonstrating = false;
+  /// The intro is still heard: the game starts by itself when it ends.
+  bool _inIntro = true;
   engine::RoutineHandle m_CoroutineDrop;
 };
 

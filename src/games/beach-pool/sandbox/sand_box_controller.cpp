@@ -94,13 +94,13 @@ Routine SandBoxController::AfterIntro() {
 }
 
 void SandBoxController::StartPlay() {
+  _hasStarted = true;
   isPause = false;
   StartRoutine(BirdCalls());
   Sequence(this)
       .Append(AnchoredMoveTo(TopPanel, m_TargetPosition->AnchoredPosition(), kPanelSlideSeconds))
       .AppendCall({this, [this] {
-                     const auto store = DataScript::Instance();
-                     if (!(store ? store->isSandBoxTutorial : _isTutorialDone)) PointAtWanted();
+                     if (!IsTutorialDone()) PointAtWanted();
                    }});
 }
 
@@ -175,6 +175,7 @@ void SandBoxController::PlayNextRound(int value) {
   if (value >= 0) {
     const auto spot = SpotAt(value);
     const auto picture = Instantiate(toy, {.position = kFlightStart});
+    _leftOver.push_back(picture);
     picture->Get<SpriteRenderer>()->SetPicture(imagesFullView.at(spot->value));
     MoveTo(picture, spot->GetObject().Position(), kFlightSeconds);
     ScaleTo(picture, kLandedScale, kFlightSeconds);
@@ -197,31 +198,19 @@ void SandBoxController::chekToys(int value) {
   if (spot->value == numberPreviousToys) {
     AudioController::PlaySound(kRightSpotSound);
     ++countRounds;
-    const auto store = DataScript::Instance();
-    if (!(store ? store->isSandBoxTutorial : _isTutorialDone)) {
+    if (!IsTutorialDone()) {
       TutorialScript::HideInstance();
-      if (store) store->isSandBoxTutorial = true;
+      if (const auto store = DataScript::Instance()) store->isSandBoxTutorial = true;
       _isTutorialDone = true;
       AudioController::PlaySound(kFirstFindLine);
     }
     TutorialScript::HideInstance();
     if (countRounds < kWantedToys) StartRoutine(Hint());
-    PopUp(spot);
+    if (_dig) Instantiate(_dig, {.position = spot->GetObject().Position()});
     _onFind.Raise();
     PlayNextRound(value);
   }
   if (countRounds >= kWantedToys) isPause = true;
-}
-
-// The toy comes out of the sand whole and hops, in a cloud of sand.
-void SandBoxController::PopUp(const Ref<Number>& spot) {
-  Object& place = spot->GetObject();
-  if (_dig) Instantiate(_dig, {.position = place.Position()});
-  place.Get<SpriteRenderer>()->SetPicture(imagesFullView.at(spot->value));
-  const float ground = place.LocalPosition().y;
-  Sequence(this)
-      .Append(LocalMoveYTo(place, ground + kHopHeight, kHopSeconds))
-      .Append(LocalMoveYTo(place, ground, kHopSeconds));
 }
 
 Routine SandBoxController::Hint() {
@@ -249,6 +238,7 @@ Routine SandBoxController::DigUp(Ref<Object> picture, Ref<Number> spot) {
 
 Routine SandBoxController::Flash(Ref<Number> spot) {
   const auto shine = Instantiate(flash, {.position = spot->GetObject().Position()});
+  _leftOver.push_back(shine);
   co_await Seconds(kSpotHidesAfterFlash);
   spot->GetObject().SetActive(false);
   Destroy(shine, kFlashLingers);
@@ -268,8 +258,16 @@ void SandBoxController::Dialog() {
 }
 
 void SandBoxController::PlayAgain() {
+  // Before the intro is over, its end starts the game by itself.
+  if (!_hasStarted) return;
   ControllerBase::PlayAgain();
   StopAllRoutines();
+  TutorialScript::HideInstance();
+  // Toys still in flight, and flashes still shining, belong to the game that is left.
+  for (const auto& thing : _leftOver) {
+    if (thing) Destroy(thing);
+  }
+  _leftOver.clear();
   for (const auto& spot : toysGO) {
     spot->GetObject().SetLocalRotation(0);
     spot->GetObject().SetActive(true);
@@ -277,6 +275,13 @@ void SandBoxController::PlayAgain() {
   Reset();
   isPause = false;
   StartRoutine(BirdCalls());
+  // A game begun afresh before the first find is shown the way again.
+  if (!IsTutorialDone()) PointAtWanted();
+}
+
+bool SandBoxController::IsTutorialDone() const {
+  const auto store = DataScript::Instance();
+  return store ? store->isSandBoxTutorial : _isTutorialDone;
 }
 
 void SandBoxController::ExitButton() {

@@ -35,9 +35,6 @@ class SandBoxController final : public Game::ControllerBase {
   static constexpr float kSpotHidesAfterFlash = 0.4f;
   static constexpr float kFlashLingers = 0.5f;
   static constexpr float kMaxTilt = 45;
-  /// A dug-up toy hops out of the sand.
-  static constexpr float kHopHeight = 0.45f;
-  static constexpr float kHopSeconds = 0.18f;
 
   /// The running scene's; may be empty.
   static engine::Ref<SandBoxController> Instance();
@@ -78,12 +75,13 @@ class SandBoxController final : public Game::ControllerBase {
   void Lay(const std::vector<engine::Asset<engine::Picture>>& view);
   void PointAtWanted();
   void ShowPanelPicture(int kind, bool shown);
-  void PopUp(const engine::Ref<Number>& spot);
   engine::Routine Hint();
   engine::Routine DigUp(engine::Ref<engine::Object> picture, engine::Ref<Number> spot);
   engine::Routine Flash(engine::Ref<Number> spot);
   engine::Routine ClosingLine();
   engine::Ref<Number> SpotAt(int index) const;
+  /// Whether the first find, which the finger leads to, has been made.
+  bool IsTutorialDone() const;
 
   // The scene
   engine::Ref<engine::RectTransform> TopPanel;
@@ -109,6 +107,9 @@ class SandBoxController final : public Game::ControllerBase {
   int countToys = 0;
   int numberPreviousToys = -1;
   bool _isTutorialDone = false;  ///< for a run without the game's data store
+  bool _hasStarted = false;      ///< the intro is over and play has begun
+  /// The flying toys and the flashes, which a replay clears away.
+  std::vector<engine::Ref<engine::Object>> _leftOver;
 };
 
 }  // namespace SandBox
