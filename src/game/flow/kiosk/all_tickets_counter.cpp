@@ -1,21 +1,13 @@
 #include "game/flow/kiosk/all_tickets_counter.h"
 
-#include "engine/core/global.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 
 namespace StartVideo {
 
 using namespace engine;
 
-namespace {
-
-struct PublishedCounter {
-  Ref<AllTicketsCounter> instance;
-};
-
-}  // namespace
-
-Ref<AllTicketsCounter> AllTicketsCounter::instance() { return Global<PublishedCounter>().instance; }
+Ref<AllTicketsCounter> AllTicketsCounter::instance() { return Game::Published<AllTicketsCounter>::Instance(); }
 
 void AllTicketsCounter::Describe(Fields& fields) {
   fields.Required("gold", goldCount);
@@ -23,7 +15,7 @@ void AllTicketsCounter::Describe(Fields& fields) {
 }
 
 void AllTicketsCounter::Start() {
-  Global<PublishedCounter>().instance = this;
+  Game::Published<AllTicketsCounter>::Publish(this);
   const auto data = Game::DataScript::Instance();
   UpdateValues(data->goldTicketsCount, data->silverTicketsCount);
 }

@@ -5,6 +5,7 @@
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/map/games.h"
 #include "game/flow/map/mini_games_menu_manager.h"
+#include "game/kit/helpers/published.h"
 
 using namespace engine;
 using QEL::Scenes;
@@ -14,13 +15,9 @@ namespace {
 
 constexpr float kTicketCheckDelay = 0.5f;
 
-struct PublishedMap {
-  Ref<MapController> instance;
-};
-
 }  // namespace
 
-Ref<MapController> MapController::Instance() { return Global<PublishedMap>().instance; }
+Ref<MapController> MapController::Instance() { return Game::Published<MapController>::Instance(); }
 
 void MapController::Describe(Fields& fields) {
   fields.Required("silvercTicketsCounter", silvercTicketsCounter);
@@ -31,7 +28,7 @@ void MapController::Describe(Fields& fields) {
   fields.Action("GoHome", this, &MapController::GoHome);
 }
 
-void MapController::Awake() { Global<PublishedMap>().instance = this; }
+void MapController::Awake() { Game::Published<MapController>::Publish(this); }
 
 void MapController::Start() {
   const Ref<DataScript> store = DataScript::Ensure();

@@ -5,6 +5,7 @@
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
 #include "game/kit/finger_hints/finger_manager.h"
+#include "game/kit/helpers/published.h"
 
 namespace Game {
 
@@ -16,13 +17,9 @@ namespace {
 constexpr std::string_view kAmbience = "fx-10";
 constexpr float kLeaveSeconds = 2;
 
-struct PublishedMenu {
-  Ref<MainMenuController> instance;
-};
-
 }  // namespace
 
-Ref<MainMenuController> MainMenuController::Instance() { return Global<PublishedMenu>().instance; }
+Ref<MainMenuController> MainMenuController::Instance() { return Game::Published<MainMenuController>::Instance(); }
 
 void MainMenuController::Describe(Fields& fields) {
   fields.Required("buttonPlay", _buttonPlay);
@@ -30,7 +27,7 @@ void MainMenuController::Describe(Fields& fields) {
 }
 
 void MainMenuController::Start() {
-  Global<PublishedMenu>().instance = this;
+  Game::Published<MainMenuController>::Publish(this);
   QEL_Tutorials::FingerManager::Init();
 
   const Ref<DataScript> store = DataScript::Ensure();

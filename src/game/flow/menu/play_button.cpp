@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 
 namespace Game {
 
@@ -13,13 +14,9 @@ namespace {
 
 constexpr float kGrowSeconds = 0.5f;
 
-struct PublishedButton {
-  Ref<PlayButton> instance;
-};
-
 }  // namespace
 
-Ref<PlayButton> PlayButton::Instance() { return Global<PublishedButton>().instance; }
+Ref<PlayButton> PlayButton::Instance() { return Game::Published<PlayButton>::Instance(); }
 
 void PlayButton::Describe(Fields& fields) {
   fields.Optional("IsGoldGame", IsGoldGame);
@@ -27,7 +24,7 @@ void PlayButton::Describe(Fields& fields) {
   fields.Optional("isRewardedButton", isRewardedButton);
 }
 
-void PlayButton::Awake() { Global<PublishedButton>().instance = this; }
+void PlayButton::Awake() { Game::Published<PlayButton>::Publish(this); }
 
 void PlayButton::Start() {
   InitSprite();

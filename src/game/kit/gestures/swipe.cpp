@@ -5,6 +5,7 @@
 #include "engine/device/screen.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "game/kit/helpers/published.h"
 
 namespace Game::Extensions {
 namespace {
@@ -22,7 +23,7 @@ constexpr float kUpright = 89;
 
 Swipe::Listeners& Swipe::Events() { return Global<Listeners>(); }
 
-Ref<Swipe> Swipe::Instance() { return Global<Ref<Swipe>>(); }
+Ref<Swipe> Swipe::Instance() { return Published<Swipe>::Instance(); }
 
 float Swipe::GetAngle(Vec2 from, Vec2 to) {
   const Vec2 travel = to - from;
@@ -35,7 +36,7 @@ void Swipe::Describe(Fields& fields) {
   fields.Action("StartWatchingSwipe", this, &Swipe::StartWatchingSwipe);
 }
 
-void Swipe::Awake() { Global<Ref<Swipe>>() = this; }
+void Swipe::Awake() { Published<Swipe>::Publish(this); }
 
 void Swipe::StartWatchingSwipe(float delay) {
   Log::Info("<color=black>StartWatchingSwipe</color>");

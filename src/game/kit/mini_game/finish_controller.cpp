@@ -5,6 +5,7 @@
 #include "framework/ads/ads_manager.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/tutorial_script.h"
 
 namespace Game {
@@ -21,7 +22,7 @@ constexpr float kTextGrowSeconds = 1.5f;
 
 }  // namespace
 
-Ref<FinishController> FinishController::Instance() { return Global<Ref<FinishController>>(); }
+Ref<FinishController> FinishController::Instance() { return Published<FinishController>::Instance(); }
 
 void FinishController::Describe(Fields& fields) {
   fields.Required("panel", m_Panel);
@@ -35,7 +36,7 @@ void FinishController::Describe(Fields& fields) {
 }
 
 void FinishController::Awake() {
-  Global<Ref<FinishController>>() = this;
+  Published<FinishController>::Publish(this);
   m_Panel->SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/tween/tweens.h"
+#include "game/kit/helpers/published.h"
 
 namespace Game {
 
@@ -21,7 +22,7 @@ constexpr char kLift[] = "Tap_Up";
 
 }  // namespace
 
-Ref<TutorialScript> TutorialScript::Instance() { return Global<Ref<TutorialScript>>(); }
+Ref<TutorialScript> TutorialScript::Instance() { return Published<TutorialScript>::Instance(); }
 
 void TutorialScript::HideInstance() {
   if (const auto finger = Instance()) finger->Hide();
@@ -34,9 +35,7 @@ void TutorialScript::Describe(Fields& fields) {
 
 void TutorialScript::Validate() const { m_Finger->RequireClips({kTap, kPress, kHold, kLift}); }
 
-void TutorialScript::Awake() {
-  if (!Instance()) Global<Ref<TutorialScript>>() = this;
-}
+void TutorialScript::Awake() { Published<TutorialScript>::PublishFirst(this); }
 
 void TutorialScript::Update() {
   if (!_target || !m_Finger) return;

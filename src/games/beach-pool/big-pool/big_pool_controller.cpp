@@ -7,6 +7,7 @@
 #include "framework/localization/language_audio.h"
 #include "game/flow/data_script.h"
 #include "game/kit/characters/character_appearence_loader.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/tutorial_script.h"
 
@@ -36,13 +37,9 @@ constexpr float kBreathAfterVoice = 0.2f;
 constexpr int kTopObstacleOrder = 15;
 constexpr int kCountdownSeconds = 3;
 
-struct Published {
-  Ref<BigPoolController> instance;
-};
-
 }  // namespace
 
-Ref<BigPoolController> BigPoolController::Instance() { return Global<Published>().instance; }
+Ref<BigPoolController> BigPoolController::Instance() { return Published<BigPoolController>::Instance(); }
 
 void BigPoolController::Describe(Fields& fields) {
   ControllerBase::Describe(fields);
@@ -72,7 +69,7 @@ void BigPoolController::Validate() const {
 }
 
 void BigPoolController::Start() {
-  Global<Published>().instance = this;
+  Published<BigPoolController>::Publish(this);
   Obstacle::ResetRace();
   if (const auto data = DataScript::Instance()) data->ChangeBackgroundMusic();
 

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/finish_controller.h"
 
 namespace BlowScaper {
@@ -17,15 +18,17 @@ constexpr char kCheerSound[] = "applause";
 constexpr char kWaterSound[] = "WaterLoop";
 constexpr float kWaterVolume = 0.2f;
 
-struct Published {
-  Ref<BlowScaperSceneController> instance;
+/// Whether a race is under way, for the racers to read.
+struct RaceState {
   bool isStart = false;
 };
 
 }  // namespace
 
-Ref<BlowScaperSceneController> BlowScaperSceneController::Instance() { return Global<Published>().instance; }
-bool BlowScaperSceneController::IsStart() { return Global<Published>().isStart; }
+Ref<BlowScaperSceneController> BlowScaperSceneController::Instance() {
+  return Game::Published<BlowScaperSceneController>::Instance();
+}
+bool BlowScaperSceneController::IsStart() { return Global<RaceState>().isStart; }
 
 void BlowScaperSceneController::Describe(Fields& fields) {
   ControllerBase::Describe(fields);
@@ -53,7 +56,7 @@ void BlowScaperSceneController::Describe(Fields& fields) {
 
 void BlowScaperSceneController::Awake() {
   scaleDirection = true;
-  Global<Published>().instance = this;
+  Game::Published<BlowScaperSceneController>::Publish(this);
 }
 
 void BlowScaperSceneController::OnEnable() {
@@ -72,7 +75,7 @@ void BlowScaperSceneController::OnDisable() {
 }
 
 void BlowScaperSceneController::Start() {
-  Global<Published>().isStart = false;
+  Global<RaceState>().isStart = false;
   if (const auto store = Game::DataScript::Instance()) store->ChangeBackgroundMusic();
   bonusIndicator->SetActive(false);
   finishText->SetActive(false);
@@ -85,7 +88,7 @@ Routine BlowScaperSceneController::CountDown() {
   AudioController::PlaySound(kCountLine);
   // The count's digits keep step with the line.
   co_await Timer(3, {this, [] {}});
-  Global<Published>().isStart = true;
+  Global<RaceState>().isStart = true;
   _water = AudioController::PlaySound(kWaterSound, AudioController::FX, kWaterVolume, true);
   ShowPowerBar();
 }

@@ -7,6 +7,7 @@
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
 #include "game/kit/characters/character_appearence_loader.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/helpers/skeleton_utils.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/narration.h"
@@ -43,13 +44,11 @@ constexpr float kChatterGap = 0.1f;
 constexpr float kQuietestSeconds = 0.5f;
 constexpr float kLongestQuietSeconds = 1.5f;
 
-struct Published {
-  Ref<RollerCoasterController> instance;
-};
-
 }  // namespace
 
-Ref<RollerCoasterController> RollerCoasterController::Instance() { return Global<Published>().instance; }
+Ref<RollerCoasterController> RollerCoasterController::Instance() {
+  return Published<RollerCoasterController>::Instance();
+}
 
 void RollerCoasterController::Describe(Fields& fields) {
   ControllerBase::Describe(fields);
@@ -75,7 +74,7 @@ void RollerCoasterController::Validate() const {
 }
 
 void RollerCoasterController::Start() {
-  Global<Published>().instance = this;
+  Published<RollerCoasterController>::Publish(this);
   QEL::ADS::AdsManager::HideSmallBanner();
   if (const auto store = DataScript::Instance()) store->ChangeBackgroundMusic();
 
