@@ -16,10 +16,14 @@ constexpr float kStroke = 160;
 
 Vec2 Way(Direction direction) {
   switch (direction) {
-    case Direction::left: return {-1, 0};
-    case Direction::right: return {1, 0};
-    case Direction::up: return {0, 1};
-    default: return {0, -1};
+    case Direction::left:
+      return {-1, 0};
+    case Direction::right:
+      return {1, 0};
+    case Direction::up:
+      return {0, 1};
+    default:
+      return {0, -1};
   }
 }
 

@@ -38,6 +38,8 @@ class Scene10 final : public engine::Component {
 
   /// The direction that a stroke of the finger fires, in screen points, if it fires one yet.
   static SwipeDirection ReadStroke(engine::Vec2 delta);
+  /// A flight motion of the list other than the last one, if the list has another; with none, the last one again.
+  static std::string NextFlight(std::vector<std::string> choice, const std::string& last);
 
   static engine::Ref<Scene10> Instance();
 

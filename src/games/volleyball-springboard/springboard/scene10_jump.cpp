@@ -169,12 +169,15 @@ Routine Scene10::WaitForJumperSwimAway(Ref<PlayerController> jumper) {
   }
 }
 
+std::string Scene10::NextFlight(std::vector<std::string> choice, const std::string& last) {
+  if (choice.empty()) return last;
+  if (choice.size() > 1) std::erase(choice, last);
+  return Random().Pick(choice);
+}
+
 std::string Scene10::GetRandomJumpFlyAnimation() {
-  std::vector<std::string> choice =
-      currentGameType == Scene10_GameType::down ? _jumpFlyDownAnimations : _jumpFlyUpAnimations;
-  if (choice.empty()) return _currentAnimation;
-  if (choice.size() > 1) std::erase(choice, _currentAnimation);
-  _currentAnimation = Random().Pick(choice);
+  _currentAnimation = NextFlight(
+      currentGameType == Scene10_GameType::down ? _jumpFlyDownAnimations : _jumpFlyUpAnimations, _currentAnimation);
   return _currentAnimation;
 }
 
