@@ -63,7 +63,7 @@ Routine StaticParamsCommon::AutoFade(std::string scene, bool /*isNeedAds*/) {
     Log::Warning("There is no scene '{}' to fade to", scene);
     co_return;
   }
-  QEL::SceneLoader::SwitchToScene(*target);
+  if (!QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) QEL::SceneLoader::SwitchToScene(*target);
 }
 
 Routine StaticParamsCommon::AutoFade() {
@@ -201,7 +201,9 @@ void StaticParamsCommon::ShowPhoto(const std::string& currentSceneName, const st
   Preferences::SetInt(currentSceneName + "_passed", 1);
 }
 
-void StaticParamsCommon::ToMap() { QEL::SceneLoader::SwitchToScene(QEL::Scenes::Map); }
+void StaticParamsCommon::ToMap() {
+  if (!QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) QEL::SceneLoader::SwitchToScene(QEL::Scenes::Map);
+}
 
 void StaticParamsCommon::LaunchFireworks() {
   const auto fireworks = Resources::Find<Template>("EffectsFireworks");

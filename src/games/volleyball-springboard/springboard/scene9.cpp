@@ -68,7 +68,9 @@ Routine Scene9::Process() {
     StaticParams::PushEffectFireworks();
   }
   co_await Seconds(kCheering);
-  QEL::SceneLoader::SwitchToScene(QEL::Scenes::JumpingFromSpringboardGame);
+  // Whoever left for the map meanwhile has the last word.
+  if (!QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel())
+    QEL::SceneLoader::SwitchToScene(QEL::Scenes::JumpingFromSpringboardGame);
 }
 
 Routine Scene9::JoyEffect(Ref<PlayerController> character) {
