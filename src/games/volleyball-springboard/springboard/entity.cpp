@@ -239,6 +239,11 @@ void EntityPlayer::Place(Ref<Entity> entity, Fit fit) {
   const float speed = fit == Fit::Quick ? kQuickFit : kScaleSpeed;
   const int limbDelta = 1;
   slot.targetScale = scale;
+  // Grows and turns into its fit over the next frames.
+  const auto ease = [&] {
+    StartRoutine(Scaled(item, scale, speed));
+    StartRoutine(Turned(item, turn));
+  };
 
   switch (part) {
     case EntityPart::Head:
@@ -246,8 +251,7 @@ void EntityPlayer::Place(Ref<Entity> entity, Fit fit) {
       if (fit == Fit::Load) {
         item.SetLocalRotation(turn);
       } else {
-        StartRoutine(Scaled(item, scale, speed));
-        StartRoutine(Turned(item, turn));
+        ease();
         slot.curParentPosition->SetLocalPosition(offset);
       }
       break;
@@ -255,8 +259,7 @@ void EntityPlayer::Place(Ref<Entity> entity, Fit fit) {
       SetOrderInLayer(item, slot.defaultOrderInLayer, limbDelta, slot.defaultOrderName);
       if (fit == Fit::Save) {
         StartRoutine(HideDefaultBodyWhenThere(entity));
-        StartRoutine(Scaled(item, scale, speed));
-        StartRoutine(Turned(item, turn));
+        ease();
       } else {
         slot.DefaultDress->SetActive(false);
         slot.curBodyNaked->SetActive(true);
@@ -264,8 +267,7 @@ void EntityPlayer::Place(Ref<Entity> entity, Fit fit) {
           item.SetLocalScale(scale);
           item.SetLocalRotation(turn);
         } else {
-          StartRoutine(Scaled(item, scale, speed));
-          StartRoutine(Turned(item, turn));
+          ease();
         }
       }
       slot.curParentPosition->SetLocalPosition(offset);
@@ -282,8 +284,7 @@ void EntityPlayer::Place(Ref<Entity> entity, Fit fit) {
       break;
     case EntityPart::Hand:
       SetOrderInLayer(item, slot.defaultOrderInLayer, fit == Fit::Quick ? -3 : 0, slot.defaultOrderName);
-      StartRoutine(Scaled(item, scale, speed));
-      StartRoutine(Turned(item, turn));
+      ease();
       slot.curParentPosition->SetLocalPosition(offset);
       break;
   }

@@ -66,6 +66,7 @@ void Scene10::Describe(Fields& fields) {
   fields.Required("scorePanel", _scorePanel);
   fields.Optional("tricks", list_Tricks);
   fields.Optional("splashes", list_Splashes);
+  fields.Optional("entrySplash", _entrySplash);
   fields.Optional("flySpeed", flySpeed);
   fields.Required("pedistal", m_Pedistal);
   fields.Optional("jumpAnimations", m_JumpAnimations);

@@ -137,6 +137,7 @@ class Scene10 final : public engine::Component {
   engine::Ref<Panel> _scorePanel;
   std::vector<TrickDescription> list_Tricks;
   std::vector<engine::Asset<engine::Template>> list_Splashes;
+  engine::Ref<engine::ParticleSystem> _entrySplash;
   float flySpeed = 5;
   engine::Ref<engine::Object> m_Pedistal;
   std::vector<std::string> m_JumpAnimations = {"JumpBump",       "JumpSwallow", "JumpDescent", "JumpDive",

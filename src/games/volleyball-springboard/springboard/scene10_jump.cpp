@@ -4,6 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
+#include "framework/audio/audio_controller.h"
 #include "games/volleyball-springboard/springboard/scene10.h"
 
 namespace JumpingFromSpringboard {
@@ -119,7 +120,16 @@ Routine Scene10::Rise(Ref<PlayerController> jumper, Vec2 target) {
 
 Routine Scene10::FallAndDive(Ref<PlayerController> jumper, float takeOffY) {
   const float diveY = trPointDive ? trPointDive->Position().y : takeOffY;
+  bool splashed = false;
   while (jumper && jumper->GetObject().Position().y > takeOffY - kSinkBelowTakeOff) {
+    if (!splashed && jumper->GetObject().Position().y <= _waterSurface->Position().y) {
+      splashed = true;
+      if (_entrySplash) {
+        _entrySplash->GetObject().SetX(jumper->GetObject().Position().x);
+        _entrySplash->Play();
+      }
+      QEL::AudioController::PlaySound("splash");
+    }
     if (jumper->GetObject().Position().y <= diveY) {
       HideResetRawTask();
       if (bIsSwipeEnabled) {
