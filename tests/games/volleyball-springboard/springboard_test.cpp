@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/volleyball-springboard/module.h"
@@ -169,6 +170,34 @@ TEST_F(SpringboardGame, AVisitEndsOnThePodiumWithTheStarsAndTheRecordsKept) {
   for (const std::string name : {"Nomby", "Orv", "Mom Dalia", "Dad Bruno"})
     EXPECT_GE(Preferences::GetInt(name + "_SB_Record"), 10) << name;
   EXPECT_THAT(sounds, testing::IsSupersetOf({"vk-66", "vk-114", "vk-62", "vk-72", "mv-2", "m-7", "mk-1", "vk-118"}));
+}
+
+TEST_F(SpringboardGame, LeavingInMidFlightAndComingBackStartsTheJumpsAfresh) {
+  BootInto("JumpingFromSpringboardGame");
+  ASSERT_TRUE(PlayUntil([] { return Scene10::Instance() && Game().GameType() == Scene10::Scene10_GameType::up; }, 20));
+  Strike(Key::Escape);
+  ASSERT_TRUE(Arrives("Map"));
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::JumpingFromSpringboardGame);
+  ASSERT_TRUE(Arrives("JumpingFromSpringboardGame"));
+  EXPECT_EQ(Game().GameType(), Scene10::Scene10_GameType::none);
+  EXPECT_TRUE(Game().JumpedPlayers().empty());
+  ASSERT_TRUE(PlayUntil(IsHeld, 20));
+  EXPECT_EQ(Jumper().playerType, PlayerType::mama);
+}
+
+TEST_F(SpringboardGame, TheWayInEndsInTheJumpsAndItsLampGoesOnAndOff) {
+  BootInto("JumpingFromSpringboardStart");
+  Play(0.5f);
+  const auto lamp = Named("Lampa")->Get<Animator>();
+  std::vector<std::string> states;
+  for (int i = 0; i < 3; ++i) {
+    TapOn("Lampa");
+    Step(2);
+    states.push_back(lamp->StateName());
+  }
+  EXPECT_EQ(states, (std::vector<std::string>{"anim", "anim 0", "anim"}));
+  EXPECT_TRUE(PlayUntil([] { return Stage::ActiveScene() == "JumpingFromSpringboardGame"; }, 20));
+  EXPECT_THAT(sounds, testing::IsSupersetOf({"vk-65", "фейерверки"}));
 }
 
 class SpringboardOutfits : public SpringboardGame {
