@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/preferences.h"
+#include "game/flow/data_script.h"
 #include "game/game_test.h"
 #include "games/volleyball-springboard/module.h"
 #include "games/volleyball-springboard/volleyball/kit.h"
@@ -32,7 +34,10 @@ class MiniGameKit : public test::GameTest {
       {name: Here, at: [0, 0]},
       {name: Stack, SpriteRenderer: {picture: springboard/pool/ball, order: 5}, children: [
          {name: Hidden, active: false, SpriteRenderer: {picture: springboard/pool/ball, order: 1}}]},
-      {name: Bare}])");
+      {name: Bare},
+      {name: Volley, at: [0, 2], Animator: {parameters: {Walk: false, IdleTalking: false}, clips: {Stand: {}}},
+       Volleyball.PlayerController: {playerType: orvik}},
+      {name: VolleyPoint, at: [3, 2]}])");
   }
   static JumpingFromSpringboard::PlayerController& Jumper() {
     return *Named("Jumper")->Get<JumpingFromSpringboard::PlayerController>();
@@ -101,6 +106,37 @@ TEST_F(MiniGameKit, ASpringboardWalkerArrivesAndWalksOnTheSpotUntilStopped) {
   EXPECT_FALSE(Jumper().WalkCheck());
 }
 
+TEST_F(MiniGameKit, AVolleyballWalkerHoldsItsWalkingFlagOnlyWhileItWalks) {
+  auto& walker = *Named("Volley")->Get<Volleyball::PlayerController>();
+  const auto animator = Named("Volley")->Get<Animator>();
+  walker.Walk("VolleyPoint");
+  Step(2);
+  EXPECT_TRUE(animator->GetBool("Walk"));
+  EXPECT_TRUE(PlayUntil([&] { return !walker.WalkCheck(); }, 3));
+  EXPECT_FALSE(animator->GetBool("Walk"));
+  EXPECT_EQ(Named("Volley")->Position(), Vec2(3, 2));
+}
+
+TEST_F(MiniGameKit, ATrackKeepsRealTimeAtItsPitchWhateverTheTimeScale) {
+  const auto clip = QEL::AudioController::GetSound("vk-65");
+  ASSERT_TRUE(clip);
+  Time::SetScale(0);
+  const auto track = SoundTrack::PlaySound<JumpingFromSpringboard::SoundTrack>(clip, 1, 2, 0, 0);
+  ASSERT_TRUE(track);
+  const float start = Time::Now(Clock::Real);
+  EXPECT_TRUE(PlayUntil([&] { return !track; }, 10));
+  EXPECT_NEAR(Time::Now(Clock::Real) - start, clip->Length() / 2, 0.1f);
+  Time::SetScale(1);
+
+  // A jump past the end wraps round and tells of the pass.
+  const auto looped = SoundTrack::PlaySound<JumpingFromSpringboard::SoundTrack>(clip, 1, 1, -1, 0);
+  float passed = -1;
+  looped->complete_action.Add({kForever, [&](SoundTrack&, float offset) { passed = offset; }});
+  looped->setTimePosition(clip->Length() + 1);
+  EXPECT_NEAR(passed, 1, 1e-3f);
+  EXPECT_NEAR(looped->time_position(), 1, 1e-3f);
+}
+
 TEST_F(MiniGameKit, GrowingOnAWalkOfNoLengthTakesTheSizeAtOnceEvenInAPause) {
   Time::SetScale(0);
   Step();
@@ -158,6 +194,17 @@ TEST_F(MiniGameKit, AFadeTakesASecondToNothingAndOneWithNothingToFadeEndsAtOnce)
     *done = true;
   }(&bare));
   EXPECT_TRUE(bare);
+}
+
+TEST_F(MiniGameKit, APhotoWithNoFlashToShowStillTellsTheMapAndGoesThere) {
+  Named("Stack")->Get<SpriteRenderer>()->StartRoutine(
+      JumpingFromSpringboard::StaticParams::Photo("JumpingFromSpringboardGame", "SpringboardPhoto"));
+  EXPECT_TRUE(Game::DataScript::sIsReturnPhotoNeed());
+  EXPECT_EQ(Game::DataScript::sScenePhotoName(), "JumpingFromSpringboardGame");
+  EXPECT_EQ(Preferences::GetInt("SpringboardPhoto"), 1);
+  EXPECT_EQ(Preferences::GetInt("JumpingFromSpringboardGame_passed"), 1);
+  EXPECT_THAT(sounds, testing::Contains("звук фотоаппарата"));
+  EXPECT_TRUE(Arrives("Map"));
 }
 
 TEST_F(MiniGameKit, AShuffleHoldsEachNumberOnce) {
