@@ -112,21 +112,21 @@ TEST_F(SpringboardGame, TheFirstJumperWaitsInTheAirForTheRightSwipeAndOnlyThatSc
   EXPECT_TRUE(PlayUntil([height] { return Named("Nombo_mama")->Position().y > height + 5; }, 2));
 }
 
-TEST_F(SpringboardGame, TheLessonsButtonLetsTheHeldJumperGoOnWithoutWalkingInTheAir) {
-  BootPatched({{"      flySpeed: 5\n", "      flySpeed: 5\n      buttonPauseTutorial: Skip\n"},
-               {"  - name: FadeCanvas\n",
-                "  - {name: Skip, active: false, at: [0, 200], RectTransform: {anchor: Bottom, size: [160, 160]}, "
-                "Image: springboard/pool/arrow-ring, Button: {}, Canvas: {order: 95}}\n  - name: FadeCanvas\n"}});
+TEST_F(SpringboardGame, ATapOnTheHeldJumperLetsItGoOnAfterAWhileWithoutWalkingInTheAir) {
+  BootInto("JumpingFromSpringboardGame");
   ASSERT_TRUE(PlayUntil(IsHeld, 20));
   Step(2);
-  EXPECT_TRUE(Named("Skip")->IsActiveSelf());
+  EXPECT_TRUE(Named("Help")->IsActiveSelf());
   EXPECT_TRUE(Named("Finger")->IsActiveSelf());
+  EXPECT_FALSE(Named("Help")->Get<Button>()->IsInteractable());
 
-  Named("Skip")->Get<Button>()->OnClick().Raise();
+  Play(7.5f);
+  ASSERT_TRUE(Named("Help")->Get<Button>()->IsInteractable());
+  TapOn("Help");
   EXPECT_FALSE(Game().IsHeldForTutorial());
   EXPECT_FALSE(Jumper().WalkCheck());
   EXPECT_FALSE(Named("Finger")->IsActiveSelf());
-  EXPECT_FALSE(Named("Skip")->IsActiveSelf());
+  EXPECT_FALSE(Named("Help")->IsActiveSelf());
   const float height = Jumper().GetObject().Position().y;
   EXPECT_TRUE(PlayUntil([&] { return Jumper().GetObject().Position().y > height + 1; }, 2));
 }

@@ -58,7 +58,7 @@ Scene10::SwipeDirection Scene10::ReadStroke(Vec2 delta) {
 float Scene10::GetAngle(Vec2 from, Vec2 to) { return RadToDegree(std::atan((to.y - from.y) / (to.x - from.x))); }
 
 void Scene10::ReadSwipe() {
-  if (Pointer::WentDown() && !Pointer::IsOnInterface()) {
+  if (Pointer::WentDown()) {
     currentPos = Pointer::Position();
     activeInput = true;
   }
