@@ -22,12 +22,13 @@ constexpr float kSaid = -1;
 
 void PlayerController::Describe(Fields& fields) { TwinKit::PlayerController::Describe(fields); }
 
-void PlayerController::Awake() { animPlayer = Get<SkeletonAnimation>(); }
-
-void PlayerController::Start() {
-  TwinKit::PlayerController::Start();
+// It stands idle from the moment it wakes, so that a scene may pose it as it starts.
+void PlayerController::Awake() {
+  animPlayer = Get<SkeletonAnimation>();
   if (animPlayer) animPlayer->SetAnimation(0, kIdle, true);
 }
+
+void PlayerController::Start() { TwinKit::PlayerController::Start(); }
 
 void PlayerController::OnWalkStart() {
   if (animPlayer) animPlayer->SetAnimation(0, kWalk, true);
