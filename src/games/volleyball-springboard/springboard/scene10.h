@@ -115,6 +115,7 @@ class Scene10 final : public engine::Component {
   std::vector<engine::Ref<PlayerController>> Family() const;
   void Pose(const engine::Ref<PlayerController>& player, std::string_view clip);
   void LogTrick(size_t index) const;
+  void Swiped(SwipeDirection direction, size_t trickToLog);
 
   // Set by the scene.
   engine::Ref<engine::Image> _fadeImage;

@@ -150,26 +150,16 @@ void Scene10::LogTrick(size_t index) const {
   if (index < list_Tricks.size()) Log::Info("{}", list_Tricks[index].trickName);
 }
 
-void Scene10::Right() {
+void Scene10::Swiped(SwipeDirection direction, size_t trickToLog) {
   AudioController::PlaySound("swipe");
-  LogTrick(0);
-  DoTrick(SwipeDirection::right);
+  LogTrick(trickToLog);
+  DoTrick(direction);
 }
-void Scene10::Left() {
-  AudioController::PlaySound("swipe");
-  LogTrick(1);
-  DoTrick(SwipeDirection::left);
-}
-void Scene10::Up() {
-  AudioController::PlaySound("swipe");
-  LogTrick(2);
-  DoTrick(SwipeDirection::up);
-}
-void Scene10::Down() {
-  AudioController::PlaySound("swipe");
-  LogTrick(3);
-  DoTrick(SwipeDirection::down);
-}
+
+void Scene10::Right() { Swiped(SwipeDirection::right, 0); }
+void Scene10::Left() { Swiped(SwipeDirection::left, 1); }
+void Scene10::Up() { Swiped(SwipeDirection::up, 2); }
+void Scene10::Down() { Swiped(SwipeDirection::down, 3); }
 void Scene10::Hit() {
   LogTrick(4);
   DoTrick(SwipeDirection::none);
