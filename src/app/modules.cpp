@@ -15,6 +15,7 @@
 #include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
 #include "games/slide-river/rescue-tower/module.h"
+#include "games/volleyball-springboard/module.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ engine::Registry AllModules() {
   RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
   BlowScaper::Register(registry);
+  JumpingFromSpringboard::Register(registry);
+  Volleyball::Register(registry);
   return registry;
 }
 
