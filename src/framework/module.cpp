@@ -1,5 +1,6 @@
 #include "framework/module.h"
 
+#include "framework/ads/module.h"
 #include "framework/audio/module.h"
 #include "framework/bundles/module.h"
 #include "framework/core/module.h"
@@ -15,6 +16,7 @@ void Register(engine::Registry& registry) {
   RegisterUi(registry);
   RegisterAudioCore(registry);
   RegisterBundles(registry);
+  RegisterAds(registry);
 }
 
 }  // namespace QEL

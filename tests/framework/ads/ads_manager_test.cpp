@@ -1,0 +1,132 @@
+#include "engine/storage/preferences.h"
+#include "framework/ads/ads_test.h"
+#include "framework/ads/interstitial_offers.h"
+#include "framework/analytics/ads_interop.h"
+
+namespace QEL::ADS {
+namespace {
+
+using namespace engine;
+using test::FakeAdManager;
+
+class AdsManagerTest : public test::AdsTest {};
+
+TEST_F(AdsManagerTest, BeforeTheNetworkStartsAnInterstitialStillClosesInTheNextFrame) {
+  int closed = 0;
+  AdsManager::OnInterstitialClosed().Add({kForever, [&] { ++closed; }});
+  AdsManager::ShowInterstitial();
+  EXPECT_TRUE(TookError("Show Interstitial failed: Ads Manager bridge not created"));
+  EXPECT_EQ(closed, 0) << "never inside the request";
+  Step();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(AdsInterop::IsFullscreenAdVisible());
+}
+
+TEST_F(AdsManagerTest, TheNetworkStartsMutedWhenTheGameWasMutedBeforeIt) {
+  AdsInterop::SetMuteSounds(true);
+  Started();
+  EXPECT_TRUE(network->mutedAtStart);
+  AdsInterop::SetMuteSounds(false);
+  EXPECT_FALSE(network->settings.muteSounds);
+}
+
+TEST_F(AdsManagerTest, AnInterstitialShowsBehindTheFadeOnlyAfterAllowedScenes) {
+  FakeAdManager& ads = Started();
+  ads.ready.insert(AdType::Interstitial);
+  EXPECT_EQ(Visit("Map"), "Map");
+  EXPECT_TRUE(ads.shown.empty()) << "none on leaving the menu";
+
+  SceneLoaderBase::SwitchToScene("WaterSlide");
+  EXPECT_FALSE(Settle()) << "the transition waits for the ad";
+  EXPECT_EQ(ads.shown, std::vector{AdType::Interstitial});
+  ads.Close(AdType::Interstitial);
+  EXPECT_TRUE(Settle());
+  EXPECT_EQ(Stage::ActiveScene(), "WaterSlide");
+}
+
+TEST_F(AdsManagerTest, AShowThatFailsAtOnceNeverLeavesTheScreenDark) {
+  FakeAdManager& ads = Started();
+  ads.ready.insert(AdType::Interstitial);
+  ads.failAtOnce = true;
+  Visit("Map");
+  EXPECT_EQ(Visit("WaterSlide"), "WaterSlide");
+  EXPECT_EQ(ads.shown.size(), 1);
+}
+
+TEST_F(AdsManagerTest, TheShopGateCanLimitInterstitialsToListedTransitions) {
+  FakeAdManager& ads = Started();
+  ads.ready.insert(AdType::Interstitial);
+  InterstitialAdsShopOffer shop;
+  EXPECT_EQ(shop.TryShow("Map", "WaterSlide"), OfferReply::Skipped) << "as made, it restricts nothing";
+  shop.isAllowedInterstitial = false;
+  EXPECT_EQ(shop.TryShow("Map", "WaterSlide"), OfferReply::ShownNoAds);
+  shop.AddSceneToAllowedInterstitialTransition(Scenes::Map, Scenes::SmallPoolScene);
+  EXPECT_EQ(shop.TryShow("Map", "SmallPoolScene"), OfferReply::Skipped);
+  EXPECT_EQ(shop.TryShow("SmallPoolScene", "Map"), OfferReply::ShownNoAds);
+}
+
+struct RewardCase {
+  const char* name;
+  std::function<void(test::FakeAdManager&)> end;
+  const char* heard;
+};
+
+TEST_F(AdsManagerTest, ARewardedAdCallsExactlyOneListener) {
+  const RewardCase cases[] = {
+      {"watched to its end", [](auto& ads) { ads.Close(AdType::Rewarded, true); }, "success"},
+      {"closed early", [](auto& ads) { ads.Close(AdType::Rewarded); }, "fail"},
+      {"failed to show", [](auto& ads) { ads.Events(AdType::Rewarded).failedToShow.Raise("gone"); }, "fail"},
+  };
+  FakeAdManager& ads = Started();
+  ads.ready.insert(AdType::Rewarded);
+  for (const RewardCase& each : cases) {
+    std::string heard;
+    EXPECT_TRUE(AdsManager::TryShowRewardedVideoAd({kForever, [&] { heard += "success"; }},
+                                                   {kForever, [&] { heard += "fail"; }}))
+        << each.name;
+    each.end(ads);
+    Step();
+    EXPECT_EQ(heard, each.heard) << each.name;
+    EXPECT_FALSE(AdsInterop::IsFullscreenAdVisible()) << each.name;
+  }
+}
+
+TEST_F(AdsManagerTest, ARewardedRequestDuringAnInterstitialFailsAndJoinsNoLaterAd) {
+  FakeAdManager& ads = Started();
+  ads.ready = {AdType::Interstitial, AdType::Rewarded};
+  AdsManager::ShowInterstitial();
+  std::string heard;
+  EXPECT_FALSE(AdsManager::TryShowRewardedVideoAd({kForever, [&] { heard += "success"; }},
+                                                  {kForever, [&] { heard += "fail"; }}));
+  EXPECT_TRUE(heard.empty());
+  Step();
+  EXPECT_EQ(heard, "fail");
+  EXPECT_TRUE(AdsInterop::IsFullscreenAdVisible()) << "the interstitial keeps the screen";
+
+  ads.Close(AdType::Interstitial);
+  AdsManager::ShowRewardedVideoAd();
+  ads.Close(AdType::Rewarded, true);
+  Step();
+  EXPECT_EQ(heard, "fail") << "a later rewarded ad calls neither";
+}
+
+TEST_F(AdsManagerTest, WithRewardedAdsOffTheRewardIsGrantedWithoutOne) {
+  AdsInterop::SetEnabledAds(AdTypeFlags::Small | AdTypeFlags::Interstitial);
+  std::string heard;
+  EXPECT_TRUE(AdsManager::TryShowRewardedVideoAd({kForever, [&] { heard += "success"; }},
+                                                 {kForever, [&] { heard += "fail"; }}));
+  Step();
+  EXPECT_EQ(heard, "success");
+}
+
+TEST_F(AdsManagerTest, RemembersWhichNetworkServedEachKind) {
+  FakeAdManager& ads = Started();
+  EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdType::Interstitial), "");
+  ads.Impression(AdType::Interstitial, "Gulls");
+  ads.Impression(AdType::Rewarded, "Gulls", "c-7");
+  EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdType::Interstitial), "Gulls");
+  EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdType::Rewarded), "Gulls(c-7)");
+}
+
+}  // namespace
+}  // namespace QEL::ADS
