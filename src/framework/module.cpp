@@ -5,6 +5,7 @@
 #include "framework/bundles/module.h"
 #include "framework/core/module.h"
 #include "framework/localization/module.h"
+#include "framework/rateme/module.h"
 #include "framework/ui/module.h"
 
 namespace QEL {
@@ -17,6 +18,7 @@ void Register(engine::Registry& registry) {
   RegisterAudioCore(registry);
   RegisterBundles(registry);
   RegisterAds(registry);
+  RegisterRateMe(registry);
 }
 
 }  // namespace QEL

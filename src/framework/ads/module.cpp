@@ -6,6 +6,7 @@
 #include "framework/ads/small_banner_lifecycle.h"
 #include "framework/analytics/analytics_service_sink.h"
 #include "framework/analytics/config_service.h"
+#include "framework/store/in_app_update.h"
 
 namespace QEL {
 
@@ -13,6 +14,7 @@ using namespace engine;
 using namespace ADS;
 
 void RegisterAds(Registry& registry) {
+  registry.OnStartUp(StartUp::BeforeFirstScene, &InAppUpdate::Init);
   registry.OnStartUp(StartUp::AfterFirstScene, &SmallBannerLifecycle::StaticAwake);
   registry.OnStartUp(StartUp::AfterFirstScene, &AdsManager::AwakeManager);
   registry.Add(SceneManagement::InitializeSceneOffer::Of<InterstitialAdsShopOffer>());
