@@ -4,6 +4,7 @@
 #include "framework/audio/module.h"
 #include "framework/bundles/module.h"
 #include "framework/core/module.h"
+#include "framework/devmenu/module.h"
 #include "framework/localization/module.h"
 #include "framework/rateme/module.h"
 #include "framework/ui/module.h"
@@ -19,6 +20,7 @@ void Register(engine::Registry& registry) {
   RegisterBundles(registry);
   RegisterAds(registry);
   RegisterRateMe(registry);
+  RegisterDevMenu(registry);
 }
 
 }  // namespace QEL

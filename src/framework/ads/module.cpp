@@ -2,10 +2,12 @@
 
 #include "engine/registry.h"
 #include "framework/ads/ads_manager.h"
+#include "framework/ads/hidden_menu_ads_extension.h"
 #include "framework/ads/interstitial_offers.h"
 #include "framework/ads/small_banner_lifecycle.h"
 #include "framework/analytics/analytics_service_sink.h"
 #include "framework/analytics/config_service.h"
+#include "framework/devmenu/hidden_menu_extension.h"
 #include "framework/store/in_app_update.h"
 
 namespace QEL {
@@ -20,6 +22,14 @@ void RegisterAds(Registry& registry) {
   registry.Add(SceneManagement::InitializeSceneOffer::Of<InterstitialAdsShopOffer>());
   registry.Add(SceneManagement::InitializeSceneOffer::Of<InterstitialAdsOffer>());
   registry.OnStartUp(StartUp::AfterFirstScene, &AnalyticsLog::AnalyticsServiceSink::Subscribe);
+
+  using Extension = Utility::HiddenMenuExtension;
+  registry.Add(Extension{.method = &HiddenMenuAdsExtension::AddDebugModeToggle});
+  registry.Add(
+      Extension{.type = Extension::Kind::BuildInfo, .priority = 100, .info = &HiddenMenuAdsExtension::AddAdsInfo});
+  registry.Add(
+      Extension{.type = Extension::Kind::GUIBlock, .priority = -100, .block = &HiddenMenuAdsExtension::OnCreateMenu});
+  registry.Add(Extension{.type = Extension::Kind::OnClosed, .closed = &HiddenMenuAdsExtension::OnClosedMenu});
   registry.Add(Services::RemoteConfig::ServiceFactory{[] { return std::make_shared<CloudServices::ConfigService>(); }});
 }
 

@@ -18,6 +18,8 @@ struct QELSettingsData {
   std::string ios_policy_url;
   std::string android_terms_url;
   std::string ios_terms_url;
+  /// The digits that open the developer menu's gate. Without them the hidden spot does nothing at all.
+  std::string hidden_menu_access_code;
 
   std::string click_btn_sound = "Button - Click";
   bool audio_controller_debug = false;
