@@ -1,12 +1,15 @@
 #include "framework/ads/module.h"
 
+#include "engine/device/device.h"
 #include "engine/registry.h"
+#include "engine/services/local_ad_network.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/ads/hidden_menu_ads_extension.h"
 #include "framework/ads/interstitial_offers.h"
 #include "framework/ads/small_banner_lifecycle.h"
 #include "framework/analytics/analytics_service_sink.h"
 #include "framework/analytics/config_service.h"
+#include "framework/core/settings.h"
 #include "framework/devmenu/hidden_menu_extension.h"
 #include "framework/store/in_app_update.h"
 
@@ -15,7 +18,22 @@ namespace QEL {
 using namespace engine;
 using namespace ADS;
 
+namespace {
+
+/// Phones and tablets show our own network's ads; a desktop has no network and shows none.
+std::shared_ptr<AdNetwork> LocalNetwork() {
+  if (!Device::IsMobile()) return nullptr;
+  const QELSettingsData& settings = QELSettings::Settings();
+  LocalAdNetwork::Options options{.folder = settings.local_ads_folder};
+  if (settings.local_ads_mode == "no-fill") options.mode = LocalAdNetwork::Mode::NoFill;
+  if (settings.local_ads_mode == "fail") options.mode = LocalAdNetwork::Mode::Fail;
+  return std::make_shared<LocalAdNetwork>(std::move(options));
+}
+
+}  // namespace
+
 void RegisterAds(Registry& registry) {
+  registry.Add(BackEnd<AdNetwork>{&LocalNetwork});
   registry.OnStartUp(StartUp::BeforeFirstScene, &InAppUpdate::Init);
   registry.OnStartUp(StartUp::AfterFirstScene, &SmallBannerLifecycle::StaticAwake);
   registry.OnStartUp(StartUp::AfterFirstScene, &AdsManager::AwakeManager);

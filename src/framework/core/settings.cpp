@@ -33,6 +33,8 @@ void QELSettingsData::Describe(Fields& fields) {
   fields.Optional("ios_policy_url", ios_policy_url);
   fields.Optional("android_terms_url", android_terms_url);
   fields.Optional("hidden_menu_access_code", hidden_menu_access_code);
+  fields.Optional("local_ads_folder", local_ads_folder);
+  fields.Optional("local_ads_mode", local_ads_mode);
   fields.Optional("ios_terms_url", ios_terms_url);
   fields.Optional("click_btn_sound", click_btn_sound);
   fields.Optional("audio_controller_debug", audio_controller_debug);

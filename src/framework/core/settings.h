@@ -20,6 +20,10 @@ struct QELSettingsData {
   std::string ios_terms_url;
   /// The digits that open the developer menu's gate. Without them the hidden spot does nothing at all.
   std::string hidden_menu_access_code;
+  /// On a phone or a tablet, the folder of pictures that our own ad network shows; empty for none, so no ads.
+  std::string local_ads_folder;
+  /// "fill", or "no-fill" or "fail" to try how the game copes without ads.
+  std::string local_ads_mode = "fill";
 
   std::string click_btn_sound = "Button - Click";
   bool audio_controller_debug = false;
