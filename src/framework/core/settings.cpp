@@ -33,6 +33,12 @@ void QELSettingsData::Describe(Fields& fields) {
   fields.Optional("ios_policy_url", ios_policy_url);
   fields.Optional("android_terms_url", android_terms_url);
   fields.Optional("hidden_menu_access_code", hidden_menu_access_code);
+  fields.Optional("android_store_host", android_store_host);
+  fields.Optional("ios_store_host", ios_store_host);
+  fields.Optional("ios_lookup_host", ios_lookup_host);
+  fields.Optional("ios_dynamic_link_prefix", ios_dynamic_link_prefix);
+  fields.Optional("ios_dynamic_link_domain", ios_dynamic_link_domain);
+  fields.Optional("publisher_site_url", publisher_site_url);
   fields.Optional("local_ads_folder", local_ads_folder);
   fields.Optional("local_ads_mode", local_ads_mode);
   fields.Optional("ios_terms_url", ios_terms_url);

@@ -20,6 +20,15 @@ struct QELSettingsData {
   std::string ios_terms_url;
   /// The digits that open the developer menu's gate. Without them the hidden spot does nothing at all.
   std::string hidden_menu_access_code;
+  // The public app stores, as "https://host", and our publisher's own pages. Empty ones are never asked.
+  std::string android_store_host;
+  std::string ios_store_host;
+  std::string ios_lookup_host;
+  /// The host of the dynamic-link service for iOS store links is this prefix, the app's id and this domain.
+  std::string ios_dynamic_link_prefix;
+  std::string ios_dynamic_link_domain;
+  /// What `OpenURL` opens when a scene names no page.
+  std::string publisher_site_url;
   /// On a phone or a tablet, the folder of pictures that our own ad network shows; empty for none, so no ads.
   std::string local_ads_folder;
   /// "fill", or "no-fill" or "fail" to try how the game copes without ads.

@@ -12,7 +12,7 @@ namespace QEL {
 using namespace Utility;
 
 void RegisterDevMenu(engine::Registry& registry) {
-  registry.Components<HiddenInformation, TestHelper, OpenURL, OpenPolicyURL>();
+  registry.Components<HiddenInformation, TestHelper, OpenURL, OpenPolicyURL, UpdateAppButton>();
   registry.Add(HiddenMenuExtension{.type = HiddenMenuExtension::Kind::BuildInfo,
                                    .info = &RateMePlugin::RataMeBaseOffer::AddRateMeInfoToHiddenMenu});
 }

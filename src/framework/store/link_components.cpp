@@ -9,7 +9,8 @@ namespace QEL {
 using namespace engine;
 
 void OpenURL::Describe(Fields& fields) {
-  fields.Required("URL", _url);
+  _url = QELSettings::Settings().publisher_site_url;
+  fields.Optional("URL", _url);
   fields.Optional("overrideForIOS", _overrideForIOS);
 }
 

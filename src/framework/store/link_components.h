@@ -31,4 +31,15 @@ class OpenPolicyURL final : public PointerClickBase {
   bool _openTermsOfUse = false;
 };
 
+/// The button that offered a newer version. The version check is off, so it hides itself.
+class UpdateAppButton final : public engine::Component {
+ private:
+  void Awake() override { GetObject().SetActive(false); }
+};
+
+/// The version check, which is switched off: it never finds an update.
+namespace CheckVersionModule {
+inline bool IsAvailableUpdateApp() { return false; }
+}  // namespace CheckVersionModule
+
 }  // namespace QEL
