@@ -24,6 +24,7 @@ struct FakeAdManager final : engine::AdManager {
   /// Fails each show before the call returns, as a careless network might.
   bool failAtOnce = false;
   FakeBannerView banner;
+  engine::HouseAd houseAd;
 
   bool IsReady(engine::AdType type) const override { return ready.contains(type); }
   void Show(engine::AdType type) override {
@@ -31,6 +32,7 @@ struct FakeAdManager final : engine::AdManager {
     if (failAtOnce) Events(type).failedToShow.Raise("failed at once");
   }
   engine::BannerView& Banner(engine::AdSize /*size*/) override { return banner; }
+  void SetHouseAd(const engine::HouseAd& ad) override { houseAd = ad; }
 
   /// Ends the ad on screen: watched to its end or not.
   void Close(engine::AdType type, bool completed = false) {

@@ -4,6 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/device/device.h"
 #include "engine/storage/preferences.h"
+#include "framework/ads/last_page_ad.h"
 #include "framework/ads/revenue_level_analytics.h"
 #include "framework/core/debug.h"
 #include "framework/core/delayed_call_handler.h"
@@ -195,6 +196,7 @@ void CreateManager() {
   state.current->SetAppReturnAdsEnabled(true);
 
   RevenueLevelAnalytics::Init();
+  if (enabled != AdTypeFlags::None && !state.current->IsTestAdMode()) LastPageAd::Init();
   BannerLifecycle().RestoreImpression();
 
   if (preset.managerCount >= 2 && enabled == AdTypeFlags::None) {

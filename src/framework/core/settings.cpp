@@ -39,6 +39,11 @@ void QELSettingsData::Describe(Fields& fields) {
   fields.Optional("ios_dynamic_link_prefix", ios_dynamic_link_prefix);
   fields.Optional("ios_dynamic_link_domain", ios_dynamic_link_domain);
   fields.Optional("publisher_site_url", publisher_site_url);
+  fields.Optional("publisher_name", publisher_name);
+  fields.Optional("publisher_android_page", publisher_android_page);
+  fields.Optional("publisher_ios_page", publisher_ios_page);
+  fields.Optional("publisher_promo_image", publisher_promo_image);
+  fields.Optional("publisher_icon", publisher_icon);
   fields.Optional("local_ads_folder", local_ads_folder);
   fields.Optional("local_ads_mode", local_ads_mode);
   fields.Optional("ios_terms_url", ios_terms_url);

@@ -29,6 +29,13 @@ struct QELSettingsData {
   std::string ios_dynamic_link_domain;
   /// What `OpenURL` opens when a scene names no page.
   std::string publisher_site_url;
+  /// The maker's own ad, which the ad network shows when it has no other: its name, its pages in the two stores,
+  /// and a wide picture and an icon.
+  std::string publisher_name;
+  std::string publisher_android_page;
+  std::string publisher_ios_page;
+  std::string publisher_promo_image;
+  std::string publisher_icon;
   /// On a phone or a tablet, the folder of pictures that our own ad network shows; empty for none, so no ads.
   std::string local_ads_folder;
   /// "fill", or "no-fill" or "fail" to try how the game copes without ads.
