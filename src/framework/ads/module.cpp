@@ -2,7 +2,9 @@
 
 #include "engine/device/device.h"
 #include "engine/registry.h"
+#include "engine/services/file_services.h"
 #include "engine/services/local_ad_network.h"
+#include "engine/storage/folders.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/ads/hidden_menu_ads_extension.h"
 #include "framework/ads/interstitial_offers.h"
@@ -30,10 +32,23 @@ std::shared_ptr<AdNetwork> LocalNetwork() {
   return std::make_shared<LocalAdNetwork>(std::move(options));
 }
 
+std::shared_ptr<Analytics> AnalyticsFile() {
+  const std::string& file = QELSettings::Settings().analytics_log_file;
+  return Device::IsMobile() && !file.empty() ? std::make_shared<JsonLinesAnalytics>(file) : nullptr;
+}
+
+std::shared_ptr<RemoteValues> RemoteValuesAddress() {
+  const std::string& url = QELSettings::Settings().remote_values_url;
+  if (!Device::IsMobile() || url.empty()) return nullptr;
+  return std::make_shared<HttpsRemoteValues>(url, Folders::Cache() / "remote-values.json");
+}
+
 }  // namespace
 
 void RegisterAds(Registry& registry) {
   registry.Add(BackEnd<AdNetwork>{&LocalNetwork});
+  registry.Add(BackEnd<Analytics>{&AnalyticsFile});
+  registry.Add(BackEnd<RemoteValues>{&RemoteValuesAddress});
   registry.OnStartUp(StartUp::BeforeFirstScene, &InAppUpdate::Init);
   registry.OnStartUp(StartUp::AfterFirstScene, &SmallBannerLifecycle::StaticAwake);
   registry.OnStartUp(StartUp::AfterFirstScene, &AdsManager::AwakeManager);

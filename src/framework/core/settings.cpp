@@ -44,6 +44,8 @@ void QELSettingsData::Describe(Fields& fields) {
   fields.Optional("publisher_ios_page", publisher_ios_page);
   fields.Optional("publisher_promo_image", publisher_promo_image);
   fields.Optional("publisher_icon", publisher_icon);
+  fields.Optional("analytics_log_file", analytics_log_file);
+  fields.Optional("remote_values_url", remote_values_url);
   fields.Optional("local_ads_folder", local_ads_folder);
   fields.Optional("local_ads_mode", local_ads_mode);
   fields.Optional("ios_terms_url", ios_terms_url);

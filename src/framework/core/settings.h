@@ -36,6 +36,10 @@ struct QELSettingsData {
   std::string publisher_ios_page;
   std::string publisher_promo_image;
   std::string publisher_icon;
+  /// On a phone or a tablet, where analytics events are written, one JSON object a line; empty sends none.
+  std::string analytics_log_file;
+  /// On a phone or a tablet, the https address of a JSON object of remote values; empty for the defaults alone.
+  std::string remote_values_url;
   /// On a phone or a tablet, the folder of pictures that our own ad network shows; empty for none, so no ads.
   std::string local_ads_folder;
   /// "fill", or "no-fill" or "fail" to try how the game copes without ads.
