@@ -6,6 +6,7 @@
 #include "engine/services/local_ad_network.h"
 #include "engine/storage/folders.h"
 #include "framework/ads/ads_manager.h"
+#include "framework/ads/banner_listener.h"
 #include "framework/ads/hidden_menu_ads_extension.h"
 #include "framework/ads/interstitial_offers.h"
 #include "framework/ads/small_banner_lifecycle.h"
@@ -46,6 +47,7 @@ std::shared_ptr<RemoteValues> RemoteValuesAddress() {
 }  // namespace
 
 void RegisterAds(Registry& registry) {
+  registry.Components<BannerPannelCollider>();
   registry.Add(BackEnd<AdNetwork>{&LocalNetwork});
   registry.Add(BackEnd<Analytics>{&AnalyticsFile});
   registry.Add(BackEnd<RemoteValues>{&RemoteValuesAddress});

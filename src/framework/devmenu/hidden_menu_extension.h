@@ -22,6 +22,8 @@ struct HiddenMenuExtension {
   std::function<float(engine::Ref<engine::Object> content, float height)> block = nullptr;
   /// `OnClosed`: called as the menu closes.
   std::function<void()> closed = nullptr;
+  /// Who adds it, for the log when it fails.
+  std::string name = {};
 };
 
 }  // namespace QEL::Utility

@@ -56,8 +56,10 @@ int HiddenWindow::AttachExtensions(Kind kind, const std::function<void(const Hid
       call(extension);
       ++attached;
     } catch (...) {
-      Debug::Exception(QELDebug::Game, fmt::format("Hidden menu attach {} extension failed. Target: priority {}",
-                                                   KindName(kind), extension.priority));
+      const std::string target =
+          extension.name.empty() ? fmt::format("an extension of priority {}", extension.priority) : extension.name;
+      Debug::Exception(QELDebug::Game,
+                       fmt::format("Hidden menu attach {} extension failed. Target: {}", KindName(kind), target));
     }
   }
   return attached;

@@ -2,6 +2,7 @@
 #include "framework/ads/ads_test.h"
 #include "framework/ads/interstitial_offers.h"
 #include "framework/analytics/ads_interop.h"
+#include "framework/scenes/offer_list.h"
 
 namespace QEL::ADS {
 namespace {
@@ -51,6 +52,37 @@ TEST_F(AdsManagerTest, AShowThatFailsAtOnceNeverLeavesTheScreenDark) {
   Visit("Map");
   EXPECT_EQ(Visit("WaterSlide"), "WaterSlide");
   EXPECT_EQ(ads.shown.size(), 1);
+}
+
+TEST_F(AdsManagerTest, ANetworkThatAnswersInsideTheRequestIsHeardInTheNextFrame) {
+  FakeAdManager& ads = Started();
+  ads.ready.insert(AdType::Interstitial);
+  ads.failAtOnce = true;
+  int closed = 0;
+  AdsManager::OnInterstitialClosed().Add({kForever, [&] { ++closed; }});
+  EXPECT_TRUE(AdsManager::ShowInterstitial(false));
+  EXPECT_EQ(closed, 0);
+  EXPECT_TRUE(AdsInterop::IsFullscreenAdVisible()) << "the request returns with its ad still up";
+  Step();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(AdsInterop::IsFullscreenAdVisible());
+}
+
+TEST_F(AdsManagerTest, ATransitionGoesOnWhenItsOffersAdIsAlreadyGone) {
+  struct GoneAd final : ISceneOffer {
+    bool IsEmpty() const override { return false; }
+    bool IsValid() const override { return true; }
+    int Priority() const override { return 0; }
+    OfferReply TryShow(const std::string&, const std::string&) override {
+      AdsInterop::SetFullscreenAdVisible(true);
+      AdsInterop::SetFullscreenAdVisible(false);  // it closed before the reply
+      return OfferReply::ShowWithAds;
+    }
+    const SceneNames& ScenesList() const override { return scenes; }
+    SceneNames scenes;
+  };
+  SceneLoaderBase::AddOffer(std::make_shared<GoneAd>());
+  EXPECT_EQ(Visit("Map"), "Map");
 }
 
 TEST_F(AdsManagerTest, TheShopGateCanLimitInterstitialsToListedTransitions) {

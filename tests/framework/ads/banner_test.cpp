@@ -1,4 +1,5 @@
 #include "framework/ads/ads_test.h"
+#include "framework/ads/banner_listener.h"
 #include "framework/ads/small_banner_lifecycle.h"
 #include "framework/ui/ordered_views.h"
 
@@ -75,6 +76,23 @@ TEST_F(BannerTest, ReplacedRulesNeverShowIt) {
   EXPECT_EQ(&AdsManager::BannerLifecycle() == &stale, false);
   EXPECT_FALSE(stale.IsVisible());
   EXPECT_TRUE(AdsManager::BannerLifecycle().IsVisible());
+}
+
+TEST_F(BannerTest, AColliderCoversTheBannerWhileItShows) {
+  Visit("Map");
+  OpenScene(R"(
+- {name: Camera, tag: MainCamera, Camera: {size: 5}}
+- {name: Cover, BoxCollider: {size: [1, 1]}, QEL.ADS.BannerPannelCollider: {margin: 0.2}}
+)");
+  Play(0.1f);
+  AdsManager::HideSmallBanner();
+  const auto collider = Named("Cover")->Get<BoxCollider>();
+  EXPECT_EQ(collider->Size(), Vec2(0)) << "a hidden banner is nothing to cover";
+  AdsManager::ShowSmallBanner();
+  const float pixel = 10.f / 720;  // the camera shows 10 units over 720 pixels
+  EXPECT_NEAR(collider->Size().x, (320 + 50 * 0.2f) * pixel, 1e-3f);
+  EXPECT_NEAR(collider->Size().y, 50 * 1.2f * pixel, 1e-3f);
+  EXPECT_NEAR(collider->Offset().y, 25 * pixel, 1e-3f) << "from the bottom edge into the screen";
 }
 
 TEST_F(BannerTest, NeverShowsWithTheBannerOff) {

@@ -22,7 +22,8 @@ class DevMenuTest : public test::AppTest {
     QEL::Register(registry);
     registry.Add(HiddenMenuExtension{.type = HiddenMenuExtension::Kind::GUIBlock,
                                      .priority = -50,
-                                     .block = [](Ref<Object>, float) -> float { throw std::runtime_error("broken"); }});
+                                     .block = [](Ref<Object>, float) -> float { throw std::runtime_error("broken"); },
+                                     .name = "Broken.Block"});
   }
 
   void Open(const std::string& code) {
@@ -75,7 +76,7 @@ TEST_F(DevMenuTest, SixQuickTapsAndTheCodeOpenTheMenu) {
   EXPECT_FALSE(GateIsOpen());
   Play(1);
   ASSERT_TRUE(MenuIsOpen());
-  EXPECT_TRUE(TookError("Hidden menu attach GUIBlock extension failed"));
+  EXPECT_TRUE(TookError("Hidden menu attach GUIBlock extension failed. Target: Broken.Block"));
   EXPECT_TRUE(std::ranges::any_of(Stage::FindAll<Text>(), [](const Ref<Text>& text) {
     return text->GetText() == "- - - ADS - - -";
   })) << "the ads block still follows the failed one";
