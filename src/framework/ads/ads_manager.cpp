@@ -333,6 +333,8 @@ bool Show(AdType type) {
   return true;
 }
 
+bool ShowRewardedVideoAd(bool /*ignoreDelay*/) { return ShowRewardedVideoAd(); }
+
 void ResetLastInterstitialTime() { Service<AdNetwork>().RestartInterstitialInterval(); }
 
 AdManager* Manager() { return Get().current.get(); }

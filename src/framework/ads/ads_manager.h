@@ -58,6 +58,7 @@ void ShowInterstitial();
 bool ShowInterstitial(bool ignoreDelay);
 /// Without an ad, `OnRewardedClosed` follows in the next frame.
 bool ShowRewardedVideoAd();
+bool ShowRewardedVideoAd(bool ignoreDelay);
 /// Shows a rewarded ad and calls exactly one of the two when it ends: `successful` when it was watched to its end.
 /// While an interstitial covers the screen there is nothing to join: `fail` follows in the next frame.
 bool TryShowRewardedVideoAd(engine::Action successful, engine::Action fail);
@@ -87,3 +88,20 @@ BaseBannerLifecycle& BannerLifecycle();
 void SetBannerLifecycle(std::unique_ptr<BaseBannerLifecycle> lifecycle);
 
 }  // namespace QEL::ADS::AdsManager
+
+/// An older facade of the same calls, for code that still names it. The arguments it once needed are ignored.
+namespace QEL::ADS::ManagerGoogle {
+
+inline bool Show(engine::AdType type, int /*network*/ = 0) { return AdsManager::Show(type); }
+inline bool IsAdmobEnabled() { return AdsManager::IsAdsEnabled(); }
+inline void HideSmallBanner(int /*notUsed*/ = 0) { AdsManager::HideSmallBanner(); }
+inline void ShowSmallBanner(int /*notUsed*/, engine::AdPosition position) { AdsManager::ShowSmallBanner(position); }
+inline bool ShowInterstitial(int /*notUsed*/ = 0, bool /*ignoreDelay*/ = false) {
+  return AdsManager::ShowInterstitial(false);
+}
+inline void ShowFullscreenBanner(int /*notUsed*/ = 0, bool /*ignoreDelay*/ = false) { AdsManager::ShowInterstitial(); }
+inline bool ShowRewardedVideoAd(int /*notUsed*/ = 0, bool /*ignoreDelay*/ = false) {
+  return AdsManager::ShowRewardedVideoAd(false);
+}
+
+}  // namespace QEL::ADS::ManagerGoogle

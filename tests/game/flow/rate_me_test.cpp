@@ -80,6 +80,16 @@ TEST_F(RateMeTest, EachShowingHasOneOutcomeHoweverOftenItIsTapped) {
   EXPECT_EQ(RateMeModule::CountOfNegativeReview(), 1);
   EXPECT_EQ(RateMeModule::CountOfCloseDialog(), 0);
   EXPECT_EQ(Preferences::GetInt(RateMeModule::prefNegativeCountKey), 1);
+
+  Play(66);
+  EXPECT_EQ(PlayAndLeave(), "Map");
+  EXPECT_EQ(PlayAndLeave(), "Map");
+  ASSERT_EQ(PlayAndLeave(), "RateMeScene") << "the sixth exit asks again";
+  Tap("Close");
+  EXPECT_TRUE(Arrives("Map"));
+  EXPECT_EQ(DataScript::Instance()->CountShowRateMe(), 2);
+  Play(66);
+  for (int exit = 7; exit <= 9; ++exit) EXPECT_EQ(PlayAndLeave(), "Map") << "twice a run at most";
 }
 
 TEST_F(RateMeTest, OpenedWithoutAnOfferItsCloseLeadsToTheFirstScene) {
