@@ -63,6 +63,10 @@ Ref<Object> OverlayCanvas(std::string name) {
 Ref<Text> Label(Ref<Object> parent, std::string words, Anchors anchors, Vec2 size, Color color) {
   const Ref<RectTransform> rect = RectTransform::Create("Label", parent, anchors);
   rect->SetSizeDelta(size);
+  if (anchors.min == anchors.max) {  // a corner: the label lies inside it
+    rect->SetPivot(anchors.min);
+    rect->SetAnchoredPosition({anchors.min.x > 0.5f ? -12.f : 12.f, anchors.min.y > 0.5f ? -8.f : 8.f});
+  }
   const Ref<Text> text = rect->GetObject().Add<Text>();
   text->SetText(std::move(words));
   TextStyle style = text->Style();
