@@ -169,10 +169,14 @@ void CreateManager() {
   if (state.bannerSize == AdSize::None) state.bannerSize = AdSize::Banner;
 
   const auto allowed = static_cast<AdTypeFlags>(preset.allowedTypes);
-  const AdTypeFlags enabled = AdsInterop::InitAndGetAd(allowed);
+  if (allowed == AdTypeFlags::None) {
+    // A desktop's network has no ads at all; asking for the player's choice now would store "none" for good.
+    return Debug::Log(kChannel, "The ad network offers no ads here, so none is started");
+  }
+  const AdTypeFlags enabled = AdsInterop::InitAndGetAd(allowed) & allowed;
   AdManagerOptions options{
       .managerIndex = 0,
-      .enabledTypes = static_cast<unsigned>(enabled & allowed),
+      .enabledTypes = static_cast<unsigned>(enabled),
       .extras = {{"data_processing", "LDU"},
                  {"advertiser_tracking", network.settings.consent == AdConsent::Denied ? "0" : "1"}},
   };

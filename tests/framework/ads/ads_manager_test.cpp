@@ -160,5 +160,24 @@ TEST_F(AdsManagerTest, RemembersWhichNetworkServedEachKind) {
   EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdType::Rewarded), "Gulls(c-7)");
 }
 
+/// A desktop, whose network has no ads at all.
+class DesktopAdsTest : public test::TransitionTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    TransitionTest::Configure(options, registry);
+    RegisterAds(registry);
+  }
+};
+
+TEST_F(DesktopAdsTest, StartsNoNetworkAndStoresNoChoiceOfAds) {
+  Play(6);
+  EXPECT_EQ(AdsManager::Manager(), nullptr);
+  EXPECT_FALSE(Preferences::HasKey("typesadsavailable")) << "a later phone run would find ads switched off";
+  EXPECT_EQ(Visit("Map"), "Map");
+  AdsManager::ShowInterstitial();
+  Step();
+  EXPECT_FALSE(AdsInterop::IsFullscreenAdVisible());
+}
+
 }  // namespace
 }  // namespace QEL::ADS
