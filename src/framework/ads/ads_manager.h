@@ -64,6 +64,10 @@ bool ShowRewardedVideoAd(bool ignoreDelay);
 bool TryShowRewardedVideoAd(engine::Action successful, engine::Action fail);
 /// A banner is shown by `ShowSmallBanner`; the others by `ShowInternal`.
 bool Show(engine::AdType type);
+/// The network's own interval is the only limit on interstitials; these keep their fixed answers for older callers.
+inline bool IsInterDelayPassed() { return true; }
+inline float GetInterDelayLeft() { return 0; }
+inline void SetInterDelayDone() {}
 /// Counts the network's interval between interstitials from now.
 void ResetLastInterstitialTime();
 

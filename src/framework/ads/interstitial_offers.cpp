@@ -34,6 +34,23 @@ bool InterstitialAdsBaseOffer::CanBeShown(const std::string& currentScene) const
   return !scenes || !scenes->contains(currentScene);
 }
 
+OfferReply PremiumInterAdBaseOffer::TryShow(const std::string& currentScene, const std::string& /*targetScene*/) {
+  if (!CanBeShown(currentScene) || !AdsManager::ShowInternal(AdType::Interstitial, AdsManager::Promo())) {
+    return OfferReply::Skipped;
+  }
+  return OfferReply::ShowWithAds;
+}
+
+const SceneNames& PremiumInterAdBaseOffer::ScenesList() const {
+  const SceneNames* scenes = ShowAfterScenes();
+  return scenes ? *scenes : kNoScenes;
+}
+
+bool PremiumInterAdBaseOffer::CanBeShown(const std::string& currentScene) const {
+  if (currentScene == SceneManagement::zero_scene || AdsInterop::AllowAdditionalAd()) return false;
+  return ScenesList().contains(currentScene);
+}
+
 OfferReply InterstitialAdsShopOffer::TryShow(const std::string& currentScene, const std::string& targetScene) {
   if (isAllowedInterstitial) return OfferReply::Skipped;
   const SceneTransition transition{currentScene, targetScene};

@@ -35,6 +35,31 @@ class InterstitialAdsOffer final : public InterstitialAdsBaseOffer {
   const SceneNames* NotAllowedScenes() const override { return &not_allowed_interstitial; }
 };
 
+/// Shows the maker's own interstitial, from the second manager, after listed scenes while no ads are enabled. An
+/// offer without scenes is never registered.
+class PremiumInterAdBaseOffer : public ISceneOffer {
+ public:
+  bool IsEmpty() const override { return !ShowAfterScenes() || ShowAfterScenes()->empty(); }
+  bool IsValid() const override { return true; }
+  int Priority() const override { return -290; }
+  OfferReply TryShow(const std::string& currentScene, const std::string& targetScene) override;
+  const SceneNames& ScenesList() const override;
+  virtual bool CanBeShown(const std::string& currentScene) const;
+
+ protected:
+  /// The scenes after which it may show.
+  virtual const SceneNames* ShowAfterScenes() const = 0;
+};
+
+/// The game's promotional gate, which lists no scene.
+class PremiumInterAdOffer final : public PremiumInterAdBaseOffer {
+ public:
+  SceneNames showInterAfterScenes;
+
+ protected:
+  const SceneNames* ShowAfterScenes() const override { return &showInterAfterScenes; }
+};
+
 /// A scene-to-scene transition; equal when both names are.
 struct SceneTransition {
   std::string currentScene;

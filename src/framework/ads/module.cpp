@@ -56,6 +56,7 @@ void RegisterAds(Registry& registry) {
   registry.OnStartUp(StartUp::AfterFirstScene, &AdsManager::AwakeManager);
   registry.Add(SceneManagement::InitializeSceneOffer::Of<InterstitialAdsShopOffer>());
   registry.Add(SceneManagement::InitializeSceneOffer::Of<InterstitialAdsOffer>());
+  registry.Add(SceneManagement::InitializeSceneOffer::Of<PremiumInterAdOffer>());  // empty, so never kept
   registry.OnStartUp(StartUp::AfterFirstScene, &AnalyticsLog::AnalyticsServiceSink::Subscribe);
 
   using Extension = Utility::HiddenMenuExtension;

@@ -95,6 +95,7 @@ TEST_F(AdsManagerTest, TheShopGateCanLimitInterstitialsToListedTransitions) {
   shop.AddSceneToAllowedInterstitialTransition(Scenes::Map, Scenes::SmallPoolScene);
   EXPECT_EQ(shop.TryShow("Map", "SmallPoolScene"), OfferReply::Skipped);
   EXPECT_EQ(shop.TryShow("SmallPoolScene", "Map"), OfferReply::ShownNoAds);
+  EXPECT_TRUE(PremiumInterAdOffer().IsEmpty()) << "the promotional gate lists nothing, so it never takes part";
 }
 
 struct RewardCase {

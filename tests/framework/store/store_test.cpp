@@ -99,6 +99,8 @@ TEST_F(StoreTest, AMalformedLookupGivesNoRecord) {
 TEST_F(StoreTest, IdsFromOutsideGoIntoLinksOnlyInTheirPlainForms) {
   Begin(Platform::Android);
   EXPECT_EQ(ApplicationInfoLoader::GetAndroidAppInfoURL("org.x&hl=ru", "en"), "");
+  EXPECT_EQ(ApplicationInfoLoader::GetLanguageISO2("Swedish", Platform::Ios), "se");
+  EXPECT_EQ(ApplicationInfoLoader::GetLanguageISO2("Swedish", Platform::Android), "sv");
   EXPECT_EQ(ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId("12/../evil", "us"), "");
   EXPECT_EQ(ConstSettings::GetMarketURL("org.x;rm -rf"), "");
   AccountInfo account(Platform::Android, nullptr);
