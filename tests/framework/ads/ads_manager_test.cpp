@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 #include "framework/ads/ads_test.h"
+#include "framework/ads/hidden_menu_ads_extension.h"
 #include "framework/ads/interstitial_offers.h"
 #include "framework/analytics/ads_interop.h"
 #include "framework/scenes/offer_list.h"
@@ -159,6 +160,25 @@ TEST_F(AdsManagerTest, RemembersWhichNetworkServedEachKind) {
   ads.Impression(AdType::Rewarded, "Gulls", "c-7");
   EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdType::Interstitial), "Gulls");
   EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdType::Rewarded), "Gulls(c-7)");
+}
+
+TEST_F(AdsManagerTest, TheMenusAdsBlockTellsWhatEachAdDid) {
+  FakeAdManager& ads = Started();
+  ads.ready = {AdType::Interstitial, AdType::Rewarded};
+  HiddenMenuAdsExtension::OnCreateMenu(Object::Create("Content"), 0);
+  const auto status = [](AdType type) { return HiddenMenuAdsExtension::Format(type)->adStatus->GetText(); };
+  EXPECT_EQ(HiddenMenuAdsExtension::Format(AdType::Interstitial)->lastAdNetwork->GetText(),
+            "Last Interstitial information not found");
+  for (const bool watched : {false, true}) {
+    AdsManager::ShowRewardedVideoAd();
+    EXPECT_EQ(status(AdType::Rewarded), "Visible");
+    ads.Close(AdType::Rewarded, watched);
+    EXPECT_EQ(status(AdType::Rewarded), watched ? "Reward received" : "Reward failed");
+  }
+  AdsManager::ShowInterstitial();
+  ads.Close(AdType::Interstitial);
+  EXPECT_EQ(status(AdType::Interstitial), "Completed");
+  HiddenMenuAdsExtension::OnClosedMenu();
 }
 
 /// A desktop, whose network has no ads at all.
