@@ -18,6 +18,32 @@ struct QELSettingsData {
   std::string ios_policy_url;
   std::string android_terms_url;
   std::string ios_terms_url;
+  /// The digits that open the developer menu's gate. Without them the hidden spot does nothing at all.
+  std::string hidden_menu_access_code;
+  // The public app stores, as "https://host", and our publisher's own pages. Empty ones are never asked.
+  std::string android_store_host;
+  std::string ios_store_host;
+  std::string ios_lookup_host;
+  /// The host of the dynamic-link service for iOS store links is this prefix, the app's id and this domain.
+  std::string ios_dynamic_link_prefix;
+  std::string ios_dynamic_link_domain;
+  /// What `OpenURL` opens when a scene names no page.
+  std::string publisher_site_url;
+  /// The maker's own ad, which the ad network shows when it has no other: its name, its pages in the two stores,
+  /// and a wide picture and an icon.
+  std::string publisher_name;
+  std::string publisher_android_page;
+  std::string publisher_ios_page;
+  std::string publisher_promo_image;
+  std::string publisher_icon;
+  /// On a phone or a tablet, where analytics events are written, one JSON object a line; empty sends none.
+  std::string analytics_log_file;
+  /// On a phone or a tablet, the https address of a JSON object of remote values; empty for the defaults alone.
+  std::string remote_values_url;
+  /// On a phone or a tablet, the folder of pictures that our own ad network shows; empty for none, so no ads.
+  std::string local_ads_folder;
+  /// "fill", or "no-fill" or "fail" to try how the game copes without ads.
+  std::string local_ads_mode = "fill";
 
   std::string click_btn_sound = "Button - Click";
   bool audio_controller_debug = false;

@@ -31,7 +31,7 @@ Transition SwitchToScene(Scenes targetScene, SceneManagement::TransitionMethod m
 }
 
 Transition SimulateTransition(Action onScreenObscured, bool showAds, float overrideDuration) {
-  const Action ad = showAds ? Action(&ADS::AdsManager::ShowInterstitial) : Action();
+  const Action ad = showAds ? Action([] { ADS::AdsManager::ShowInterstitial(); }) : Action();
   return SceneLoaderBase::SimulateTransition(std::move(onScreenObscured), ad, overrideDuration);
 }
 

@@ -69,7 +69,7 @@ void SimulationTransitionOffersHandler::OnDark() {
     return;
   }
   _targetScene = _transitionName;  // an offer with an ad names its scene too, but none is opened
-  if (reply == OfferReply::ShowWithAds) return ContinueAfterAd();
+  if (reply == OfferReply::ShowWithAds) return WaitForOfferAd();
   ContinueLoad();
 }
 

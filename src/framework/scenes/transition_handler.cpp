@@ -119,7 +119,7 @@ OfferReply TransitionHandler::CheckAllOffers(const std::string& currentScene) {
   if (IsStopped()) return OfferReply::Skipped;
   const OfferReply reply = SceneLoaderBase::CheckAllOffers(currentScene, _targetScene);
   if (reply == OfferReply::ShowWithAds) {
-    ContinueAfterAd();
+    WaitForOfferAd();
   } else {
     ContinueLoad();
   }
@@ -128,6 +128,11 @@ OfferReply TransitionHandler::CheckAllOffers(const std::string& currentScene) {
 
 void TransitionHandler::ContinueAfterAd() {
   AdsInterop::OnFullscreenAdVisibilityChanged().Add({this, &TransitionHandler::OnAdVisibilityChanged});
+}
+
+void TransitionHandler::WaitForOfferAd() {
+  if (!AdsInterop::IsFullscreenAdVisible()) return ContinueLoad();
+  ContinueAfterAd();
 }
 
 void TransitionHandler::StopWaitingForAd() {

@@ -56,6 +56,8 @@ class TransitionHandler : public engine::Owner {
   /// Asks the offers and goes on to load: at once, or after the ad that one of them shows.
   OfferReply CheckAllOffers(const std::string& currentScene);
   void ContinueAfterAd();
+  /// After an offer's ad: goes on when it closes, or at once when none covers the screen any more.
+  void WaitForOfferAd();
   void StopWaitingForAd();
   /// Starts the loading routine, the first time that it is called.
   void ContinueLoad();

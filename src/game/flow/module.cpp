@@ -8,6 +8,7 @@
 #include "game/flow/map/module.h"
 #include "game/flow/menu/main_menu_controller.h"
 #include "game/flow/menu/play_button.h"
+#include "game/flow/rateme/rate_me_offer.h"
 #include "game/flow/splash/splash_scene.h"
 #include "game/flow/story/hide_settings_holder.h"
 #include "game/flow/story/move_map_script.h"
@@ -34,6 +35,8 @@ void RegisterFlow(Registry& registry) {
   StartVideo::RegisterKiosk(registry);
   registry.Components<DressUpManager, DressUpCharacter, Clothing>();
   registry.Components<Scripts::SplashScene>();
+  registry.Components<RateMeStar, RateMePanel>();
+  registry.Add(QEL::SceneManagement::InitializeSceneOffer::Of<RateMeOffer>());
   registry.OnStartUp(StartUp::AfterFirstScene, &MakeStoreForChosenScene);
 }
 

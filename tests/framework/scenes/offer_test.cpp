@@ -63,7 +63,10 @@ TEST_F(OfferTest, AreAskedByPriorityPastAFailureUntilOneShowsAnAd) {
   };
   AddOffer(-300).show = answer('c', OfferReply::ShownNoAds);
   AddOffer(90).show = answer('a', OfferReply::Skipped);
-  AddOffer(10).show = answer('b', OfferReply::ShowWithAds);
+  AddOffer(10).show = [&] {
+    AdsInterop::SetFullscreenAdVisible(true);
+    return answer('b', OfferReply::ShowWithAds)();
+  };
   AddOffer(60).show = []() -> OfferReply { throw std::runtime_error("broken"); };
 
   SceneLoader::SwitchToScene(Scenes::Map);

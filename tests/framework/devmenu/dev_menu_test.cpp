@@ -1,0 +1,139 @@
+#include "engine/scene/stage.h"
+#include "engine/services/ad_network.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/text.h"
+#include "framework/ads/hidden_menu_ads_extension.h"
+#include "framework/devmenu/hidden_information.h"
+#include "framework/devmenu/hidden_menu_extension.h"
+#include "framework/devmenu/test_helper.h"
+#include "framework/module.h"
+#include "support/app_test.h"
+
+namespace QEL::Utility {
+namespace {
+
+using namespace engine;
+
+/// A phone whose scene "Beach" has the hidden spot.
+class DevMenuTest : public test::AppTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    options.platform = Platform::Android;
+    QEL::Register(registry);
+    registry.Add(HiddenMenuExtension{.type = HiddenMenuExtension::Kind::GUIBlock,
+                                     .priority = -50,
+                                     .block = [](Ref<Object>, float) -> float { throw std::runtime_error("broken"); },
+                                     .name = "Broken.Block"});
+  }
+
+  void Open(const std::string& code) {
+    WriteContent("ProjectSettings.yaml", "hidden_menu_access_code: \"" + code + "\"\n");
+    WriteContent("Beach.scene.yaml", R"(objects:
+  - {name: Camera, Camera: {size: 5}}
+  - name: Ui
+    Canvas:
+    children:
+      - {name: Spot, RectTransform: {size: [200, 200]}, Image: {}, QEL.Utility.HiddenInformation: {}}
+)");
+    Restart();
+    GetApp().Start("Beach");
+    Play(1);
+  }
+
+  void TapSpot(int times) {
+    for (int i = 0; i < times; ++i) TapOn("Ui/Spot");
+    Play(0.5f);
+  }
+
+  /// The gate's button with that label.
+  void Press(const std::string& label) {
+    TapOn("SimpleCanvas/AccessGate/Horizontal/" + (label.size() == 1 ? "Digit" + label : label));
+  }
+
+  void Enter(const std::string& digits) {
+    for (const char digit : digits) Press(std::string(1, digit));
+    Press("Enter");
+    Play(0.5f);
+  }
+
+  static bool GateIsOpen() { return static_cast<bool>(Stage::Find("SimpleCanvas/AccessGate")); }
+  static bool MenuIsOpen() { return static_cast<bool>(Stage::Find("SimpleCanvas/HiddenWindow")); }
+};
+
+TEST_F(DevMenuTest, SixQuickTapsAndTheCodeOpenTheMenu) {
+  Open("2468");
+  TapSpot(5);
+  EXPECT_EQ(Stage::ActiveScene(), "Beach");
+  TapSpot(1);
+  EXPECT_EQ(Stage::ActiveScene(), "HiddenMenu");
+  ASSERT_TRUE(GateIsOpen());
+
+  Enter("1357");
+  EXPECT_TRUE(GateIsOpen()) << "a wrong code says nothing";
+  Enter("");
+  EXPECT_TRUE(GateIsOpen());
+  Enter("2468");
+  EXPECT_FALSE(GateIsOpen());
+  Play(1);
+  ASSERT_TRUE(MenuIsOpen());
+  EXPECT_TRUE(TookError("Hidden menu attach GUIBlock extension failed. Target: Broken.Block"));
+  EXPECT_TRUE(std::ranges::any_of(Stage::FindAll<Text>(), [](const Ref<Text>& text) {
+    return text->GetText() == "- - - ADS - - -";
+  })) << "the ads block still follows the failed one";
+  EXPECT_EQ(Service<AdNetwork>().settings.interstitialInterval, 0);
+
+  TapOn("HiddenWindow/RectView/Content/Vertical/Horizontal/Close");
+  Play(2);
+  EXPECT_EQ(Stage::ActiveScene(), "Beach");
+}
+
+TEST_F(DevMenuTest, TapsMustComeWithinEightSeconds) {
+  Open("2468");
+  TapSpot(3);
+  Play(8);
+  TapSpot(3);
+  EXPECT_EQ(Stage::ActiveScene(), "Beach");
+  TapSpot(3);
+  EXPECT_EQ(Stage::ActiveScene(), "HiddenMenu");
+  Press("Cancel");
+  Play(1);
+  EXPECT_EQ(Stage::ActiveScene(), "Beach");
+}
+
+TEST_F(DevMenuTest, WithoutACodeTheSpotDoesNothing) {
+  Open("");
+  TapSpot(20);
+  EXPECT_EQ(Stage::ActiveScene(), "Beach");
+}
+
+TEST_F(DevMenuTest, TheAdsBlockNeedsNoStartedNetworkAndRestoresOnlyWhatItSaved) {
+  Open("1");
+  Service<AdNetwork>().settings.interstitialInterval = 45;
+  const Ref<Object> content = Object::Create("Content");
+  EXPECT_GT(ADS::HiddenMenuAdsExtension::OnCreateMenu(content, 10), 10);
+  EXPECT_EQ(ADS::HiddenMenuAdsExtension::SavedInterval(), 45);
+  EXPECT_EQ(Service<AdNetwork>().settings.interstitialInterval, 0);
+  ADS::HiddenMenuAdsExtension::OnClosedMenu();
+  EXPECT_EQ(Service<AdNetwork>().settings.interstitialInterval, 45);
+  ADS::HiddenMenuAdsExtension::OnClosedMenu();
+  EXPECT_EQ(Service<AdNetwork>().settings.interstitialInterval, 45) << "a second close restores nothing";
+}
+
+TEST_F(DevMenuTest, TheOverlayGathersErrorsAndReadsTheFrameRate) {
+  Open("1");
+  const Ref<TestHelper> helper = Object::Create("Helper")->Add<TestHelper>();
+  helper->Collect(LogLevel::Warning, "only a warning");
+  EXPECT_EQ(helper->ErrorsCount(), 0);
+  helper->Collect(LogLevel::Error, std::string(120, 'x'), "1\n2\n\n3\n4\n5\n6\n7\n8\n9\n10");
+  EXPECT_EQ(helper->ErrorsCount(), 1);
+  EXPECT_EQ(helper->AdditionalLine(), 1) << "120 characters at 110 a line in landscape";
+  EXPECT_EQ(helper->ErrorsList(), "-- " + std::string(120, 'x') + "\n > 1\n > 2\n > 3\n\n");
+
+  EXPECT_EQ(TestHelper::TimeScaleOf(3.4f), 1.5f);
+  EXPECT_THAT(TestHelper::SystemInfo("Map", 3, 1, 65, 14), testing::HasSubstr("01:05<color=red> FPS: 14</color>"));
+  EXPECT_THAT(TestHelper::SystemInfo("Map", 3, 1, 65, 49), testing::HasSubstr("<color=orange> FPS: 49</color>"));
+  EXPECT_THAT(TestHelper::SystemInfo("Map", 3, 1, 65, 50), testing::EndsWith(" FPS: 50"));
+}
+
+}  // namespace
+}  // namespace QEL::Utility
