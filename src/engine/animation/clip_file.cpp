@@ -22,6 +22,7 @@ Asset<ClipFile> ClipFile::Load(const ContentFile& file) {
   const auto clips = std::make_shared<ClipFile>();
   clips->_path = file.path.string();
   const std::string text = ReadWholeFile(file.path);
+  if (std::optional<Data> tree = Content().BakedTree(file.path, text)) return FromMap(*tree);
   return clips->CutUp(text) ? clips : FromMap(Data::Parse(text, clips->_path));
 }
 
@@ -61,8 +62,7 @@ bool ClipFile::Has(std::string_view name) const {
 Data ClipFile::Written(std::string_view name) const {
   Piece& piece = *std::ranges::find(_pieces, name, &Piece::name);
   if (!piece.text.empty()) {
-    // The empty lines keep the line numbers true.
-    piece.data = Data::Parse(std::string(piece.line - 1, '\n') + piece.text, _path)[name];
+    piece.data = Data::Parse(piece.text, _path, piece.line)[name];
     piece.text = std::string();
   }
   return piece.data;

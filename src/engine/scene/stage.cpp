@@ -178,8 +178,8 @@ bool Stage::Exists(std::string_view name) {
 SceneOperation Stage::Load(std::string name, LoadMode mode) {
   State load{.name = std::move(name), .mode = mode, .step = Step::Reading};
   const bool begun = Guarded("Loading a scene", [&] {
-    load.text = RunInBackground([file = FileOf(load.name), templates = TemplateTexts::Shared()] {
-      const Data text = Data::ReadFile(file);
+    load.text = RunInBackground([file = FileOf(load.name), content = Content(), templates = TemplateTexts::Shared()] {
+      const Data text = content.Read(file);
       templates->ReadThoseUsedBy(text);
       return text;
     });
@@ -193,7 +193,7 @@ SceneOperation Stage::LoadEmpty(std::string name, LoadMode mode) {
 
 SceneOperation Stage::Unload(std::string name) { return Begin({.name = std::move(name), .step = Step::Closing}); }
 
-void Stage::Check(std::string_view name) { SceneBuilder::BuildScene(std::string(name), Data::ReadFile(FileOf(name))); }
+void Stage::Check(std::string_view name) { SceneBuilder::BuildScene(std::string(name), Content().Read(FileOf(name))); }
 
 bool Stage::IsOpen(std::string_view name) { return Global<OpenScenes>().Find(name) != nullptr; }
 
