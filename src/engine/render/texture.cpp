@@ -33,11 +33,15 @@ Pixels DecodePage(const std::filesystem::path& file, Vec2 size) {
 }
 
 Pixels Premultiplied(Pixels pixels) {
+  // With t = c·a + 128, (t + t / 256) / 256 is c·a / 255 rounded, for every c and a. Without a division or a branch,
+  // the loop is vectorised: it is a good part of the time that a page takes to decode.
+  uint8_t* pixel = pixels.rgba.data();
   for (size_t i = 0; i < pixels.rgba.size(); i += Pixels::kChannels) {
-    uint8_t* pixel = &pixels.rgba[i];
-    const unsigned alpha = pixel[3];
-    if (alpha == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    const unsigned alpha = pixel[i + 3];
+    for (size_t channel = i; channel < i + 3; ++channel) {
+      const unsigned t = pixel[channel] * alpha + 128;
+      pixel[channel] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+    }
   }
   return pixels;
 }
