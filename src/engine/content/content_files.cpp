@@ -57,19 +57,20 @@ std::vector<ContentFile> ContentFiles::List(std::string_view folder, std::string
 
 Data ContentFiles::Read(const fs::path& file) const {
   const std::string text = ReadWholeFile(file);
-  if (std::optional<Data> tree = BakedTree(file, text)) return *std::move(tree);
+  if (const std::optional<std::string> tree = BakedTree(file)) {
+    if (std::optional<Data> data = Data::FromTree(*tree, text, file.string())) return *std::move(data);
+  }
   return Data::Parse(text, file.string());
 }
 
-std::optional<Data> ContentFiles::BakedTree(const fs::path& file, std::string_view text) const {
+std::optional<std::string> ContentFiles::BakedTree(const fs::path& file) const {
   for (const fs::path& root : _roots) {
     const fs::path name = file.lexically_relative(root);
     if (name.empty() || !StaysInside(name)) continue;
     for (const fs::path& other : _roots) {
       fs::path tree = other / name;
       tree += kTreeSuffix;
-      if (std::error_code missing; other == root || !fs::is_regular_file(tree, missing)) continue;
-      if (auto data = Data::FromTree(ReadWholeFile(tree), text, file.string())) return data;
+      if (std::error_code missing; other != root && fs::is_regular_file(tree, missing)) return ReadWholeFile(tree);
     }
   }
   return std::nullopt;

@@ -31,8 +31,8 @@ class ContentFiles {
   /// A YAML file's data. Where the baker left a parsed tree of the file's present text in another folder, that is
   /// read in its place, as it is many times faster.
   Data Read(const std::filesystem::path& file) const;
-  /// The baker's parsed tree of the file, if there is one of this text.
-  std::optional<Data> BakedTree(const std::filesystem::path& file, std::string_view text) const;
+  /// The bytes of the baker's parsed tree of the file, if there is one; see `Data::FromTree`.
+  std::optional<std::string> BakedTree(const std::filesystem::path& file) const;
 
   /// What the baker adds to a YAML file's name for its parsed tree.
   static constexpr std::string_view kTreeSuffix = ".tree";

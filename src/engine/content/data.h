@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@ class Data {
  public:
   struct Node;
   struct Entry;
+  struct UnreadEntry;
 
   /// Nothing, from nowhere.
   Data() = default;
@@ -41,6 +43,10 @@ class Data {
   /// What `ToTree` wrote for this same text, as if it were parsed from the file; none when the tree was made from
   /// another text or is damaged.
   static std::optional<Data> FromTree(std::string_view tree, std::string_view text, const std::string& fileName);
+  /// The same for a tree whose top is a map, with each value read only when it is asked for: for a file of many
+  /// parts, of which few are used.
+  static std::optional<std::vector<UnreadEntry>> FromTreeByEntries(std::shared_ptr<const std::string> tree,
+                                                                   std::string_view text, const std::string& fileName);
   /// The parsed file in a form that `FromTree` reads many times faster than YAML is parsed. It carries a digest of
   /// the text that it was parsed from, so that it is never taken for another's.
   std::string ToTree(std::string_view text) const;
@@ -108,6 +114,11 @@ class Data {
 struct Data::Entry {
   Data key;
   Data value;
+};
+
+struct Data::UnreadEntry {
+  Data key;
+  std::function<Data()> read;
 };
 
 }  // namespace engine

@@ -66,7 +66,40 @@ class TreeReader {
     return true;
   }
 
+  /// Passes over a node as `Read` would, without making it.
+  bool Skip(int depth = 0) {
+    uint64_t line = 0;
+    uint64_t count = 0;
+    if (depth > kDeepest || _rest.empty() || static_cast<unsigned char>(_rest[0]) > static_cast<int>(Kind::Map))
+      return false;
+    const auto kind = static_cast<Kind>(_rest[0]);
+    _rest.remove_prefix(1);
+    if (!Number(line) || line > INT32_MAX) return false;
+    if (kind == Kind::Nothing) return true;
+    if (!Number(count) || count > _rest.size()) return false;
+    if (kind == Kind::Text) {
+      _rest.remove_prefix(count);
+      return true;
+    }
+    if (kind == Kind::Map && count % 2 != 0) return false;
+    for (uint64_t part = 0; part < count; ++part) {
+      if (!Skip(depth + 1)) return false;
+    }
+    return true;
+  }
+
+  /// Reads the start of a map: answers the number of its keys and values.
+  std::optional<uint64_t> MapStart() {
+    uint64_t line = 0;
+    uint64_t count = 0;
+    if (_rest.empty() || _rest[0] != static_cast<char>(Kind::Map)) return std::nullopt;
+    _rest.remove_prefix(1);
+    if (!Number(line) || !Number(count) || count % 2 != 0) return std::nullopt;
+    return count;
+  }
+
   bool IsAtEnd() const { return _rest.empty(); }
+  std::string_view Rest() const { return _rest; }
 
  private:
   bool Number(uint64_t& number) {
@@ -84,6 +117,14 @@ class TreeReader {
   std::shared_ptr<const std::string> _file;
 };
 
+/// The nodes of a tree made from this text; none if it was made from another.
+std::optional<std::string_view> NodesOf(std::string_view tree, std::string_view text) {
+  const size_t digestEnd = kHeader.size() + 64;
+  if (!tree.starts_with(kHeader) || tree.size() < digestEnd || tree.substr(kHeader.size(), 64) != Sha256(text))
+    return std::nullopt;
+  return tree.substr(digestEnd);
+}
+
 }  // namespace
 
 std::string Data::ToTree(std::string_view text) const {
@@ -94,13 +135,38 @@ std::string Data::ToTree(std::string_view text) const {
 }
 
 std::optional<Data> Data::FromTree(std::string_view tree, std::string_view text, const std::string& fileName) {
-  const size_t digestEnd = kHeader.size() + 64;
-  if (!tree.starts_with(kHeader) || tree.size() < digestEnd || tree.substr(kHeader.size(), 64) != Sha256(text))
-    return std::nullopt;
+  const std::optional<std::string_view> nodes = NodesOf(tree, text);
+  if (!nodes) return std::nullopt;
   auto root = std::make_shared<Node>();
-  TreeReader reader(tree.substr(digestEnd), std::make_shared<std::string>(fileName));
+  TreeReader reader(*nodes, std::make_shared<std::string>(fileName));
   if (!reader.Read(*root) || !reader.IsAtEnd()) return std::nullopt;
   return Data(std::move(root), nullptr);
+}
+
+std::optional<std::vector<Data::UnreadEntry>> Data::FromTreeByEntries(std::shared_ptr<const std::string> tree,
+                                                                      std::string_view text,
+                                                                      const std::string& fileName) {
+  const std::optional<std::string_view> nodes = NodesOf(*tree, text);
+  if (!nodes) return std::nullopt;
+  const auto file = std::make_shared<const std::string>(fileName);
+  TreeReader reader(*nodes, file);
+  const std::optional<uint64_t> count = reader.MapStart();
+  if (!count) return std::nullopt;
+  std::vector<UnreadEntry> entries;
+  for (uint64_t i = 0; i < *count; i += 2) {
+    auto key = std::make_shared<Node>();
+    if (!reader.Read(*key) || key->kind != Kind::Text) return std::nullopt;
+    const std::string_view value = reader.Rest();
+    if (!reader.Skip()) return std::nullopt;
+    // The value was passed over whole, so it reads back whole.
+    entries.push_back({Data(std::move(key), nullptr), [tree, file, value] {
+                         auto node = std::make_shared<Node>();
+                         TreeReader(value, file).Read(*node);
+                         return Data(std::move(node), nullptr);
+                       }});
+  }
+  if (!reader.IsAtEnd()) return std::nullopt;
+  return entries;
 }
 
 }  // namespace engine

@@ -57,6 +57,25 @@ TEST(BakedTree, ReadsBackAsTheYamlDoesWithTheSameFileAndLines) {
   }
 }
 
+TEST(BakedTree, ReadsAMapAnEntryAtATime) {
+  const std::string text(kYaml);
+  const Data parsed = Data::Parse(text, "tub.yaml");
+  const auto tree = std::make_shared<const std::string>(parsed.ToTree(text));
+  const auto entries = Data::FromTreeByEntries(tree, text, "tub.yaml");
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), parsed.Entries().size());
+  for (size_t i = 0; i < entries->size(); ++i) {
+    EXPECT_EQ(Outline((*entries)[i].key), Outline(parsed.Entries()[i].key));
+    EXPECT_EQ(Outline((*entries)[i].read()), Outline(parsed.Entries()[i].value));
+  }
+
+  EXPECT_FALSE(Data::FromTreeByEntries(tree, text + " ", "tub.yaml"));
+  EXPECT_FALSE(
+      Data::FromTreeByEntries(std::make_shared<std::string>(tree->substr(0, tree->size() - 1)), text, "tub.yaml"));
+  const std::string list = "[1, 2]";
+  EXPECT_FALSE(Data::FromTreeByEntries(std::make_shared<std::string>(Data::Parse(list, "x").ToTree(list)), list, "x"));
+}
+
 TEST(BakedTree, IsRefusedForOtherTextOrWhenDamaged) {
   const std::string text(kYaml);
   const std::string tree = Data::Parse(text, "tub.yaml").ToTree(text);
