@@ -106,7 +106,8 @@ TEST_F(TextTest, GlyphsMadeTogetherOnTheWorkersAreThoseMadeOneByOne) {
   std::vector<Fonts::Order> orders;
   for (const std::string text : {"a", "W", "ж", "日"}) {
     const int face = fonts.FaceFor(FirstCharacter(text), true);
-    for (const auto& [size, outline] : {std::pair{90, 0}, {90, 6}, {40, 2}}) orders.push_back({face, text, size, outline});
+    for (const auto& [size, outline] : {std::pair{90, 0}, {90, 6}, {40, 2}})
+      orders.push_back({face, text, size, outline});
   }
   for (int round = 0; round < 2; ++round) {  // the second time with the faces' copies that the first one made
     const std::vector<Fonts::Rendering> together = fonts.RenderAll(orders);
