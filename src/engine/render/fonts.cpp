@@ -115,11 +115,15 @@ struct Fonts::Installed {
 
 Fonts::Fonts() {
   if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+  // Renderings share this description of their pixels. Held here, it is made and freed on this thread alone, and not
+  // by the workers as their renderings come and go.
+  _pixelFormat = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
 }
 
 Fonts::~Fonts() {
   _copies.clear();
   _faces.clear();
+  SDL_FreeFormat(_pixelFormat);
   TTF_Quit();
 }
 

@@ -10,6 +10,8 @@
 #include "engine/core/math.h"
 #include "engine/render/pixels.h"
 
+struct SDL_PixelFormat;
+
 namespace engine {
 
 /// The typefaces: Comfortaa, and for what it lacks whichever installed font has it. Each is opened when first needed,
@@ -57,6 +59,7 @@ class Fonts {
   std::vector<Face> _faces;
   std::deque<Copy> _copies;  ///< where they stay put
   std::unique_ptr<Installed> _installed;
+  SDL_PixelFormat* _pixelFormat = nullptr;
   std::map<std::pair<char32_t, bool>, std::optional<int>> _faceOfCharacter;
 };
 
