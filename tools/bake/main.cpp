@@ -1,4 +1,5 @@
-// bake SOURCE OUTPUT: turns every SVG file under one folder into an atlas under the other.
+// bake SOURCE OUTPUT: turns every SVG file under one folder into an atlas under the other, and every YAML file into
+// its parsed tree.
 // bake --bundles CONTENT ROOT PLATFORM [VERSION]: packs the content bundles for a server; see docs/bundles.md.
 
 #include <fmt/core.h>
@@ -11,6 +12,7 @@
 #include "bake/atlas.h"
 #include "bake/bundles.h"
 #include "bake/sheet.h"
+#include "bake/tree.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ namespace fs = std::filesystem;
 struct Job {
   fs::path content;
   fs::path source;
-  fs::path index;
+  fs::path target;  ///< an atlas's index, or a tree
   std::vector<fs::path> outputs;
   std::string fault;
 };
@@ -35,7 +37,11 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 
 void Run(Job& job) {
   try {
-    job.outputs = bake::BakeAtlas(job.source, job.index, job.content);
+    if (job.source.extension() == ".yaml") {
+      if (bake::BakeTree(job.source, job.target)) job.outputs = {job.target};
+      return;
+    }
+    job.outputs = bake::BakeAtlas(job.source, job.target, job.content);
   } catch (const bake::Fault& fault) {
     job.fault = fmt::format("{}:{}: {}", job.source.string(), fault.line, fault.what());
   } catch (const std::exception& error) {
@@ -53,7 +59,8 @@ void RunInParallel(std::vector<Job>& jobs) {
   }
 }
 
-/// Removes what was baked from art that is gone: the pages of each such index, never a file of anybody else's.
+/// Removes what was baked from art or data that is gone: an index with its pages, or a tree; never a file of anybody
+/// else's.
 void RemoveStale(const fs::path& output, const std::vector<Job>& jobs) {
   std::set<fs::path> wanted;
   for (const Job& job : jobs) wanted.insert(job.outputs.begin(), job.outputs.end());
@@ -61,7 +68,8 @@ void RemoveStale(const fs::path& output, const std::vector<Job>& jobs) {
   for (const fs::path& file : FilesUnder(output)) {
     const bool isPage =
         file.extension() == ".webp" && fs::exists(fs::path(file).replace_extension().replace_extension("atlas"));
-    if ((isPage || file.extension() == ".atlas") && !wanted.contains(file)) stale.push_back(file);
+    const bool isBaked = isPage || file.extension() == ".atlas" || file.native().ends_with(".yaml.tree");
+    if (isBaked && !wanted.contains(file)) stale.push_back(file);
   }
   for (const fs::path& file : stale) fs::remove(file);
 }
@@ -69,8 +77,9 @@ void RemoveStale(const fs::path& output, const std::vector<Job>& jobs) {
 bool Bake(const fs::path& source, const fs::path& output) {
   std::vector<Job> jobs;
   for (const fs::path& file : FilesUnder(source)) {
-    if (file.extension() != ".svg") continue;
-    jobs.push_back({source, file, output / file.lexically_relative(source).replace_extension("atlas")});
+    const fs::path name = file.lexically_relative(source);
+    if (file.extension() == ".svg") jobs.push_back({source, file, fs::path(output / name).replace_extension("atlas")});
+    if (file.extension() == ".yaml") jobs.push_back({source, file, output / (name.native() + ".tree")});
   }
   fs::create_directories(output);
   RunInParallel(jobs);

@@ -22,6 +22,13 @@ Asset<ClipFile> ClipFile::Load(const ContentFile& file) {
   const auto clips = std::make_shared<ClipFile>();
   clips->_path = file.path.string();
   const std::string text = ReadWholeFile(file.path);
+  if (std::optional<std::string> tree = Content().BakedTree(file.path)) {
+    const auto baked = std::make_shared<const std::string>(*std::move(tree));
+    if (auto entries = Data::FromTreeByEntries(baked, text, clips->_path)) {
+      for (auto& [name, read] : *entries) clips->_pieces.push_back({.name = name.Text(), .read = std::move(read)});
+      return clips;
+    }
+  }
   return clips->CutUp(text) ? clips : FromMap(Data::Parse(text, clips->_path));
 }
 
@@ -60,9 +67,9 @@ bool ClipFile::Has(std::string_view name) const {
 
 Data ClipFile::Written(std::string_view name) const {
   Piece& piece = *std::ranges::find(_pieces, name, &Piece::name);
+  if (piece.read) piece.data = std::exchange(piece.read, nullptr)();
   if (!piece.text.empty()) {
-    // The empty lines keep the line numbers true.
-    piece.data = Data::Parse(std::string(piece.line - 1, '\n') + piece.text, _path)[name];
+    piece.data = Data::Parse(piece.text, _path, piece.line)[name];
     piece.text = std::string();
   }
   return piece.data;

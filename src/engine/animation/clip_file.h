@@ -10,8 +10,9 @@ namespace engine {
 
 /// Named clips as they are written: a file NAME.clips.yaml, or a map in a rig or a scene. An asset.
 ///
-/// A scene plays few of a rig's many clips, and parsing them all would take longer than the rest of its loading. So a
-/// file is only cut up at its unindented lines, and each clip is parsed when it is first asked for.
+/// A scene plays few of a rig's many clips, and parsing them all would take longer than the rest of its loading. So
+/// each clip is read when it is first asked for: from the baker's tree, or else from a file cut up at its unindented
+/// lines.
 class ClipFile {
  public:
   static constexpr std::string_view kSuffix = ".clips.yaml";
@@ -29,7 +30,8 @@ class ClipFile {
   struct Piece {
     std::string name;
     int line = 0;
-    std::string text;  ///< emptied once it is parsed
+    std::string text;            ///< emptied once it is parsed
+    std::function<Data()> read;  ///< from the baker's tree, dropped once it is read
     Data data;
   };
 

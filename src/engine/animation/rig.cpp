@@ -11,7 +11,7 @@ constexpr int kPerSlot = static_cast<int>(Property::Attachment) + 1 - kPerBone;
 
 }  // namespace
 
-Asset<Rig> Rig::Load(const ContentFile& file) { return std::make_shared<Rig>(Data::ReadFile(file.path)); }
+Asset<Rig> Rig::Load(const ContentFile& file) { return std::make_shared<Rig>(Content().Read(file.path)); }
 
 Rig::Rig(const Data& written) {
   written.AllowKeys({"bones", "slots", "skins", "clips"});

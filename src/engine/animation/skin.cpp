@@ -5,7 +5,7 @@
 namespace engine {
 
 Asset<Skin::File> Skin::File::Load(const ContentFile& file) {
-  return std::make_shared<File>(File{Data::ReadFile(file.path)});
+  return std::make_shared<File>(File{Content().Read(file.path)});
 }
 
 Skin::Skin(const RigLayout& layout, const Data& source) {

@@ -55,6 +55,27 @@ std::vector<ContentFile> ContentFiles::List(std::string_view folder, std::string
   return files;
 }
 
+Data ContentFiles::Read(const fs::path& file) const {
+  const std::string text = ReadWholeFile(file);
+  if (const std::optional<std::string> tree = BakedTree(file)) {
+    if (std::optional<Data> data = Data::FromTree(*tree, text, file.string())) return *std::move(data);
+  }
+  return Data::Parse(text, file.string());
+}
+
+std::optional<std::string> ContentFiles::BakedTree(const fs::path& file) const {
+  for (const fs::path& root : _roots) {
+    const fs::path name = file.lexically_relative(root);
+    if (name.empty() || !StaysInside(name)) continue;
+    for (const fs::path& other : _roots) {
+      fs::path tree = other / name;
+      tree += kTreeSuffix;
+      if (std::error_code missing; other != root && fs::is_regular_file(tree, missing)) return ReadWholeFile(tree);
+    }
+  }
+  return std::nullopt;
+}
+
 const ContentFiles& Content() { return Global<ContentFiles>(); }
 
 std::string ReadWholeFile(const fs::path& file) {

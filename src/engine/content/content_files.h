@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/data.h"
+
 namespace engine {
 
 /// One file of the content.
@@ -26,6 +28,14 @@ class ContentFiles {
   std::optional<ContentFile> Find(std::string_view name, std::string_view suffix) const;
   /// The files with that suffix in a folder and below it ("" for all), sorted by name.
   std::vector<ContentFile> List(std::string_view folder, std::string_view suffix) const;
+  /// A YAML file's data. Where the baker left a parsed tree of the file's present text in another folder, that is
+  /// read in its place, as it is many times faster.
+  Data Read(const std::filesystem::path& file) const;
+  /// The bytes of the baker's parsed tree of the file, if there is one; see `Data::FromTree`.
+  std::optional<std::string> BakedTree(const std::filesystem::path& file) const;
+
+  /// What the baker adds to a YAML file's name for its parsed tree.
+  static constexpr std::string_view kTreeSuffix = ".tree";
 
  private:
   std::vector<std::filesystem::path> _roots;

@@ -9,18 +9,9 @@
 #include <sstream>
 
 #include "engine/content/content_files.h"
+#include "engine/content/data_node.h"
 
 namespace engine {
-
-struct Data::Node {
-  enum class Kind { Nothing, Text, List, Map };
-
-  Kind kind = Kind::Nothing;
-  int line = 0;
-  std::shared_ptr<const std::string> file;
-  std::string text;
-  std::vector<Node> parts;  ///< a list's items, or a map's keys and values in turn
-};
 
 namespace {
 
@@ -30,8 +21,9 @@ using Kind = Data::Node::Kind;
 /// to share between threads.
 class TreeBuilder final : public YAML::EventHandler {
  public:
-  explicit TreeBuilder(const std::string& file) : _file(std::make_shared<std::string>(file)) {
-    _root = {.line = 1, .file = _file};
+  TreeBuilder(const std::string& file, int firstLine)
+      : _file(std::make_shared<std::string>(file)), _firstLine(firstLine) {
+    _root = {.line = firstLine, .file = _file};
   }
 
   Data::Node TakeRoot() { return std::move(_root); }
@@ -74,13 +66,13 @@ class TreeBuilder final : public YAML::EventHandler {
     // An anchor is not known until its node has ended, so one that holds itself is refused here too.
     const auto known = _anchored.find(anchor);
     if (known == _anchored.end() || (_count += known->second.count) > kMostNodes) {
-      throw ContentError(*_file, mark.line + 1, "nested or repeated too much");
+      throw ContentError(*_file, mark.line + _firstLine, "nested or repeated too much");
     }
     Place(known->second.node);
   }
 
   Unfinished Begin(Kind kind, Mark mark, YAML::anchor_t anchor) {
-    return {{.kind = kind, .line = mark.line + 1, .file = _file}, anchor, _count++};
+    return {{.kind = kind, .line = mark.line + _firstLine, .file = _file}, anchor, _count++};
   }
 
   void Close() {
@@ -116,6 +108,7 @@ class TreeBuilder final : public YAML::EventHandler {
   }
 
   std::shared_ptr<const std::string> _file;
+  int _firstLine;
   Data::Node _root;
   std::vector<Unfinished> _open;
   std::map<YAML::anchor_t, Anchored> _anchored;
@@ -127,14 +120,14 @@ class TreeBuilder final : public YAML::EventHandler {
 Data::Data(std::shared_ptr<const Node> node, std::shared_ptr<const DataScope> scope)
     : _node(std::move(node)), _scope(std::move(scope)) {}
 
-Data Data::Parse(const std::string& yaml, const std::string& fileName) {
+Data Data::Parse(const std::string& yaml, const std::string& fileName, int firstLine) {
   try {
     std::istringstream stream(yaml);
-    TreeBuilder builder(fileName);
+    TreeBuilder builder(fileName, firstLine);
     YAML::Parser(stream).HandleNextDocument(builder);
     return {std::make_shared<Node>(builder.TakeRoot()), nullptr};
   } catch (const YAML::Exception& error) {
-    throw ContentError(fileName, error.mark.line + 1, error.msg);
+    throw ContentError(fileName, error.mark.is_null() ? 0 : error.mark.line + firstLine, error.msg);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +33,23 @@ class Data {
  public:
   struct Node;
   struct Entry;
+  struct UnreadEntry;
 
   /// Nothing, from nowhere.
   Data() = default;
-  static Data Parse(const std::string& yaml, const std::string& fileName);
+  /// Reads YAML text whose first line is line `firstLine` of the file.
+  static Data Parse(const std::string& yaml, const std::string& fileName, int firstLine = 1);
   static Data ReadFile(const std::filesystem::path& file);
+  /// What `ToTree` wrote for this same text, as if it were parsed from the file; none when the tree was made from
+  /// another text or is damaged.
+  static std::optional<Data> FromTree(std::string_view tree, std::string_view text, const std::string& fileName);
+  /// The same for a tree whose top is a map, with each value read only when it is asked for: for a file of many
+  /// parts, of which few are used.
+  static std::optional<std::vector<UnreadEntry>> FromTreeByEntries(std::shared_ptr<const std::string> tree,
+                                                                   std::string_view text, const std::string& fileName);
+  /// The parsed file in a form that `FromTree` reads many times faster than YAML is parsed. It carries a digest of
+  /// the text that it was parsed from, so that it is never taken for another's.
+  std::string ToTree(std::string_view text) const;
 
   /// Whether there is a value: false for a missing key and for an empty one.
   explicit operator bool() const;
@@ -100,6 +114,11 @@ class Data {
 struct Data::Entry {
   Data key;
   Data value;
+};
+
+struct Data::UnreadEntry {
+  Data key;
+  std::function<Data()> read;
 };
 
 }  // namespace engine

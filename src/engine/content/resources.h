@@ -50,7 +50,7 @@ Asset<T> ReadAsset(std::string_view name) {
   } else if constexpr (requires { T::Load(*file); }) {
     return T::Load(*file);
   } else {
-    return std::make_shared<T>(Data::ReadFile(file->path).template As<T>());
+    return std::make_shared<T>(Content().Read(file->path).template As<T>());
   }
 }
 

@@ -41,9 +41,16 @@ class Workers {
 
   int Unfinished() const { return _unfinished; }
 
-  void WaitUntilIdle() {
+  void WaitUntilIdle(const std::function<void()>& meanwhile) {
     std::unique_lock lock(_mutex);
-    _allDone.wait(lock, [this] { return _unfinished == 0; });
+    while (_unfinished > 0) {
+      const int finished = _finished;
+      _jobDone.wait(lock, [&] { return _finished != finished; });
+      if (!meanwhile) continue;
+      lock.unlock();
+      meanwhile();
+      lock.lock();
+    }
   }
 
  private:
@@ -55,15 +62,18 @@ class Workers {
       lock.unlock();
       std::exchange(job, nullptr)();
       lock.lock();
-      if (--_unfinished == 0) _allDone.notify_all();
+      --_unfinished;
+      ++_finished;
+      _jobDone.notify_all();
     }
   }
 
   std::mutex _mutex;
   std::condition_variable_any _jobAdded;
-  std::condition_variable_any _allDone;
+  std::condition_variable_any _jobDone;
   std::deque<std::function<void()>> _jobs;
   std::atomic<int> _unfinished = 0;
+  int _finished = 0;
   std::jthread _threads[4];  // last, so that they are joined first
 };
 
@@ -80,7 +90,9 @@ void detail::QueueBackgroundJob(std::function<void()> job) { Global<Workers>().A
 
 int detail::UnfinishedBackgroundJobs() { return Global<Workers>().Unfinished(); }
 
-void detail::WaitForBackgroundJobs() { Global<Workers>().WaitUntilIdle(); }
+void detail::WaitForBackgroundJobs(const std::function<void()>& meanwhile) {
+  Global<Workers>().WaitUntilIdle(meanwhile);
+}
 
 void detail::BecomeMainThread() { isMainThread = true; }
 

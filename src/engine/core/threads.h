@@ -19,7 +19,8 @@ namespace detail {
 void QueueBackgroundJob(std::function<void()> job);
 /// How many background jobs have not finished.
 int UnfinishedBackgroundJobs();
-void WaitForBackgroundJobs();
+/// Waits until none is left, and runs `meanwhile` on this thread each time that one ends.
+void WaitForBackgroundJobs(const std::function<void()>& meanwhile = nullptr);
 
 void BecomeMainThread();
 void RunMainThreadCalls();

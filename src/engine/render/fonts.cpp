@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "engine/core/threads.h"
 #include "engine/render/unicode.h"
 
 namespace engine {
@@ -59,21 +60,20 @@ Fonts::Rendering CutOut(const SDL_Surface& surface, Vec2 origin) {
   const glm::ivec2 size = last - first + 3;
   Pixels pixels = Pixels::Filled(size.x, size.y, kClear);
   for (int y = first.y; y <= last.y; ++y) {
-    for (int x = first.x; x <= last.x; ++x) {
-      pixels.Set(x - first.x + 1, last.y - y + 1, kWhite.WithAlpha(static_cast<float>(alphaAt(x, y)) / 255));
+    // White, with the surface's alpha; both are rows from the top.
+    uint8_t* to = &pixels.rgba[(static_cast<size_t>(y - first.y + 1) * size.x + 1) * Pixels::kChannels];
+    for (int x = first.x; x <= last.x; ++x, to += Pixels::kChannels) {
+      to[0] = to[1] = to[2] = 255;
+      to[3] = static_cast<uint8_t>(alphaAt(x, y));
     }
   }
   return {std::move(pixels), origin - Vec2(first - 1)};
 }
 
-}  // namespace
-
-struct Fonts::Face {
-  std::string file;
-  int index = 0;
+/// A font and the size that it is set to.
+struct SizedFont {
   Handle<TTF_Font, TTF_CloseFont> font;
   int size = kMeasuringSize;
-  std::map<std::string, float> advances;
 
   TTF_Font* SetFor(const std::string& text, int newSize) {
     if (std::exchange(size, newSize) != newSize) TTF_SetFontSize(font.get(), size);
@@ -82,6 +82,31 @@ struct Fonts::Face {
     TTF_SetFontDirection(font.get(), script && script->rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     return font.get();
   }
+
+  Fonts::Rendering Render(const Fonts::Order& order) {
+    TTF_Font* set = SetFor(order.text, order.size);
+    const Vec2 origin(WidthOf(set, " ") + order.outline, BaselineOf(set, order.text) + order.outline);
+    TTF_SetFontOutline(set, order.outline);
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(
+        TTF_RenderUTF8_Blended(set, Spaced(order.text).c_str(), {255, 255, 255, 255}));
+    TTF_SetFontOutline(set, 0);
+    return surface ? CutOut(*surface, origin) : Fonts::Rendering();
+  }
+};
+
+/// Opening a font takes a while, so no more copies are made than there are workers to use them.
+constexpr size_t kMostCopiesOfAFace = 4;
+
+}  // namespace
+
+struct Fonts::Face : SizedFont {
+  std::string file;
+  int index = 0;
+  std::map<std::string, float> advances;
+};
+
+struct Fonts::Copy : SizedFont {
+  int face = 0;
 };
 
 struct Fonts::Installed {
@@ -90,10 +115,15 @@ struct Fonts::Installed {
 
 Fonts::Fonts() {
   if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+  // Renderings share this description of their pixels. Held here, it is made and freed on this thread alone, and not
+  // by the workers as their renderings come and go.
+  _pixelFormat = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
 }
 
 Fonts::~Fonts() {
+  _copies.clear();
   _faces.clear();
+  SDL_FreeFormat(_pixelFormat);
   TTF_Quit();
 }
 
@@ -101,7 +131,9 @@ std::optional<int> Fonts::Open(const std::string& file, int index) {
   for (int face = 0; face < std::ssize(_faces); ++face) {
     if (_faces[face].file == file && _faces[face].index == index) return face;
   }
-  Face face{file, index};
+  Face face;
+  face.file = file;
+  face.index = index;
   face.font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
   if (!face.font) return std::nullopt;
   TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);
@@ -156,14 +188,48 @@ float Fonts::Advance(int face, const std::string& text) {
   return known->second;
 }
 
-Fonts::Rendering Fonts::Render(int face, const std::string& text, int size, int outline) {
-  TTF_Font* font = _faces.at(face).SetFor(text, size);
-  const Vec2 origin(WidthOf(font, " ") + outline, BaselineOf(font, text) + outline);
-  TTF_SetFontOutline(font, outline);
-  const Handle<SDL_Surface, SDL_FreeSurface> surface(
-      TTF_RenderUTF8_Blended(font, Spaced(text).c_str(), {255, 255, 255, 255}));
-  TTF_SetFontOutline(font, 0);
-  return surface ? CutOut(*surface, origin) : Rendering();
+Fonts::Rendering Fonts::Render(const Order& order) { return _faces.at(order.face).Render(order); }
+
+std::vector<Fonts::Rendering> Fonts::RenderAll(const std::vector<Order>& orders) {
+  std::vector<Rendering> renderings(orders.size());
+  const size_t jobs = std::min(orders.size(), kMostCopiesOfAFace);
+  if (jobs < 2 || detail::UnfinishedBackgroundJobs() > 0) {
+    for (size_t i = 0; i < orders.size(); ++i) renderings[i] = Render(orders[i]);
+    return renderings;
+  }
+  // Each job renders every `jobs`th order, with copies of its own of the faces. They are opened here, since fonts may
+  // only be opened and closed on one thread.
+  std::vector<std::vector<SizedFont*>> fonts(jobs, std::vector<SizedFont*>(_faces.size()));
+  for (const Order& order : orders) _faces.at(order.face);
+  for (size_t job = 0; job < jobs; ++job) {
+    for (size_t i = job; i < orders.size(); i += jobs) {
+      SizedFont*& font = fonts[job][orders[i].face];
+      if (font) continue;
+      size_t copy = 0;
+      for (size_t taken = 0; copy < _copies.size(); ++copy) {
+        if (_copies[copy].face == orders[i].face && taken++ == job) break;
+      }
+      if (copy == _copies.size()) {
+        const Face& original = _faces[orders[i].face];
+        Copy made;
+        made.face = orders[i].face;
+        made.font.reset(TTF_OpenFontIndex(original.file.c_str(), kMeasuringSize, original.index));
+        if (!made.font) throw std::runtime_error(TTF_GetError());
+        TTF_SetFontHinting(made.font.get(), TTF_HINTING_NONE);
+        _copies.push_back(std::move(made));
+      }
+      font = &_copies[copy];
+    }
+  }
+  std::vector<std::future<void>> done;
+  for (size_t job = 0; job < jobs; ++job) {
+    done.push_back(RunInBackground([&orders, &renderings, own = fonts[job], job, jobs] {
+      for (size_t i = job; i < orders.size(); i += jobs) renderings[i] = own[orders[i].face]->Render(orders[i]);
+    }));
+  }
+  for (std::future<void>& each : done) each.wait();  // all of them, before any fault leaves this
+  for (std::future<void>& each : done) each.get();
+  return renderings;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +9,8 @@
 
 #include "engine/core/math.h"
 #include "engine/render/pixels.h"
+
+struct SDL_PixelFormat;
 
 namespace engine {
 
@@ -31,19 +34,32 @@ class Fonts {
   int FaceFor(char32_t character, bool bold);
   /// How far the pen moves over a text of one script, in type sizes.
   float Advance(int face, const std::string& text);
-  /// The text at a type size in pixels; with an `outline`, the line of that many pixels around it.
-  Rendering Render(int face, const std::string& text, int size, int outline);
+  /// What to render: a text at a type size in pixels; with an `outline`, the line of that many pixels around it.
+  struct Order {
+    int face = 0;
+    std::string text;
+    int size = 0;
+    int outline = 0;
+  };
+
+  Rendering Render(const Order& order);
+  /// The same for several, side by side on the background workers while they have nothing else to do.
+  std::vector<Rendering> RenderAll(const std::vector<Order>& orders);
 
  private:
   struct Face;
   struct Installed;
+  /// A face of its own for one worker: a font may be used by one thread at a time.
+  struct Copy;
 
   std::optional<int> Open(const std::string& file, int index);
   std::optional<int> OpenInstalled(char32_t character, bool bold);
   std::optional<int> OwnFace(bool bold);
 
   std::vector<Face> _faces;
+  std::deque<Copy> _copies;  ///< where they stay put
   std::unique_ptr<Installed> _installed;
+  SDL_PixelFormat* _pixelFormat = nullptr;
   std::map<std::pair<char32_t, bool>, std::optional<int>> _faceOfCharacter;
 };
 

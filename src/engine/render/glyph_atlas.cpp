@@ -21,17 +21,46 @@ int SteppedSize(float pixelSize) {
 
 }  // namespace
 
-const Picture* GlyphAtlas::Find(int face, const std::string& text, float pixelSize, float outline) {
-  if (_pagesFilled >= kMostPages) *this = GlyphAtlas();
+GlyphAtlas::Key GlyphAtlas::KeyOf(int face, const std::string& text, float pixelSize, float outline) {
   const int size = SteppedSize(pixelSize);
-  const int outlinePixels = static_cast<int>(std::ceil(Clamp01(outline) * static_cast<float>(size)));
-  const auto [glyph, isNew] = _glyphs.try_emplace({face, size, outlinePixels, text});
-  if (isNew) glyph->second = Make(face, text, size, outlinePixels);
+  return {face, size, static_cast<int>(std::ceil(Clamp01(outline) * static_cast<float>(size))), text};
+}
+
+void GlyphAtlas::DropIfFull() {
+  if (_pagesFilled >= kMostPages) *this = GlyphAtlas();
+}
+
+const Picture* GlyphAtlas::Find(int face, const std::string& text, float pixelSize, float outline) {
+  DropIfFull();
+  const Key key = KeyOf(face, text, pixelSize, outline);
+  const auto [glyph, isNew] = _glyphs.try_emplace(key);
+  if (isNew) glyph->second = Make(face, text, std::get<1>(key), std::get<2>(key));
   return glyph->second ? &*glyph->second : nullptr;
 }
 
+void GlyphAtlas::Prepare(const std::vector<std::tuple<int, std::string, float, float>>& glyphs) {
+  DropIfFull();
+  std::vector<Key> keys;
+  std::vector<Fonts::Order> orders;
+  for (const auto& [face, text, pixelSize, outline] : glyphs) {
+    Key key = KeyOf(face, text, pixelSize, outline);
+    if (_glyphs.contains(key) || std::ranges::find(keys, key) != keys.end()) continue;
+    orders.push_back({.face = face, .text = text, .size = std::get<1>(key), .outline = std::get<2>(key)});
+    keys.push_back(std::move(key));
+  }
+  if (orders.size() < 2) return;  // one is as quick when it is found
+  const std::vector<Fonts::Rendering> renderings = Global<Fonts>().RenderAll(orders);
+  for (size_t i = 0; i < keys.size(); ++i) _glyphs.emplace(keys[i], Place(renderings[i], keys[i]));
+}
+
 std::optional<Picture> GlyphAtlas::Make(int face, const std::string& text, int size, int outline) {
-  const auto [pixels, origin] = Global<Fonts>().Render(face, text, size, outline);
+  return Place(Global<Fonts>().Render({.face = face, .text = text, .size = size, .outline = outline}),
+               {face, size, outline, text});
+}
+
+std::optional<Picture> GlyphAtlas::Place(const Fonts::Rendering& rendering, const Key& key) {
+  const auto& [face, size, outline, text] = key;
+  const auto& [pixels, origin] = rendering;
   const Vec2 extent(pixels.width, pixels.height);
   if (pixels.width == 0) return std::nullopt;
   if (extent.x > kPageSize.x || extent.y > kPageSize.y) {

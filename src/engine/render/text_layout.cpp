@@ -125,6 +125,16 @@ void TextLayout::Draw(DrawList& list, const Affine& pose, Color tint) const {
       list.Sprite(*picture, pose * Affine{{glyph.size, 0}, {0, glyph.size}, glyph.position}, {color});
     }
   };
+  // Those that are new are made together, which is quicker than one at a time.
+  std::vector<std::tuple<int, std::string, float, float>> wanted;
+  const auto want = [&](float outline) {
+    for (const Glyph& glyph : _glyphs) {
+      if (!IsBlank(glyph)) wanted.emplace_back(glyph.face, glyph.text, glyph.size * pixelsPerUnit, outline);
+    }
+  };
+  if (_style.outline > 0) want(_style.outline);
+  want(0);
+  Global<GlyphAtlas>().Prepare(wanted);
   if (_style.outline > 0) drawAll(_style.outline);
   drawAll(0);
 }

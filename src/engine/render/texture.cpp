@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <cstring>
+
 #include "engine/app.h"
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
 #include "engine/core/global.h"
+#include "engine/core/stable_sort.h"
 #include "engine/core/threads.h"
 #include "engine/render/graphics.h"
 
@@ -32,12 +35,24 @@ Pixels DecodePage(const std::filesystem::path& file, Vec2 size) {
   return pixels;
 }
 
+uint32_t WordAt(const uint8_t* bytes) {
+  uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
 Pixels Premultiplied(Pixels pixels) {
-  for (size_t i = 0; i < pixels.rgba.size(); i += Pixels::kChannels) {
-    uint8_t* pixel = &pixels.rgba[i];
-    const unsigned alpha = pixel[3];
-    if (alpha == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+  // A pixel at a time as one word, with no division or branch, so that the loop is vectorised: it is a good part of
+  // the time that a page takes to decode. With t = c·a + 128, (t + t / 256) / 256 is c·a / 255 rounded.
+  for (uint8_t* pixel = pixels.rgba.data(); pixel < pixels.rgba.data() + pixels.rgba.size(); pixel += 4) {
+    const uint32_t rgba = WordAt(pixel);
+    const uint32_t alpha = rgba >> 24;
+    uint32_t multiplied = rgba & 0xff000000U;
+    for (int shift = 0; shift < 24; shift += 8) {
+      const uint32_t t = ((rgba >> shift) & 0xffU) * alpha + 128;
+      multiplied |= ((t + (t >> 8)) >> 8) << shift;
+    }
+    std::memcpy(pixel, &multiplied, sizeof multiplied);
   }
   return pixels;
 }
@@ -56,6 +71,12 @@ Pixels Cut(const Pixels& whole, const Rect& area) {
   return part;
 }
 
+/// A pixel's four channels, each in sixteen bits of its own, with room to add four pixels.
+uint64_t Spread(const uint8_t* pixel) {
+  const uint64_t rgba = WordAt(pixel);
+  return (rgba & 0x00ff00ffU) | ((rgba & 0xff00ff00U) << 24);
+}
+
 /// Half the size each way, at least a pixel, each pixel the mean of the four that it stands for.
 Pixels Halved(const Pixels& whole) {
   Pixels half = Pixels::Filled(std::max(1, whole.width / 2), std::max(1, whole.height / 2), kClear);
@@ -65,11 +86,13 @@ Pixels Halved(const Pixels& whole) {
   uint8_t* to = half.rgba.data();
   for (int y = 0; y < half.height; ++y) {
     const uint8_t* from = &whole.rgba[2 * y * whole.width * kStep];
-    for (int x = 0; x < half.width; ++x, from += 2 * kStep) {
-      for (int channel = 0; channel < kStep; ++channel) {
-        const uint8_t* corner = from + channel;
-        *to++ = static_cast<uint8_t>((corner[0] + corner[right] + corner[below] + corner[below + right] + 2) / 4);
-      }
+    for (int x = 0; x < half.width; ++x, from += 2 * kStep, to += kStep) {
+      // All four channels at once: each sum and its rounding stay within its own sixteen bits.
+      const uint64_t sum = Spread(from) + Spread(from + right) + Spread(from + below) + Spread(from + below + right) +
+                           0x0002000200020002U;
+      const uint64_t mean = (sum >> 2) & 0x00ff00ff00ff00ffU;
+      const auto rgba = static_cast<uint32_t>((mean & 0x00ff00ffU) | ((mean >> 24) & 0xff00ff00U));
+      std::memcpy(to, &rgba, sizeof rgba);
     }
   }
   return half;
@@ -98,9 +121,13 @@ void Texture::HoldDecoding(bool hold) {
   auto& decoding = Global<DecodingPages>();
   decoding.held = hold;
   if (hold) return;
+  // The largest first, so that the last to be done is a small one and the workers finish together.
+  std::vector<std::shared_ptr<Texture>> waiting;
   for (const std::weak_ptr<Texture>& each : decoding.pages) {
-    if (const auto page = each.lock()) page->StartDecoding();
+    if (auto page = each.lock(); page && !page->_hasStartedDecoding) waiting.push_back(std::move(page));
   }
+  StableSort(waiting, [](const auto& page) { return -page->_size.x * page->_size.y; });
+  for (const auto& page : waiting) page->StartDecoding();
 }
 
 void Texture::UploadDecoded() {

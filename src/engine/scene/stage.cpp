@@ -8,6 +8,7 @@
 #include "engine/core/threads.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
+#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/open_scenes.h"
@@ -77,6 +78,10 @@ void AnnounceActiveScene() {
   scenes.onActiveChanged.Raise(std::exchange(scenes.announcedName, name), name);
 }
 
+void UploadDecodedPages() {
+  if (Graphics::IsOpen()) Texture::UploadDecoded();
+}
+
 void Activate(State& load) {
   auto& open = Global<OpenScenes>();
   std::unique_ptr<Object> root = std::move(load.root);
@@ -90,7 +95,8 @@ void Activate(State& load) {
 
 void Advance(State& operation, bool waitForJobs) {
   if (operation.step == Step::Reading || operation.step == Step::Decoding) {
-    if (waitForJobs) detail::WaitForBackgroundJobs();
+    // The pages that are ready go to the graphics card while the others are still decoding.
+    if (waitForJobs) detail::WaitForBackgroundJobs(UploadDecodedPages);
     if (detail::UnfinishedBackgroundJobs() > 0) return;
   }
   switch (operation.step) {
@@ -178,8 +184,8 @@ bool Stage::Exists(std::string_view name) {
 SceneOperation Stage::Load(std::string name, LoadMode mode) {
   State load{.name = std::move(name), .mode = mode, .step = Step::Reading};
   const bool begun = Guarded("Loading a scene", [&] {
-    load.text = RunInBackground([file = FileOf(load.name), templates = TemplateTexts::Shared()] {
-      const Data text = Data::ReadFile(file);
+    load.text = RunInBackground([file = FileOf(load.name), content = Content(), templates = TemplateTexts::Shared()] {
+      const Data text = content.Read(file);
       templates->ReadThoseUsedBy(text);
       return text;
     });
@@ -193,7 +199,7 @@ SceneOperation Stage::LoadEmpty(std::string name, LoadMode mode) {
 
 SceneOperation Stage::Unload(std::string name) { return Begin({.name = std::move(name), .step = Step::Closing}); }
 
-void Stage::Check(std::string_view name) { SceneBuilder::BuildScene(std::string(name), Data::ReadFile(FileOf(name))); }
+void Stage::Check(std::string_view name) { SceneBuilder::BuildScene(std::string(name), Content().Read(FileOf(name))); }
 
 bool Stage::IsOpen(std::string_view name) { return Global<OpenScenes>().Find(name) != nullptr; }
 

@@ -45,7 +45,7 @@ Data TemplateTexts::Get(const std::string& name) {
   if (const auto known = _texts.find(name); known != _texts.end()) return known->second;
   const auto file = _content.Find(name, Template::kSuffix);
   if (!file) throw std::runtime_error("there is no template named '" + name + "'");
-  const Data text = Data::ReadFile(file->path);
+  const Data text = _content.Read(file->path);
   _texts.emplace(name, text);
   ReadThoseUsedBy(text);
   return text;

@@ -1,4 +1,6 @@
 #include "engine/render/display.h"
+#include "engine/render/fonts.h"
+#include "engine/render/unicode.h"
 #include "engine/render/world_text.h"
 #include "support/screen_test.h"
 
@@ -97,6 +99,26 @@ TEST_F(TextTest, IsDrawnCentredWithAnEvenOutlineInOneCall) {
   score->GetObject().SetLocalScale(1);
   score->SetText("HOH");
   EXPECT_EQ(InkOf(Color::Hex(0xff0000)), letters);
+}
+
+TEST_F(TextTest, GlyphsMadeTogetherOnTheWorkersAreThoseMadeOneByOne) {
+  Fonts& fonts = Global<Fonts>();
+  std::vector<Fonts::Order> orders;
+  for (const std::string text : {"a", "W", "ж", "日"}) {
+    const int face = fonts.FaceFor(FirstCharacter(text), true);
+    for (const auto& [size, outline] : {std::pair{90, 0}, {90, 6}, {40, 2}})
+      orders.push_back({face, text, size, outline});
+  }
+  for (int round = 0; round < 2; ++round) {  // the second time with the faces' copies that the first one made
+    const std::vector<Fonts::Rendering> together = fonts.RenderAll(orders);
+    ASSERT_EQ(together.size(), orders.size());
+    for (size_t i = 0; i < orders.size(); ++i) {
+      const Fonts::Rendering alone = fonts.Render(orders[i]);
+      EXPECT_EQ(together[i].origin, alone.origin) << orders[i].text;
+      EXPECT_EQ(together[i].pixels.width, alone.pixels.width) << orders[i].text;
+      EXPECT_TRUE(together[i].pixels.rgba == alone.pixels.rgba) << orders[i].text << " " << orders[i].outline;
+    }
+  }
 }
 
 TEST_F(TextTest, BoldIsDrawnInTheHeavierFaceAlsoForATag) {
