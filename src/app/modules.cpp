@@ -15,6 +15,7 @@
 #include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
 #include "games/slide-river/rescue-tower/module.h"
+#include "games/slide-river/river-kit/module.h"
 
 namespace app {
 
@@ -35,6 +36,7 @@ engine::Registry AllModules() {
   BigPool::Register(registry);
   RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
+  DownhillAlongTheRiver::Register(registry);
   BlowScaper::Register(registry);
   return registry;
 }
