@@ -60,6 +60,8 @@ void PersonageController::Awake() {
 
 float PersonageController::PlayAnimation(std::string_view animationName, bool isDelay) {
   if (!_animator) _animator = Get<engine::Animator>();
+  // With no such state there is nothing to play, and the clip's length is what the caller is told it lacks.
+  if (!_animator->HasState(animationName)) Extension::GetClipLength(*_animator, animationName);
   _tweenAnimationDelay.Kill();
   if (isDelay) {
     const auto fadeIn = [this, state = std::string(animationName)] {
