@@ -1,5 +1,6 @@
 #include "games/slide-river/river-kit/canvas_manager.h"
 
+#include "engine/core/strings.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/core/pause_manager.h"
@@ -17,14 +18,7 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kShownButtonY = -10;
 
-bool Contains(std::string_view text, std::string_view part) {
-  const auto lower = [](std::string_view from) {
-    std::string to(from);
-    std::ranges::transform(to, to.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return to;
-  };
-  return lower(text).find(part) != std::string::npos;
-}
+bool Contains(std::string_view text, std::string_view part) { return ToLower(text).find(part) != std::string::npos; }
 
 }  // namespace
 
