@@ -1,4 +1,5 @@
 #include "engine/animation/timeline.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -8,6 +9,7 @@
 #include "game/kit/settings/game_settings.h"
 #include "games/slide-river/river-kit/canvas_manager.h"
 #include "games/slide-river/river-kit/module.h"
+#include "games/slide-river/river-kit/point_on_map.h"
 
 namespace {
 
@@ -138,6 +140,12 @@ TEST_F(RiverOverlay, PauseStopsTheGameWhileThePanelSlidesInOnTheRealClock) {
   Play(0.6f);
   EXPECT_TRUE(IsShown(kPause));
   EXPECT_EQ(At("Overlay/Panel"), Vec2(0, 260));
+
+  TapOn(kPause);
+  Play(0.6f);
+  TapOn("Overlay/Panel/Menu");
+  EXPECT_FALSE(QEL::PauseManager::IsPaused());
+  EXPECT_TRUE(Arrives("Map"));
 }
 
 TEST_F(RiverOverlay, TheFinalPanelLightsNoMoreStarsThanItHasAndLeadsOn) {
@@ -169,6 +177,53 @@ TEST_F(RiverOverlay, ACutSceneSaysWhereSkippingLeadsAndLeavesWhenItsTimelineEnds
   Play(2);
   EXPECT_EQ(Stage::ActiveScene(), "WaterCrossingCutScene");
   EXPECT_TRUE(Arrives("Map")) << "the film has ended";
+}
+
+// The stage map
+
+TEST_F(RiverOverlay, AStageNotYetPlayedStartsByItselfAndTheChosenOneRevealsItsStars) {
+  const auto map = [this](int starsOfFirst) {
+    engine::Preferences::SetInt("Map_1", starsOfFirst);
+    WriteContent("Map.scene.yaml", R"(objects:
+  - {name: Camera, Camera: }
+  - name: Stages
+    Canvas:
+    children:
+      - name: First
+        RectTransform: {size: 200}
+        Image: ui/buttons/play
+        Button:
+        DownhillAlongTheRiver.PointOnMap: {levelOrder: 1, startScene: WaterCrossing, starsContainer: Stages/First/Stars,
+                                           stars: [Stages/First/Stars/A, Stages/First/Stars/B, Stages/First/Stars/C]}
+        children:
+          - name: Stars
+            active: false
+            children: [{name: A, active: false}, {name: B, active: false}, {name: C, active: false}])");
+  };
+  map(0);
+  Boot();
+  GoTo(Scenes::Map);
+  Play(9);
+  EXPECT_EQ(Stage::ActiveScene(), "Map");
+  ASSERT_TRUE(Arrives("WaterCrossing")) << "a stage not yet played starts by itself after ten seconds";
+  EXPECT_EQ(DownhillAlongTheRiver::PointOnMap::SelectedLevel(), 1);
+
+  DownhillAlongTheRiver::PointOnMap::SetLevelDone(1, 2);
+  map(2);
+  QEL::SceneLoader::SwitchToScene(Scenes::Map);
+  ASSERT_TRUE(Arrives("Map"));
+  EXPECT_TRUE(Named("Stages/First/Stars/A")->IsActiveSelf());
+  EXPECT_FALSE(Named("Stages/First/Stars/B")->IsActiveSelf()) << "the second star comes half a second later";
+  Play(0.6f);
+  EXPECT_TRUE(Named("Stages/First/Stars/B")->IsActiveSelf());
+  EXPECT_FALSE(Named("Stages/First/Stars/C")->IsActiveSelf()) << "two stars were won";
+  TapOn("Stages/First");
+  Play(1);
+  EXPECT_EQ(Stage::ActiveScene(), "Map") << "a stage was chosen already";
+  DownhillAlongTheRiver::PointOnMap::ClearSelectedLevel();
+  TapOn("Stages/First");
+  EXPECT_TRUE(Arrives("WaterCrossing"));
+  DownhillAlongTheRiver::PointOnMap::ClearSelectedLevel();
 }
 
 }  // namespace

@@ -107,10 +107,12 @@ class PersonageController : public engine::Component, public engine::TouchListen
   engine::Event<>& OnTouchUpEvent() { return _onTouchUp; }
   engine::Event<>& OnTouchDragEvent() { return _onTouchDrag; }
 
- protected:
-  virtual void Init() {}
+  /// For a game that holds its characters still, and lets them go on.
   virtual void Pause() {}
   virtual void Continue() {}
+
+ protected:
+  virtual void Init() {}
   virtual void ChildUpdate() {}
 
   engine::Ref<engine::SkeletonAnimation> SkeletonAnimation() const { return _skeletonAnimation; }
