@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/audio/audio_controller.h"
 #include "framework/core/pause_manager.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
@@ -177,6 +178,20 @@ TEST_F(RiverOverlay, ACutSceneSaysWhereSkippingLeadsAndLeavesWhenItsTimelineEnds
   Play(2);
   EXPECT_EQ(Stage::ActiveScene(), "WaterCrossingCutScene");
   EXPECT_TRUE(Arrives("Map")) << "the film has ended";
+}
+
+TEST_F(RiverOverlay, TheScenesTuneStopsEverySoundAsItGoesAndAMissingOneIsSilent) {
+  Boot();
+  WriteContent(
+      "WaterCrossing.scene.yaml",
+      "objects: [{name: Camera, Camera: }, {name: Tune, DownhillAlongTheRiver.BackgroundMusic: {Track: LOOP_24}}]");
+  GoTo(Scenes::WaterCrossing);
+  QEL::AudioController::PlaySound("fx-1", QEL::StreamGroup::FX, 1, true);
+  Play(0.5f);
+  ASSERT_TRUE(QEL::AudioController::IsSoundPlaying("fx-1", QEL::StreamGroup::FX));
+  Destroy(Named("Tune"));
+  Step(2);
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-1", QEL::StreamGroup::FX));
 }
 
 // The stage map
