@@ -61,6 +61,7 @@ void OverlayCanvas::Awake() {
 }
 
 void OverlayCanvas::Start() {
+  if (!Claim()) return;  // a copy on its way out
   RefreshSoundIcon();
   NextScene->OnClick().Add({this, [this] { LeaveFinalPanelFor(_nextSceneAfterMG); }});
   Replay->OnClick().Add({this, [this] { LeaveFinalPanelFor(QEL::SceneLoader::GetCurrentScene()); }});

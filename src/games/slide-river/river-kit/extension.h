@@ -65,13 +65,13 @@ inline void NotNull(engine::Ref<engine::Component> component, std::string_view m
 
 namespace Utils {
 
-/// An element drawn at random: by the game's own draws when `useGameRandom`, else by a source of its own, which leaves
-/// the game's draws undisturbed. Throws when there is none.
+/// An element drawn at random: by the game's own draws when `useGameRandom`, else by a source that the river keeps
+/// apart from them. Throws when there is none.
 template <class Items>
 auto GetRandomElement(const Items& items, bool useGameRandom) {
   if (useGameRandom) return engine::Random().Pick(items);
-  engine::RandomSource own = engine::Random().Fork();
-  return own.Pick(items);
+  static engine::RandomSource apart = engine::Random().Fork();
+  return apart.Pick(items);
 }
 
 }  // namespace Utils
