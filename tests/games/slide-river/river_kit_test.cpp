@@ -89,6 +89,11 @@ TEST_F(RiverKit, ALineThatCanNotBePlayedStillEndsTheTalkATenthOfASecondLater) {
   EXPECT_EQ(State(father), "idle_talk");
   Play(0.07f);
   EXPECT_EQ(State(father), "run");
+
+  EXPECT_FLOAT_EQ(father->Speak("no-such-line"), 0.1f);
+  EXPECT_TRUE(father->Animator()->GetBool("isTalk"));
+  Play(0.14f);
+  EXPECT_FALSE(father->Animator()->GetBool("isTalk"));
   EXPECT_TRUE(TookError("no-such-line"));
 }
 
@@ -119,6 +124,27 @@ TEST_F(RiverKit, ATouchReachesOnlyThoseWhoListen) {
   TapOn("Son");
   EXPECT_EQ(downs, 1);
   EXPECT_EQ(ups, 1);
+}
+
+TEST_F(RiverKit, TheSmallSceneComponentsDoTheirOneThing) {
+  OpenScene(R"([{name: Camera, Camera: {size: 5}, DownhillAlongTheRiver.CameraAspectResize: },
+      {name: Puppet, SkeletonAnimation: puppet, Animator: , DownhillAlongTheRiver.SelectePlayAnimation: {animationName: rise},
+       DownhillAlongTheRiver.SlotActivator: {slots: [{Slot: hand, Attachment: glove}]},
+       DownhillAlongTheRiver.SpineChangeSortingOrder: }])");
+  Step();
+  const Ref<Object> puppet = Named("Puppet");
+  EXPECT_EQ(puppet->Get<Animator>()->StateName(), "rise");
+  EXPECT_EQ(puppet->Get<SkeletonAnimation>()->AttachmentIn("hand"), "glove");
+  puppet->Get<Animator>()->Play("high");
+  puppet->SetActive(false);
+  puppet->SetActive(true);
+  EXPECT_EQ(puppet->Get<Animator>()->StateName(), "rise") << "it plays again as it comes back";
+  puppet->Get<SpineChangeSortingOrder>()->ChangeOrder(12);
+  EXPECT_EQ(puppet->Get<SkeletonAnimation>()->Order(), 12);
+
+  const Ref<Camera> camera = Named("Camera")->Get<Camera>();
+  EXPECT_FLOAT_EQ(camera->Size(), CameraAspectResize::CurrentCameraSize(5, camera->Aspect()));
+  EXPECT_FALSE(Named("Camera")->Get<CameraAspectResize>()) << "it works once, and goes";
 }
 
 // Delays and the update host
