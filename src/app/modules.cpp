@@ -15,6 +15,7 @@
 #include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
 #include "games/slide-river/rescue-tower/module.h"
+#include "games/slide-river/river-kit/module.h"
 #include "games/volleyball-springboard/module.h"
 
 namespace app {
@@ -36,6 +37,7 @@ engine::Registry AllModules() {
   BigPool::Register(registry);
   RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
+  DownhillAlongTheRiver::Register(registry);
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);
