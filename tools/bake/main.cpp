@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "bake/atlas.h"
 #include "bake/bundles.h"
+#include "bake/flat.h"
 #include "bake/sheet.h"
 
 namespace {
@@ -20,9 +22,27 @@ struct Job {
   fs::path content;
   fs::path source;
   fs::path index;
+  /// Whether it flattens a scene's or template's objects, in place of baking a sheet.
+  bool flat = false;
   std::vector<fs::path> outputs;
   std::string fault;
 };
+
+constexpr std::string_view kScene = ".scene.yaml";
+constexpr std::string_view kTemplate = ".template.yaml";
+/// The folder of flattened pictures, which the game looks in by the name of their scene or template.
+constexpr std::string_view kFlat = "flat";
+
+/// What the game calls a scene or a template: a scene by its file alone, and a template by its path, which leaves out
+/// the folder of what the code loads by a fixed name.
+std::optional<std::string> NameOf(const fs::path& file, const fs::path& content) {
+  const std::string path = file.lexically_relative(content).generic_string();
+  if (path.ends_with(kScene))
+    return file.filename().string().substr(0, file.filename().string().size() - kScene.size());
+  if (!path.ends_with(kTemplate)) return std::nullopt;
+  const std::string name = path.substr(0, path.size() - kTemplate.size());
+  return name.starts_with("resources/") ? name.substr(std::string_view("resources/").size()) : name;
+}
 
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -35,7 +55,8 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 
 void Run(Job& job) {
   try {
-    job.outputs = bake::BakeAtlas(job.source, job.index, job.content);
+    job.outputs = job.flat ? bake::BakeFlat(job.source, job.index, job.content)
+                           : bake::BakeAtlas(job.source, job.index, job.content);
   } catch (const bake::Fault& fault) {
     job.fault = fmt::format("{}:{}: {}", job.source.string(), fault.line, fault.what());
   } catch (const std::exception& error) {
@@ -69,8 +90,12 @@ void RemoveStale(const fs::path& output, const std::vector<Job>& jobs) {
 bool Bake(const fs::path& source, const fs::path& output) {
   std::vector<Job> jobs;
   for (const fs::path& file : FilesUnder(source)) {
-    if (file.extension() != ".svg") continue;
-    jobs.push_back({source, file, output / file.lexically_relative(source).replace_extension("atlas")});
+    if (file.extension() == ".svg") {
+      jobs.push_back({source, file, output / file.lexically_relative(source).replace_extension("atlas")});
+    } else if (const auto name = NameOf(file, source)) {
+      if (!bake::Flattens(bake::ReadText(file))) continue;
+      jobs.push_back({source, file, output / kFlat / (*name + ".atlas"), true});
+    }
   }
   fs::create_directories(output);
   RunInParallel(jobs);

@@ -190,6 +190,7 @@ Asset<Atlas> Atlas::Load(const ContentFile& file) {
   for (const Vec2& size : index.pages) {
     const auto page = std::filesystem::path(path).replace_extension(fmt::format("{}.webp", pages.size()));
     pages.push_back(Texture::FromFile(page, size));
+    pages.back()->SetName(fmt::format("{}.{}", file.name, pages.size() - 1));
   }
   auto atlas = std::make_shared<Atlas>();
   for (Entry& entry : index.pictures) {

@@ -189,6 +189,7 @@ void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
   const int first = static_cast<int>(batch.points.size());
   for (const Vertex& corner : _corners) batch.points.push_back(PointOf(corner));
   for (const int index : indices) batch.indices.push_back(first + index);
+  if (_recording) batch.sources.insert(batch.sources.end(), indices.size() / 3, _source);
   for (size_t i = 0; i < indices.size(); i += 3) {
     batch.area += TriangleArea(_corners[indices[i]].position, _corners[indices[i + 1]].position,
                                _corners[indices[i + 2]].position);
@@ -205,6 +206,7 @@ void DrawList::AddClipped(Batch& batch, std::span<const int> indices) {
     for (const Vertex& corner : _polygon) batch.points.push_back(PointOf(corner));
     for (int last = 2; last < std::ssize(_polygon); ++last) {
       batch.indices.insert(batch.indices.end(), {first, first + last - 1, first + last});
+      if (_recording) batch.sources.push_back(_source);
       batch.area += TriangleArea(_polygon[0].position, _polygon[last - 1].position, _polygon[last].position);
     }
   }
@@ -291,6 +293,7 @@ void DrawList::HideCovered() {
     }
     const auto isAhead = [&](const Cover& cover, size_t index) { return cover.batch > b || cover.index > index; };
     _kept.clear();
+    _keptSources.clear();
     batch.area = 0;
     for (size_t i = 0; i + 2 < batch.indices.size();) {
       if (upright != _uprights.end() && upright->batch == b && upright->start == i) {
@@ -307,12 +310,14 @@ void DrawList::HideCovered() {
       });
       if (!hidden) {
         _kept.insert(_kept.end(), corners.begin(), corners.end());
+        if (_recording) _keptSources.push_back(batch.sources[i / 3]);
         batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
                                    batch.points[corners[2]].position);
       }
       i += 3;
     }
     batch.indices.swap(_kept);
+    if (_recording) batch.sources.swap(_keptSources);
     _drawnArea += batch.area;
   }
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
@@ -338,6 +343,7 @@ void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
     for (size_t i = quad.start; i < quad.end; i += 3) {
       const std::array<int, 3> corners{batch.indices[i], batch.indices[i + 1], batch.indices[i + 2]};
       _kept.insert(_kept.end(), corners.begin(), corners.end());
+      if (_recording) _keptSources.push_back(batch.sources[i / 3]);
       batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
                                  batch.points[corners[2]].position);
     }
@@ -352,6 +358,7 @@ void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
       batch.points.push_back({corner, quad.color, uvAt(corner)});
     }
     _kept.insert(_kept.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    if (_recording) _keptSources.insert(_keptSources.end(), 2, batch.sources[quad.start / 3]);
     batch.area += AreaOf(piece);
   }
 }

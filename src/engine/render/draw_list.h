@@ -81,6 +81,8 @@ class DrawList {
     Rect bounds;
     /// The pixels that its triangles cover.
     float area = 0;
+    /// While sources are recorded, the source of each triangle.
+    std::vector<const void*> sources;
   };
 
   /// Empties the list for a screen of this size.
@@ -90,6 +92,12 @@ class DrawList {
   const Affine& View() const { return _toScreen; }
   /// Sets the paint that is laid over all that follows.
   void SetBasePaint(const Paint& paint) { _base = paint; }
+  /// While on, each triangle remembers the source that was set when it was added, in its batch's `sources`, so that
+  /// a frame's cost can be told by who drew it.
+  void RecordSources(bool on) { _recording = on; }
+  bool RecordsSources() const { return _recording; }
+  /// Who draws what follows, while sources are recorded: the renderer, as the display sets it.
+  void SetSource(const void* source) { _source = source; }
   /// Lets go of the textures, once the frame is drawn.
   void End() { _batches.clear(); }
   /// Drops all that was drawn, for a plain colour.
@@ -138,6 +146,9 @@ class DrawList {
     float distance = 0;
   };
 
+  /// Draws the quad, leaving out what lies outside the cover's patches, if it has any.
+  void DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part,
+                std::span<const Picture::Patch> cover);
   /// Draws what `Quad` would, but for the picture's clear parts.
   void Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part);
   /// Adds the convex polygon in the working space to the mesh there.
@@ -172,6 +183,8 @@ class DrawList {
   size_t _latestBatch = 0;
   size_t _latestIndex = 0;
   float _drawnArea = 0;
+  bool _recording = false;
+  const void* _source = nullptr;
 
   // Working space. The corners are as in a `Point`, but not yet rounded.
   std::vector<Vertex> _corners;
@@ -185,6 +198,7 @@ class DrawList {
   std::vector<Rect> _outside;
   std::vector<const Cover*> _ahead;
   std::vector<int> _kept;
+  std::vector<const void*> _keptSources;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // The shapes that a draw list turns into triangles.
 
+#include <optional>
+
 #include "engine/render/clipping.h"
 #include "engine/render/draw_list.h"
 
@@ -36,6 +38,18 @@ void ClipToPart(std::vector<Vertex>& polygon, std::vector<Vertex>& spare, const 
   }
 }
 
+/// The rectangle that a cover of one upright patch is, in fractions of its picture.
+std::optional<Rect> OneRectangle(std::span<const Picture::Patch> cover) {
+  if (cover.size() != 1) return std::nullopt;
+  Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const Vec2& corner : cover[0]) bounds = bounds.Joined({corner, corner});
+  for (const Vec2& corner : cover[0]) {
+    const bool onSides = corner.x == bounds.min.x || corner.x == bounds.max.x;
+    if (!onSides || (corner.y != bounds.min.y && corner.y != bounds.max.y)) return std::nullopt;
+  }
+  return bounds;
+}
+
 /// Visits the bottom left corner of each whole-numbered square that the rectangle touches.
 template <class Visitor>
 void ForEachCell(const Rect& rect, Visitor visit) {
@@ -56,11 +70,25 @@ void DrawList::Sprite(const Picture& picture, const Affine& pose, const Paint& p
 
 void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
                     const Rect& part) {
+  // Ink within one upright rectangle is drawn as that smaller quad, which what lies in front can then cut away.
+  if (const std::optional<Rect> ink = OneRectangle(picture.Cover()); ink && part.Size().x > 0 && part.Size().y > 0) {
+    const Rect kept{glm::max(part.min, ink->min), glm::min(part.max, ink->max)};
+    if (!(kept.min.x < kept.max.x && kept.min.y < kept.max.y)) return;
+    const auto inRect = [&](Vec2 fraction) {
+      return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size());
+    };
+    return DrawQuad(picture, pose, {inRect(kept.min), inRect(kept.max)}, paint, kept, {});
+  }
+  DrawQuad(picture, pose, rect, paint, part, picture.Cover());
+}
+
+void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
+                        const Rect& part, std::span<const Picture::Patch> cover) {
   const Affine map = _view * pose;
-  if (!picture.Cover().empty() && part.Size().x > 0 && part.Size().y > 0) {
+  if (!cover.empty() && part.Size().x > 0 && part.Size().y > 0) {
     const Vec2 wholeSize = rect.Size() / part.Size();
     const float pixels = std::abs((map.x.x * map.y.y - map.x.y * map.y.x) * wholeSize.x * wholeSize.y);
-    if (pixels >= kLeastPixelsPerPatch * static_cast<float>(picture.Cover().size())) {
+    if (pixels >= kLeastPixelsPerPatch * static_cast<float>(cover.size())) {
       Patches(picture, pose, rect, paint, part);
     } else {
       Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
