@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change to what the baker writes, so that every atlas is baked again.
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 constexpr double kArtUnits = 100;
 
 std::vector<fs::path> FilesOf(const fs::path& index, size_t pageCount) {
@@ -74,10 +74,12 @@ std::string EntryOf(const Raster& raster, const Packing::Place& place) {
   std::vector<int> corners;
   for (const Patch& patch : Cover(raster.bitmap)) corners.insert(corners.end(), patch.begin(), patch.end());
   if (!corners.empty()) entry += fmt::format(", cover: {}", fmt::join(corners, " "));
-  if (raster.drawing.opaque) return entry + ", opaque: true}\n";
-  if (const Area core = Core(raster.bitmap, raster.drawing.tile); core.width > 0) {
+  if (raster.drawing.opaque) {
+    entry += ", opaque: true";
+  } else if (const Area core = Core(raster.bitmap, raster.drawing.tile); core.width > 0) {
     entry += fmt::format(", core: [{}, {}, {}, {}]", core.x, core.y, core.x + core.width, core.y + core.height);
   }
+  if (!raster.drawing.twinOf.empty()) entry += fmt::format(", twin: \"{}\"", raster.drawing.twinOf);
   return entry + "}\n";
 }
 
@@ -132,7 +134,7 @@ Art ReadArt(const fs::path& source, const fs::path& content) {
     if (std::ranges::any_of(art.drawings, [&](const auto& each) { return each.second.id == id; })) {
       throw Fault(own.BorrowedLine(), fmt::format("there are two pictures named '{}'", id));
     }
-    art.drawings.emplace_back(lender, *found);
+    art.drawings.emplace_back(lender, *found).second.twinOf = name;
   }
   return art;
 }

@@ -129,6 +129,8 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     throw std::out_of_range("a triangle names a vertex that is not there");
   }
 
+  const std::shared_ptr<const Picture> twin = TwinAtHand(picture);
+  if (twin) picture = twin.get();
   const Affine map = _view * pose;
   Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
   bool solid = IsSolid(picture, paint);
@@ -157,6 +159,11 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     AddClipped(batch, indices);
   }
   _drawnArea += batch.area - before;
+}
+
+std::shared_ptr<const Picture> DrawList::TwinAtHand(const Picture* picture) const {
+  if (!picture || _batches.empty() || _batches.back().texture == picture->GetTexture()) return nullptr;
+  return picture->TwinOn(_batches.back().texture.get());
 }
 
 bool DrawList::IsSolid(const Picture* picture, const Paint& paint) const {

@@ -165,6 +165,8 @@ class DrawList {
   void AddClipped(Batch& batch, std::span<const int> indices);
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
   bool IsSolid(const Picture* picture, const Paint& paint) const;
+  /// A copy of the picture on the page of the latest batch, which it may then join.
+  std::shared_ptr<const Picture> TwinAtHand(const Picture* picture) const;
   /// The part of a rectangle that may be on screen.
   Rect VisiblePart(const Affine& pose, const Rect& rect) const;
 

@@ -82,8 +82,10 @@ void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect
   DrawQuad(picture, pose, rect, paint, part, picture.Cover());
 }
 
-void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
+void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect& rect, const Paint& paint,
                         const Rect& part, std::span<const Picture::Patch> cover) {
+  const std::shared_ptr<const Picture> twin = TwinAtHand(&original);
+  const Picture& picture = twin ? *twin : original;
   const Affine map = _view * pose;
   if (!cover.empty() && part.Size().x > 0 && part.Size().y > 0) {
     const Vec2 wholeSize = rect.Size() / part.Size();
