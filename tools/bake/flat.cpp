@@ -337,20 +337,21 @@ bool IsOpaque(const Bitmap& bitmap, const Area& area) {
 }
 
 /// Marks the picture opaque when it is. Sprites seldom end on the pixel grid, so the rows and columns where they end
-/// are part clear; where all within them is opaque, they are cut away so that it can be drawn without blending.
-void CropToOpaque(Raster& raster, double density) {
-  const Bitmap& bitmap = raster.bitmap;
+/// are part clear; where all within them is opaque, they take the colour next to them, so that the picture can be
+/// drawn without blending. Its edge then moves out by less than a pixel.
+void MakeOpaque(Raster& raster) {
+  Bitmap& bitmap = raster.bitmap;
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   if (width < 3 || height < 3 || !IsOpaque(bitmap, {1, 1, width - 2, height - 2})) return;
-  Area kept{0, 0, width, height};
-  if (!IsOpaque(bitmap, {0, 0, width, 1})) kept = {kept.x, 1, kept.width, kept.height - 1};
-  if (!IsOpaque(bitmap, {0, height - 1, width, 1})) kept.height -= 1;
-  if (!IsOpaque(bitmap, {0, 0, 1, height})) kept = {1, kept.y, kept.width - 1, kept.height};
-  if (!IsOpaque(bitmap, {width - 1, 0, 1, height})) kept.width -= 1;
-  raster.bitmap = bitmap.Cut(kept);
-  raster.box = {raster.box.x + kept.x / density, raster.box.y + kept.y / density, kept.width / density,
-                kept.height / density};
+  for (int x = 1; x < width - 1; ++x) {
+    bitmap.At(x, 0) = bitmap.At(x, 1);
+    bitmap.At(x, height - 1) = bitmap.At(x, height - 2);
+  }
+  for (int y = 0; y < height; ++y) {
+    bitmap.At(0, y) = bitmap.At(1, y);
+    bitmap.At(width - 1, y) = bitmap.At(width - 2, y);
+  }
   raster.drawing.opaque = true;
 }
 
@@ -417,7 +418,7 @@ Raster Compose(const Flat& flat, Library& library, double density) {
   }
   cairo_surface_flush(surface.get());
 
-  CropToOpaque(raster, density);
+  MakeOpaque(raster);
   raster.drawing.box = raster.box;
   return raster;
 }
