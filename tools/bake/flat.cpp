@@ -53,8 +53,6 @@ struct Flat {
   std::vector<Member> members;
   /// As written for its first sprite, which all the others must match: each stays with the one picture.
   std::map<std::string, std::string> shared;
-  /// The part to bake, left, bottom, right and top about the object; without one, all of its sprites.
-  std::optional<std::array<double, 4>> area;
 };
 
 std::string Text(const YAML::Node& node) {
@@ -198,17 +196,11 @@ Flat ReadFlat(const YAML::Node& object) {
 void FindFlats(const YAML::Node& object, std::vector<Flat>& flats) {
   if (!object.IsMap()) return;
   if (const YAML::Node mark = object[std::string(kMark)]) {
-    const bool area = mark.IsSequence() && mark.size() == 4;
-    if (!area && (!mark.IsScalar() || (mark.Scalar() != "true" && mark.Scalar() != "false"))) {
-      throw Fault(LineOf(mark), "flatten is true, false, or the part to bake as [left, bottom, right, top]");
+    if (!mark.IsScalar() || (mark.Scalar() != "true" && mark.Scalar() != "false")) {
+      throw Fault(LineOf(mark), "flatten is true or false");
     }
-    if (area || mark.Scalar() == "true") {
+    if (mark.Scalar() == "true") {
       flats.push_back(ReadFlat(object));
-      if (area) {
-        std::array<double, 4>& part = flats.back().area.emplace();
-        for (size_t i = 0; i < part.size(); ++i) part[i] = Number(mark[i]);
-        if (part[0] >= part[2] || part[1] >= part[3]) throw Fault(LineOf(mark), "the part to flatten is empty");
-      }
       if (std::ranges::count(flats, flats.back().name, &Flat::name) > 1) {
         throw Fault(flats.back().line, fmt::format("two flattened objects are named '{}'", flats.back().name));
       }
@@ -370,7 +362,6 @@ Raster Compose(const Flat& flat, Library& library, double density) {
   for (const Member& member : flat.members) {
     placed.push_back(Place(member, library, density));
     const Extent& rect = placed.back().rect;
-    Extent own;
     for (const auto& [x, y] : {std::pair{rect.left, rect.bottom},
                                {rect.right, rect.bottom},
                                {rect.right, rect.top},
@@ -378,24 +369,8 @@ Raster Compose(const Flat& flat, Library& library, double density) {
       double px = x;
       double py = y;
       cairo_matrix_transform_point(&member.pose, &px, &py);
-      own.Add(px, py);
+      all.Add(px, py);
     }
-    all.Add(own.left, own.bottom);
-    all.Add(own.right, own.top);
-    // Only what covers all behind it may be cut, since what lies beyond the part is then drawn by none.
-    constexpr double kRounding = 1e-4;
-    const auto& area = flat.area;
-    if (area && !placed.back().raster.drawing.opaque &&
-        (own.left < (*area)[0] - kRounding || own.bottom < (*area)[1] - kRounding ||
-         own.right > (*area)[2] + kRounding || own.top > (*area)[3] + kRounding)) {
-      throw Fault(
-          member.line,
-          fmt::format("'{}' reaches beyond the part to flatten, which may cut only an opaque picture", member.picture));
-    }
-  }
-  if (const auto& area = flat.area) {
-    all = {std::max(all.left, (*area)[0]), std::max(all.bottom, (*area)[1]), std::min(all.right, (*area)[2]),
-           std::min(all.top, (*area)[3])};
   }
   // The pixel grid goes through the object's origin, which is the picture's pivot.
   const double pixelsPerUnit = kArtUnits * density;
@@ -458,10 +433,7 @@ std::vector<fs::path> BakeAt(double density, const std::vector<Flat>& flats, Lib
 
 }  // namespace
 
-bool Flattens(const std::string& text) {
-  return text.find(fmt::format("{}: true", kMark)) != std::string::npos ||
-         text.find(fmt::format("{}: [", kMark)) != std::string::npos;
-}
+bool Flattens(const std::string& text) { return text.find(fmt::format("{}: true", kMark)) != std::string::npos; }
 
 std::vector<fs::path> BakeFlat(const fs::path& source, const fs::path& index, const fs::path& content) {
   const std::string text = ReadText(source);

@@ -99,9 +99,7 @@ void SceneBuilder::Define(Object& object, const Data& unscoped, const std::share
   const Data text = unscoped.InScope(std::make_shared<NameScope>(file, object));
   // The layer goes first, since a template's children take it from their parent.
   if (const Data layer = text["layer"]) SetProperty(object, layer.WithText("layer"), layer);
-  if (const Data flatten = text[kFlatten]; flatten && (flatten.IsList() || flatten.As<bool>())) {
-    return Flatten(object, text, *file);
-  }
+  if (const Data flatten = text[kFlatten]; flatten && flatten.As<bool>()) return Flatten(object, text, *file);
   if (const Data used = text["use"]) {
     if (depth > kDeepestUse) used.Fail("'" + used.Text() + "' uses itself");
     used.Blame([&] { Use(object, used.Text(), text["with"], depth + 1); });

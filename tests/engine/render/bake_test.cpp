@@ -178,11 +178,6 @@ TEST_F(FlattenTest, WhatMayChangeIsRefusedWhereItIsWritten) {
     EXPECT_THAT(Bake(), testing::AllOf(testing::HasSubstr("Bad.template.yaml:5: "), testing::HasSubstr(fault)))
         << child;
   }
-  // A part may cut only what covers all behind it.
-  WriteContent("art/Bad.template.yaml",
-               "name: Bad\nflatten: [-0.2, -0.2, 0.2, 0.2]\nchildren:\n  - {name: Sky, SpriteRenderer: land/sky}\n"
-               "  - {name: Ball, SpriteRenderer: land/ball}");
-  EXPECT_THAT(Bake(), testing::HasSubstr("Bad.template.yaml:5: 'land/ball' reaches beyond the part to flatten"));
   WriteContent("art/Bad.template.yaml", "name: Bad\nflatten: true");
   EXPECT_THAT(Bake(), testing::HasSubstr("Bad.template.yaml:1: there is nothing to flatten"));
 }
