@@ -161,6 +161,24 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
   _drawnArea += batch.area - before;
 }
 
+std::optional<Rect> DrawList::UprightClip() const {
+  Rect kept{Vec2(-kInfinity), Vec2(kInfinity)};
+  for (const Edge& edge : _clipEdges) {
+    if (edge.normal == Vec2(1, 0)) {
+      kept.min.x = std::max(kept.min.x, edge.distance);
+    } else if (edge.normal == Vec2(-1, 0)) {
+      kept.max.x = std::min(kept.max.x, -edge.distance);
+    } else if (edge.normal == Vec2(0, 1)) {
+      kept.min.y = std::max(kept.min.y, edge.distance);
+    } else if (edge.normal == Vec2(0, -1)) {
+      kept.max.y = std::min(kept.max.y, -edge.distance);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return kept;
+}
+
 std::shared_ptr<const Picture> DrawList::TwinAtHand(const Picture* picture) const {
   if (!picture || _batches.empty() || _batches.back().texture == picture->GetTexture()) return nullptr;
   return picture->TwinOn(_batches.back().texture.get());
@@ -332,8 +350,8 @@ void DrawList::HideCovered() {
 
 template <class IsAhead>
 void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
-  const Rect whole{glm::max(glm::min(quad.from, quad.to), _screen.min),
-                   glm::min(glm::max(quad.from, quad.to), _screen.max)};
+  const Rect whole{glm::max(glm::min(quad.from, quad.to), quad.clip.min),
+                   glm::min(glm::max(quad.from, quad.to), quad.clip.max)};
   _pieces.assign(1, whole);
   bool cut = false;
   for (const Cover* cover : _ahead) {

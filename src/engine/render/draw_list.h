@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -138,6 +139,8 @@ class DrawList {
     Vec2 uvFrom{0};
     Vec2 uvTo{0};
     std::array<uint8_t, 4> color{};
+    /// What the clips and the screen left of it.
+    Rect clip;
   };
 
   /// One side of a clip: what is kept has `dot(normal, point) >= distance`.
@@ -165,6 +168,8 @@ class DrawList {
   void AddClipped(Batch& batch, std::span<const int> indices);
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
   bool IsSolid(const Picture* picture, const Paint& paint) const;
+  /// The rectangle that the clips and the screen leave, when all of them are upright; none otherwise.
+  std::optional<Rect> UprightClip() const;
   /// A copy of the picture on the page of the latest batch, which it may then join.
   std::shared_ptr<const Picture> TwinAtHand(const Picture* picture) const;
   /// The part of a rectangle that may be on screen.

@@ -87,6 +87,8 @@ void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect&
   const std::shared_ptr<const Picture> twin = TwinAtHand(&original);
   const Picture& picture = twin ? *twin : original;
   const Affine map = _view * pose;
+  // Under upright clips, what is kept of an upright quad is still one, and still hides what it covers.
+  const std::optional<Rect> clip = UprightClip();
   if (!cover.empty() && part.Size().x > 0 && part.Size().y > 0) {
     const Vec2 wholeSize = rect.Size() / part.Size();
     const float pixels = std::abs((map.x.x * map.y.y - map.x.y * map.y.x) * wholeSize.x * wholeSize.y);
@@ -98,7 +100,7 @@ void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect&
   } else {
     Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
     const bool large = AreaOf(map.Bounds(rect)) >= kLeastHiddenArea;
-    if (large && _latestBatch != kNoBatch && ClipCount() == 0 && map.x.y == 0 && map.y.x == 0) {
+    if (large && _latestBatch != kNoBatch && clip && map.x.y == 0 && map.y.x == 0) {
       const Batch& batch = _batches[_latestBatch];
       if (batch.indices.size() > _latestIndex)
         _uprights.push_back({.batch = _latestBatch,
@@ -108,19 +110,24 @@ void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect&
                              .to = map * rect.max,
                              .uvFrom = picture.ToTexture(part.min),
                              .uvTo = picture.ToTexture(part.max),
-                             .color = batch.points.back().color});
+                             .color = batch.points.back().color,
+                             .clip = *clip});
     }
   }
 
   // Where it is upright and covers all behind it, that need not be drawn.
   const Rect core{glm::max(picture.Core().min, part.min), glm::min(picture.Core().max, part.max)};
   const bool covering = paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
-  if (!covering || ClipCount() > 0 || map.x.y != 0 || map.y.x != 0) return;
+  if (!covering || !clip || map.x.y != 0 || map.y.x != 0) return;
   if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
   const auto inRect = [&](Vec2 fraction) { return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size()); };
-  const Rect hidden = map.Bounds({inRect(core.min), inRect(core.max)});
+  const auto clipped = [&](const Rect& shown) {
+    return Rect{glm::max(shown.min, clip->min), glm::min(shown.max, clip->max)};
+  };
+  const Rect hidden = clipped(map.Bounds({inRect(core.min), inRect(core.max)}));
+  if (!(hidden.min.x < hidden.max.x && hidden.min.y < hidden.max.y)) return;
   if (picture.IsOpaque()) {
-    const Rect band = map.Bounds(rect);
+    const Rect band = clipped(map.Bounds(rect));
     if (band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
   }
   // Tiles join into one cover, so each may be small.
