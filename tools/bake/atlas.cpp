@@ -18,24 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change to what the baker writes, so that every atlas is baked again.
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 constexpr double kArtUnits = 100;
-/// Pixels for each of the art's units: one to one on screens 1080 and 720 pixels high.
-constexpr double kFullDensity = 1.08;
-constexpr double kSmallDensity = 0.72;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-/// How an index begins. It goes by the art's text, since switching branches changes the times of files.
-std::string StampOf(const std::string& art) {
-  return fmt::format("# baked by version {} from {:016x}; pages:", kVersion, std::hash<std::string>()(art));
-}
 
 std::vector<fs::path> FilesOf(const fs::path& index, size_t pageCount) {
   std::vector<fs::path> files;
@@ -46,7 +30,20 @@ std::vector<fs::path> FilesOf(const fs::path& index, size_t pageCount) {
   return files;
 }
 
-/// The atlas's files if all are there and bear the stamp; otherwise none.
+}  // namespace
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string StampOf(const std::string& source) {
+  return fmt::format("# baked by version {} from {:016x}; pages:", kVersion, std::hash<std::string>()(source));
+}
+
 std::vector<fs::path> UpToDateFiles(const fs::path& index, const std::string& stamp) {
   std::ifstream in(index);
   std::string beginning(stamp.size(), '\0');
@@ -56,6 +53,8 @@ std::vector<fs::path> UpToDateFiles(const fs::path& index, const std::string& st
   if (!std::ranges::all_of(files, [](const fs::path& file) { return fs::exists(file); })) return {};
   return files;
 }
+
+namespace {
 
 /// A picture's line of the index: its area and cover in pixels, and its bounds and slices in world units with y up.
 std::string EntryOf(const Raster& raster, const Packing::Place& place) {
@@ -75,10 +74,12 @@ std::string EntryOf(const Raster& raster, const Packing::Place& place) {
   std::vector<int> corners;
   for (const Patch& patch : Cover(raster.bitmap)) corners.insert(corners.end(), patch.begin(), patch.end());
   if (!corners.empty()) entry += fmt::format(", cover: {}", fmt::join(corners, " "));
-  if (raster.drawing.opaque) return entry + ", opaque: true}\n";
-  if (const Area core = Core(raster.bitmap, raster.drawing.tile); core.width > 0) {
+  if (raster.drawing.opaque) {
+    entry += ", opaque: true";
+  } else if (const Area core = Core(raster.bitmap, raster.drawing.tile); core.width > 0) {
     entry += fmt::format(", core: [{}, {}, {}, {}]", core.x, core.y, core.x + core.width, core.y + core.height);
   }
+  if (!raster.drawing.twinOf.empty()) entry += fmt::format(", twin: \"{}\"", raster.drawing.twinOf);
   return entry + "}\n";
 }
 
@@ -133,7 +134,7 @@ Art ReadArt(const fs::path& source, const fs::path& content) {
     if (std::ranges::any_of(art.drawings, [&](const auto& each) { return each.second.id == id; })) {
       throw Fault(own.BorrowedLine(), fmt::format("there are two pictures named '{}'", id));
     }
-    art.drawings.emplace_back(lender, *found);
+    art.drawings.emplace_back(lender, *found).second.twinOf = name;
   }
   return art;
 }
@@ -141,13 +142,16 @@ Art ReadArt(const fs::path& source, const fs::path& content) {
 std::vector<fs::path> BakeAt(double density, const Art& art, const fs::path& index) {
   const std::string stamp = StampOf(art.text);
   if (auto files = UpToDateFiles(index, stamp); !files.empty()) return files;
-
   std::vector<Raster> rasters;
+  for (const auto& [sheet, drawing] : art.drawings) rasters.push_back(Rasterize(*sheet, drawing, density));
+  return WriteAtlas(index, stamp, rasters);
+}
+
+}  // namespace
+
+std::vector<fs::path> WriteAtlas(const fs::path& index, const std::string& stamp, const std::vector<Raster>& rasters) {
   std::vector<Bitmap> padded;
-  for (const auto& [sheet, drawing] : art.drawings) {
-    rasters.push_back(Rasterize(*sheet, drawing, density));
-    padded.push_back(rasters.back().bitmap.Padded(kPadding, drawing.tile));
-  }
+  for (const Raster& raster : rasters) padded.push_back(raster.bitmap.Padded(kPadding, raster.drawing.tile));
   const Packing packing = Pack(padded);
 
   const std::vector<fs::path> files = FilesOf(index, packing.pages.size());
@@ -157,8 +161,6 @@ std::vector<fs::path> BakeAt(double density, const Art& art, const fs::path& ind
   WriteIndex(index, stamp, rasters, packing);
   return files;
 }
-
-}  // namespace
 
 std::vector<fs::path> BakeAtlas(const fs::path& source, const fs::path& index, const fs::path& content) {
   const Art art = ReadArt(source, content);

@@ -1,16 +1,18 @@
 // bake SOURCE OUTPUT: turns every SVG file under one folder into an atlas under the other, and every YAML file into
-// its parsed tree.
+// its parsed tree; scenery marked to be flattened becomes one picture.
 // bake --bundles CONTENT ROOT PLATFORM [VERSION]: packs the content bundles for a server; see docs/bundles.md.
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "bake/atlas.h"
 #include "bake/bundles.h"
+#include "bake/flat.h"
 #include "bake/sheet.h"
 #include "bake/tree.h"
 
@@ -22,9 +24,27 @@ struct Job {
   fs::path content;
   fs::path source;
   fs::path target;  ///< an atlas's index, or a tree
+  /// Whether it flattens a scene's or template's objects, in place of baking a sheet or a tree.
+  bool flat = false;
   std::vector<fs::path> outputs;
   std::string fault;
 };
+
+constexpr std::string_view kScene = ".scene.yaml";
+constexpr std::string_view kTemplate = ".template.yaml";
+/// The folder of flattened pictures, which the game looks in by the name of their scene or template.
+constexpr std::string_view kFlat = "flat";
+
+/// What the game calls a scene or a template: a scene by its file alone, and a template by its path, which leaves out
+/// the folder of what the code loads by a fixed name.
+std::optional<std::string> NameOf(const fs::path& file, const fs::path& content) {
+  const std::string path = file.lexically_relative(content).generic_string();
+  if (path.ends_with(kScene))
+    return file.filename().string().substr(0, file.filename().string().size() - kScene.size());
+  if (!path.ends_with(kTemplate)) return std::nullopt;
+  const std::string name = path.substr(0, path.size() - kTemplate.size());
+  return name.starts_with("resources/") ? name.substr(std::string_view("resources/").size()) : name;
+}
 
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -37,11 +57,13 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 
 void Run(Job& job) {
   try {
-    if (job.source.extension() == ".yaml") {
+    if (job.flat) {
+      job.outputs = bake::BakeFlat(job.source, job.target, job.content);
+    } else if (job.source.extension() == ".yaml") {
       if (bake::BakeTree(job.source, job.target)) job.outputs = {job.target};
-      return;
+    } else {
+      job.outputs = bake::BakeAtlas(job.source, job.target, job.content);
     }
-    job.outputs = bake::BakeAtlas(job.source, job.target, job.content);
   } catch (const bake::Fault& fault) {
     job.fault = fmt::format("{}:{}: {}", job.source.string(), fault.line, fault.what());
   } catch (const std::exception& error) {
@@ -80,6 +102,9 @@ bool Bake(const fs::path& source, const fs::path& output) {
     const fs::path name = file.lexically_relative(source);
     if (file.extension() == ".svg") jobs.push_back({source, file, fs::path(output / name).replace_extension("atlas")});
     if (file.extension() == ".yaml") jobs.push_back({source, file, output / (name.native() + ".tree")});
+    if (const auto flatName = NameOf(file, source); flatName && bake::Flattens(bake::ReadText(file))) {
+      jobs.push_back({source, file, output / kFlat / (*flatName + ".atlas"), true});
+    }
   }
   fs::create_directories(output);
   RunInParallel(jobs);

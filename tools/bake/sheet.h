@@ -34,6 +34,8 @@ struct Drawing {
   std::optional<std::array<double, 4>> slices;
   bool opaque = false;
   bool tile = false;
+  /// For a picture of another sheet that is baked onto this one's pages too, its full name there.
+  std::string twinOf;
 };
 
 /// An SVG file of pictures, as docs/content/art.md describes it.

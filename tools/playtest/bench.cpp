@@ -69,7 +69,31 @@ float UndrawnMinute(const Settings& settings, float seconds) {
   return spent / 1000 * 60 / (std::max(1, frames) * Session::kFrame);
 }
 
-bool BenchScene(const Settings& settings, float seconds) {
+/// At most so many of a call's renderers are named, the largest first.
+constexpr size_t kNamedParts = 6;
+
+struct WorstFrame {
+  float second = 0;
+  DrawStats stats;
+  DrawBreakdown breakdown;
+};
+
+void PrintBreakdown(std::string_view title, const WorstFrame& frame) {
+  fmt::print("  {}, {:.1f} s in: {} calls, {:.2f} screens\n", title, frame.second, frame.stats.drawCalls,
+             frame.stats.screens);
+  int number = 0;
+  for (const DrawBreakdown::Call& call : frame.breakdown.calls) {
+    std::string parts;
+    for (size_t i = 0; i < call.parts.size() && i < kNamedParts; ++i) {
+      parts += fmt::format("{}{} {:.3f}", i > 0 ? ", " : "", call.parts[i].object, call.parts[i].screens);
+    }
+    if (call.parts.size() > kNamedParts) parts += fmt::format(" and {} more", call.parts.size() - kNamedParts);
+    fmt::print("  {:>4} {:<34} {:<7} {:>6.3f}  {}\n", ++number, call.page.empty() ? "(colour)" : call.page,
+               call.opaque ? "opaque" : "", call.screens, parts);
+  }
+}
+
+bool BenchScene(const Settings& settings, float seconds, bool breakdown) {
   const std::string& scene = settings.app.scene;
   Session session(settings);
   const Autopilot autopilot;
@@ -79,6 +103,9 @@ bool BenchScene(const Settings& settings, float seconds) {
   std::vector<float> frames;
   std::vector<float> driver;
   DrawStats worst;
+  WorstFrame mostCalls;
+  WorstFrame mostPixels;
+  Display::RecordBreakdown(breakdown);
   // A scene change's own frames are the next scene's load, and its curtain is no part of this scene's picture.
   for (const Deadline end(seconds, Clock::Real); !end.HasPassed() && Stage::ActiveScene() == scene;) {
     const float logic = Milliseconds([&] { session.Step(); });
@@ -87,6 +114,9 @@ bool BenchScene(const Settings& settings, float seconds) {
     const DrawStats stats = draws ? Display::Draw() : Display::Measure();
     if (draws) driver.push_back(stats.driverMilliseconds);
     frames.push_back(logic + stats.submitMilliseconds);
+    const float second = static_cast<float>(frames.size()) * Session::kFrame;
+    if (breakdown && stats.drawCalls > worst.drawCalls) mostCalls = {second, stats, Display::LastBreakdown()};
+    if (breakdown && stats.screens > worst.screens) mostPixels = {second, stats, Display::LastBreakdown()};
     worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
     worst.screens = std::max(worst.screens, stats.screens);
   }
@@ -97,6 +127,10 @@ bool BenchScene(const Settings& settings, float seconds) {
   fmt::print(kRow, scene, figure(load, 0), figure(Percentile(frames, 0.5f), 2), figure(Percentile(frames, 0.99f), 2),
              figure(Percentile(driver, 0.5f), 1), worst.drawCalls, figure(worst.screens, 2), figure(peak, 0),
              figure(UndrawnMinute(settings, seconds), 2));
+  if (breakdown) {
+    PrintBreakdown("the most calls", mostCalls);
+    if (mostPixels.second != mostCalls.second) PrintBreakdown("the most pixels", mostPixels);
+  }
   return passed;
 }
 
@@ -123,14 +157,14 @@ std::vector<std::string> ScenesToMeasure(const Settings& settings) {
 
 }  // namespace
 
-bool Bench(const Settings& settings, float seconds) {
+bool Bench(const Settings& settings, float seconds, bool breakdown) {
   const std::vector<std::string> scenes = ScenesToMeasure(settings);
   fmt::print(kRow, "scene", "load ms", "frame ms", "99th", "driver ms", "calls", "overdraw", "peak MiB", "minute s");
   bool passed = true;
   for (const std::string& scene : scenes) {
     Settings own = settings;
     own.app.scene = scene;
-    passed = InOwnProcess([&] { return BenchScene(own, seconds); }) && passed;
+    passed = InOwnProcess([&] { return BenchScene(own, seconds, breakdown); }) && passed;
   }
   return passed;
 }

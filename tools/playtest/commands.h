@@ -17,7 +17,8 @@ bool Play(const Settings& settings, const std::string& what);
 bool RunScript(const Settings& settings, const std::string& file);
 /// Taps, drags, presses Escape and pauses at random.
 bool Monkey(const Settings& settings, float seconds);
-/// Measures each scene, or the one that was asked for, over so many seconds of play.
-bool Bench(const Settings& settings, float seconds);
+/// Measures each scene, or the one that was asked for, over so many seconds of play. With `breakdown`, it also tells
+/// where the draw calls and pixels of the frames with the most of them went.
+bool Bench(const Settings& settings, float seconds, bool breakdown = false);
 
 }  // namespace playtest

@@ -23,6 +23,8 @@ int main(int argc, char** argv) try {
   script->add_option("file", subject, "The script, or - for standard input")->required();
   auto* monkey = commandLine.add_subcommand("monkey", "Touch the screen at random");
   auto* bench = commandLine.add_subcommand("bench", "Measure each scene");
+  bool breakdown = false;
+  bench->add_flag("--breakdown", breakdown, "Tell by call, page and object where the most calls and pixels went");
   for (CLI::App* timed : {monkey, bench}) {
     timed->add_option("--seconds", seconds, "How long, in game seconds (60)")->check(CLI::PositiveNumber);
   }
@@ -34,7 +36,7 @@ int main(int argc, char** argv) try {
                       : *play   ? playtest::Play(settings, subject)
                       : *script ? playtest::RunScript(settings, subject)
                       : *monkey ? playtest::Monkey(settings, seconds)
-                                : playtest::Bench(settings, seconds);
+                                : playtest::Bench(settings, seconds, breakdown);
   return passed ? 0 : 1;
 } catch (const app::UsageError& error) {
   std::cerr << error.what() << '\n';

@@ -186,6 +186,11 @@ void Data::AllowKeys(std::initializer_list<std::string_view> keys) const {
   }
 }
 
+const std::string& Data::File() const {
+  static const std::string kNowhere;
+  return _node && _node->file ? *_node->file : kNowhere;
+}
+
 void Data::Fail(std::string_view problem) const {
   if (!_node) throw std::runtime_error(std::string(problem));
   throw ContentError(*_node->file, _node->line, problem);

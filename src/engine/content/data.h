@@ -83,6 +83,8 @@ class Data {
     return *this ? As<T>() : fallback;
   }
 
+  /// The file that it comes from, or nothing.
+  const std::string& File() const;
   /// Throws a `ContentError` for this place.
   [[noreturn]] void Fail(std::string_view problem) const;
   /// Runs `work`, and gives any failure that names no place yet this one.

@@ -33,6 +33,8 @@ struct Entry {
   std::vector<int> cover;
   /// Its wholly opaque rectangle, in pixels from its top left: left, top, right and bottom.
   Rect core;
+  /// The picture of another file that it is a copy of, if any.
+  std::string twinOf;
 };
 
 struct Index {
@@ -78,6 +80,12 @@ class BakedIndexReader {
     }
     if (Take(", core: ") && !Four(entry.core)) return false;
     entry.opaque = Take(", opaque: true");
+    if (Take(", twin: \"")) {
+      const size_t end = _rest.find('"');
+      if (end == std::string_view::npos) return false;
+      entry.twinOf = _rest.substr(0, end);
+      _rest.remove_prefix(end + 1);
+    }
     return Take("}\n");
   }
 
@@ -143,6 +151,7 @@ Index ReadAnyIndex(const Data& data) {
       if (!numbers.eof() || entry.cover.size() % 8 != 0) cover.Fail("a cover has eight whole numbers for each patch");
     }
     entry.core = picture["core"].Or(Rect());
+    entry.twinOf = picture["twin"].Or<std::string>("");
     const Rect whole{Vec2(0), entry.page < index.pages.size() ? index.pages[entry.page] : Vec2(0)};
     if (entry.page >= index.pages.size()) picture.At("page").Fail("there is no such page");
     if (!IsOnPage(entry, whole)) picture.At("area").Fail("the area is not on its page");
@@ -190,6 +199,7 @@ Asset<Atlas> Atlas::Load(const ContentFile& file) {
   for (const Vec2& size : index.pages) {
     const auto page = std::filesystem::path(path).replace_extension(fmt::format("{}.webp", pages.size()));
     pages.push_back(Texture::FromFile(page, size));
+    pages.back()->SetName(fmt::format("{}.{}", file.name, pages.size() - 1));
   }
   auto atlas = std::make_shared<Atlas>();
   for (Entry& entry : index.pictures) {
@@ -201,7 +211,13 @@ Asset<Atlas> Atlas::Load(const ContentFile& file) {
                                   .slices = entry.slices,
                                   .opaque = entry.opaque,
                                   .cover = std::move(cover),
-                                  .core = CoreOf(entry)};
+                                  .core = CoreOf(entry),
+                                  .twinOf = entry.twinOf};
+  }
+  for (const auto& [id, definition] : atlas->_pictures) {
+    if (definition.twinOf.empty()) continue;
+    atlas->_twins.push_back(std::make_shared<const Picture>(definition));
+    Picture::AddTwin(atlas->_twins.back());
   }
   return atlas;
 }

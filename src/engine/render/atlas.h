@@ -24,6 +24,8 @@ class Atlas {
 
  private:
   std::map<std::string, Picture::Definition, std::less<>> _pictures;
+  /// Its copies of other files' pictures, which those find while it lives.
+  std::vector<std::shared_ptr<const Picture>> _twins;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/render/pixels.h"
 
@@ -20,6 +22,25 @@ struct DrawStats {
   float waitMilliseconds = 0;
 };
 
+/// Where one frame's draw calls and pixels went, call by call.
+struct DrawBreakdown {
+  /// What one renderer drew in a call: its object's path, and the pixels that its triangles cover, in screens.
+  struct Part {
+    std::string object;
+    float screens = 0;
+  };
+  struct Call {
+    /// The atlas and page, such as "props/sky.0"; empty for plain colour, "pixels" for pixels made at run time.
+    std::string page;
+    /// Drawn without blending.
+    bool opaque = false;
+    float screens = 0;
+    /// The largest first.
+    std::vector<Part> parts;
+  };
+  std::vector<Call> calls;
+};
+
 /// Draws the scenes. A live app draws every frame into its window. A headless one draws only on these calls, off
 /// screen, and opens the graphics driver at the first that needs it; they throw when there is none.
 namespace Display {
@@ -34,6 +55,10 @@ Pixels Capture();
 void Screenshot(const std::filesystem::path& file);
 /// The figures of the latest frame that was drawn or measured.
 const DrawStats& LastStats();
+/// While on, every frame that is drawn or measured is also broken down, which takes longer.
+void RecordBreakdown(bool on);
+/// The breakdown of the latest frame that was drawn or measured while that was on.
+const DrawBreakdown& LastBreakdown();
 
 }  // namespace Display
 

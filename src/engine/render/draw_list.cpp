@@ -129,6 +129,8 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     throw std::out_of_range("a triangle names a vertex that is not there");
   }
 
+  const std::shared_ptr<const Picture> twin = TwinAtHand(picture);
+  if (twin) picture = twin.get();
   const Affine map = _view * pose;
   Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
   bool solid = IsSolid(picture, paint);
@@ -157,6 +159,29 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     AddClipped(batch, indices);
   }
   _drawnArea += batch.area - before;
+}
+
+std::optional<Rect> DrawList::UprightClip() const {
+  Rect kept{Vec2(-kInfinity), Vec2(kInfinity)};
+  for (const Edge& edge : _clipEdges) {
+    if (edge.normal == Vec2(1, 0)) {
+      kept.min.x = std::max(kept.min.x, edge.distance);
+    } else if (edge.normal == Vec2(-1, 0)) {
+      kept.max.x = std::min(kept.max.x, -edge.distance);
+    } else if (edge.normal == Vec2(0, 1)) {
+      kept.min.y = std::max(kept.min.y, edge.distance);
+    } else if (edge.normal == Vec2(0, -1)) {
+      kept.max.y = std::min(kept.max.y, -edge.distance);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return kept;
+}
+
+std::shared_ptr<const Picture> DrawList::TwinAtHand(const Picture* picture) const {
+  if (!picture || _batches.empty() || _batches.back().texture == picture->GetTexture()) return nullptr;
+  return picture->TwinOn(_batches.back().texture.get());
 }
 
 bool DrawList::IsSolid(const Picture* picture, const Paint& paint) const {
@@ -189,6 +214,7 @@ void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
   const int first = static_cast<int>(batch.points.size());
   for (const Vertex& corner : _corners) batch.points.push_back(PointOf(corner));
   for (const int index : indices) batch.indices.push_back(first + index);
+  if (_recording) batch.sources.insert(batch.sources.end(), indices.size() / 3, _source);
   for (size_t i = 0; i < indices.size(); i += 3) {
     batch.area += TriangleArea(_corners[indices[i]].position, _corners[indices[i + 1]].position,
                                _corners[indices[i + 2]].position);
@@ -205,6 +231,7 @@ void DrawList::AddClipped(Batch& batch, std::span<const int> indices) {
     for (const Vertex& corner : _polygon) batch.points.push_back(PointOf(corner));
     for (int last = 2; last < std::ssize(_polygon); ++last) {
       batch.indices.insert(batch.indices.end(), {first, first + last - 1, first + last});
+      if (_recording) batch.sources.push_back(_source);
       batch.area += TriangleArea(_polygon[0].position, _polygon[last - 1].position, _polygon[last].position);
     }
   }
@@ -291,6 +318,7 @@ void DrawList::HideCovered() {
     }
     const auto isAhead = [&](const Cover& cover, size_t index) { return cover.batch > b || cover.index > index; };
     _kept.clear();
+    _keptSources.clear();
     batch.area = 0;
     for (size_t i = 0; i + 2 < batch.indices.size();) {
       if (upright != _uprights.end() && upright->batch == b && upright->start == i) {
@@ -307,12 +335,14 @@ void DrawList::HideCovered() {
       });
       if (!hidden) {
         _kept.insert(_kept.end(), corners.begin(), corners.end());
+        if (_recording) _keptSources.push_back(batch.sources[i / 3]);
         batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
                                    batch.points[corners[2]].position);
       }
       i += 3;
     }
     batch.indices.swap(_kept);
+    if (_recording) batch.sources.swap(_keptSources);
     _drawnArea += batch.area;
   }
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
@@ -320,8 +350,8 @@ void DrawList::HideCovered() {
 
 template <class IsAhead>
 void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
-  const Rect whole{glm::max(glm::min(quad.from, quad.to), _screen.min),
-                   glm::min(glm::max(quad.from, quad.to), _screen.max)};
+  const Rect whole{glm::max(glm::min(quad.from, quad.to), quad.clip.min),
+                   glm::min(glm::max(quad.from, quad.to), quad.clip.max)};
   _pieces.assign(1, whole);
   bool cut = false;
   for (const Cover* cover : _ahead) {
@@ -338,6 +368,7 @@ void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
     for (size_t i = quad.start; i < quad.end; i += 3) {
       const std::array<int, 3> corners{batch.indices[i], batch.indices[i + 1], batch.indices[i + 2]};
       _kept.insert(_kept.end(), corners.begin(), corners.end());
+      if (_recording) _keptSources.push_back(batch.sources[i / 3]);
       batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
                                  batch.points[corners[2]].position);
     }
@@ -352,6 +383,7 @@ void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
       batch.points.push_back({corner, quad.color, uvAt(corner)});
     }
     _kept.insert(_kept.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    if (_recording) _keptSources.insert(_keptSources.end(), 2, batch.sources[quad.start / 3]);
     batch.area += AreaOf(piece);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,8 @@ class DrawList {
     Rect bounds;
     /// The pixels that its triangles cover.
     float area = 0;
+    /// While sources are recorded, the source of each triangle.
+    std::vector<const void*> sources;
   };
 
   /// Empties the list for a screen of this size.
@@ -90,6 +93,12 @@ class DrawList {
   const Affine& View() const { return _toScreen; }
   /// Sets the paint that is laid over all that follows.
   void SetBasePaint(const Paint& paint) { _base = paint; }
+  /// While on, each triangle remembers the source that was set when it was added, in its batch's `sources`, so that
+  /// a frame's cost can be told by who drew it.
+  void RecordSources(bool on) { _recording = on; }
+  bool RecordsSources() const { return _recording; }
+  /// Who draws what follows, while sources are recorded: the renderer, as the display sets it.
+  void SetSource(const void* source) { _source = source; }
   /// Lets go of the textures, once the frame is drawn.
   void End() { _batches.clear(); }
   /// Drops all that was drawn, for a plain colour.
@@ -130,6 +139,8 @@ class DrawList {
     Vec2 uvFrom{0};
     Vec2 uvTo{0};
     std::array<uint8_t, 4> color{};
+    /// What the clips and the screen left of it.
+    Rect clip;
   };
 
   /// One side of a clip: what is kept has `dot(normal, point) >= distance`.
@@ -138,6 +149,9 @@ class DrawList {
     float distance = 0;
   };
 
+  /// Draws the quad, leaving out what lies outside the cover's patches, if it has any.
+  void DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part,
+                std::span<const Picture::Patch> cover);
   /// Draws what `Quad` would, but for the picture's clear parts.
   void Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part);
   /// Adds the convex polygon in the working space to the mesh there.
@@ -154,6 +168,10 @@ class DrawList {
   void AddClipped(Batch& batch, std::span<const int> indices);
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
   bool IsSolid(const Picture* picture, const Paint& paint) const;
+  /// The rectangle that the clips and the screen leave, when all of them are upright; none otherwise.
+  std::optional<Rect> UprightClip() const;
+  /// A copy of the picture on the page of the latest batch, which it may then join.
+  std::shared_ptr<const Picture> TwinAtHand(const Picture* picture) const;
   /// The part of a rectangle that may be on screen.
   Rect VisiblePart(const Affine& pose, const Rect& rect) const;
 
@@ -172,6 +190,8 @@ class DrawList {
   size_t _latestBatch = 0;
   size_t _latestIndex = 0;
   float _drawnArea = 0;
+  bool _recording = false;
+  const void* _source = nullptr;
 
   // Working space. The corners are as in a `Point`, but not yet rounded.
   std::vector<Vertex> _corners;
@@ -185,6 +205,7 @@ class DrawList {
   std::vector<Rect> _outside;
   std::vector<const Cover*> _ahead;
   std::vector<int> _kept;
+  std::vector<const void*> _keptSources;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // The shapes that a draw list turns into triangles.
 
+#include <optional>
+
 #include "engine/render/clipping.h"
 #include "engine/render/draw_list.h"
 
@@ -36,6 +38,18 @@ void ClipToPart(std::vector<Vertex>& polygon, std::vector<Vertex>& spare, const 
   }
 }
 
+/// The rectangle that a cover of one upright patch is, in fractions of its picture.
+std::optional<Rect> OneRectangle(std::span<const Picture::Patch> cover) {
+  if (cover.size() != 1) return std::nullopt;
+  Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const Vec2& corner : cover[0]) bounds = bounds.Joined({corner, corner});
+  for (const Vec2& corner : cover[0]) {
+    const bool onSides = corner.x == bounds.min.x || corner.x == bounds.max.x;
+    if (!onSides || (corner.y != bounds.min.y && corner.y != bounds.max.y)) return std::nullopt;
+  }
+  return bounds;
+}
+
 /// Visits the bottom left corner of each whole-numbered square that the rectangle touches.
 template <class Visitor>
 void ForEachCell(const Rect& rect, Visitor visit) {
@@ -56,11 +70,29 @@ void DrawList::Sprite(const Picture& picture, const Affine& pose, const Paint& p
 
 void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
                     const Rect& part) {
+  // Ink within one upright rectangle is drawn as that smaller quad, which what lies in front can then cut away.
+  if (const std::optional<Rect> ink = OneRectangle(picture.Cover()); ink && part.Size().x > 0 && part.Size().y > 0) {
+    const Rect kept{glm::max(part.min, ink->min), glm::min(part.max, ink->max)};
+    if (!(kept.min.x < kept.max.x && kept.min.y < kept.max.y)) return;
+    const auto inRect = [&](Vec2 fraction) {
+      return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size());
+    };
+    return DrawQuad(picture, pose, {inRect(kept.min), inRect(kept.max)}, paint, kept, {});
+  }
+  DrawQuad(picture, pose, rect, paint, part, picture.Cover());
+}
+
+void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect& rect, const Paint& paint,
+                        const Rect& part, std::span<const Picture::Patch> cover) {
+  const std::shared_ptr<const Picture> twin = TwinAtHand(&original);
+  const Picture& picture = twin ? *twin : original;
   const Affine map = _view * pose;
-  if (!picture.Cover().empty() && part.Size().x > 0 && part.Size().y > 0) {
+  // Under upright clips, what is kept of an upright quad is still one, and still hides what it covers.
+  const std::optional<Rect> clip = UprightClip();
+  if (!cover.empty() && part.Size().x > 0 && part.Size().y > 0) {
     const Vec2 wholeSize = rect.Size() / part.Size();
     const float pixels = std::abs((map.x.x * map.y.y - map.x.y * map.y.x) * wholeSize.x * wholeSize.y);
-    if (pixels >= kLeastPixelsPerPatch * static_cast<float>(picture.Cover().size())) {
+    if (pixels >= kLeastPixelsPerPatch * static_cast<float>(cover.size())) {
       Patches(picture, pose, rect, paint, part);
     } else {
       Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
@@ -68,7 +100,7 @@ void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect
   } else {
     Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
     const bool large = AreaOf(map.Bounds(rect)) >= kLeastHiddenArea;
-    if (large && _latestBatch != kNoBatch && ClipCount() == 0 && map.x.y == 0 && map.y.x == 0) {
+    if (large && _latestBatch != kNoBatch && clip && map.x.y == 0 && map.y.x == 0) {
       const Batch& batch = _batches[_latestBatch];
       if (batch.indices.size() > _latestIndex)
         _uprights.push_back({.batch = _latestBatch,
@@ -78,19 +110,24 @@ void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect
                              .to = map * rect.max,
                              .uvFrom = picture.ToTexture(part.min),
                              .uvTo = picture.ToTexture(part.max),
-                             .color = batch.points.back().color});
+                             .color = batch.points.back().color,
+                             .clip = *clip});
     }
   }
 
   // Where it is upright and covers all behind it, that need not be drawn.
   const Rect core{glm::max(picture.Core().min, part.min), glm::min(picture.Core().max, part.max)};
   const bool covering = paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
-  if (!covering || ClipCount() > 0 || map.x.y != 0 || map.y.x != 0) return;
+  if (!covering || !clip || map.x.y != 0 || map.y.x != 0) return;
   if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
   const auto inRect = [&](Vec2 fraction) { return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size()); };
-  const Rect hidden = map.Bounds({inRect(core.min), inRect(core.max)});
+  const auto clipped = [&](const Rect& shown) {
+    return Rect{glm::max(shown.min, clip->min), glm::min(shown.max, clip->max)};
+  };
+  const Rect hidden = clipped(map.Bounds({inRect(core.min), inRect(core.max)}));
+  if (!(hidden.min.x < hidden.max.x && hidden.min.y < hidden.max.y)) return;
   if (picture.IsOpaque()) {
-    const Rect band = map.Bounds(rect);
+    const Rect band = clipped(map.Bounds(rect));
     if (band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
   }
   // Tiles join into one cover, so each may be small.

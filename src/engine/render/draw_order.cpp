@@ -22,6 +22,7 @@ bool SortsByItself(const Ref<Sorted>& sorted) {
 void DrawOne(Renderer& renderer, DrawList& list) {
   const size_t clips = list.ClipCount();
   list.SetBasePaint(renderer.GetPaint());
+  list.SetSource(&renderer);
   Guarded("Drawing", [&] { renderer.Draw(list); });
   while (list.ClipCount() > clips) list.PopClip();
 }

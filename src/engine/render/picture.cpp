@@ -1,9 +1,41 @@
 #include "engine/render/picture.h"
 
+#include <map>
+#include <mutex>
+
+#include "engine/core/global.h"
 #include "engine/render/atlas.h"
 #include "engine/render/texture.h"
 
 namespace engine {
+namespace {
+
+/// The copies of pictures that other files baked, by the original's name. Atlases load on other threads too.
+struct Twins {
+  std::mutex mutex;
+  std::map<std::string, std::vector<std::weak_ptr<const Picture>>, std::less<>> byOriginal;
+};
+
+}  // namespace
+
+void Picture::AddTwin(const std::shared_ptr<const Picture>& twin) {
+  auto& twins = Global<Twins>();
+  const std::scoped_lock lock(twins.mutex);
+  auto& copies = twins.byOriginal[twin->_definition.twinOf];
+  std::erase_if(copies, [](const auto& copy) { return copy.expired(); });
+  copies.push_back(twin);
+}
+
+std::shared_ptr<const Picture> Picture::TwinOn(const Texture* texture) const {
+  auto& twins = Global<Twins>();
+  const std::scoped_lock lock(twins.mutex);
+  const auto found = twins.byOriginal.find(Name());
+  if (found == twins.byOriginal.end()) return nullptr;
+  for (const auto& copy : found->second) {
+    if (auto twin = copy.lock(); twin && twin->GetTexture().get() == texture) return twin;
+  }
+  return nullptr;
+}
 
 Picture::Picture(Definition definition) : _definition(std::move(definition)) {
   const Rect& area = _definition.area;

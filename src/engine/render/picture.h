@@ -49,6 +49,8 @@ class Picture {
     Rect core;
     /// Keeps the other pictures of its file at hand.
     Asset<Atlas> atlas;
+    /// For a copy that another file baked beside its own pictures, because it is drawn among them: the original.
+    std::string twinOf;
   };
 
   explicit Picture(Definition definition);
@@ -84,6 +86,11 @@ class Picture {
   Pixels ReadPixels() const;
 
   const std::shared_ptr<Texture>& GetTexture() const { return _definition.texture; }
+  /// A loaded copy of this picture on that texture, if another file baked one there; such a copy draws the same,
+  /// and can share a draw call with that file's pictures.
+  std::shared_ptr<const Picture> TwinOn(const Texture* texture) const;
+  /// Makes a copy known to its original while the copy lives.
+  static void AddTwin(const std::shared_ptr<const Picture>& twin);
   /// Maps a fraction of the picture, from its bottom left, to a fraction of its texture.
   Vec2 ToTexture(Vec2 fraction) const { return _textureOrigin + fraction * _textureSpan; }
 

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/render/pixels.h"
@@ -30,6 +31,9 @@ class Texture {
   static void HoldDecoding(bool hold);
 
   Vec2 Size() const { return _size; }
+  /// What it is called in figures: an atlas's name and page, or nothing for pixels made at run time.
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
   /// A copy of an area, given in pixels from the top left.
   Pixels Read(const Rect& area) const;
   /// Changes the area at that top left corner of one that keeps its pixels.
@@ -50,6 +54,7 @@ class Texture {
   void Send(const Pixels& premultiplied, Vec2 corner);
 
   Vec2 _size{0};
+  std::string _name;
   std::filesystem::path _file;
   bool _hasStartedDecoding = false;
   bool _hasSmallerCopies = false;

@@ -17,6 +17,8 @@ struct FileUse {
   /// The file's parameters with their defaults, and the values that this use gives them.
   Data parameters;
   Data arguments;
+  /// The scene's or template's name, which the pictures of its flattened objects go by.
+  std::string fileName;
 };
 
 /// What names mean in one object's text. Internal to the engine.

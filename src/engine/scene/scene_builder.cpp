@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "engine/app.h"
+#include "engine/content/content_files.h"
+#include "engine/render/atlas.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/open_scenes.h"
 
@@ -12,6 +14,10 @@ namespace {
 
 /// Deeper than this, a template must be using itself.
 constexpr int kDeepestUse = 24;
+/// The key that has an object and all below it drawn as one picture, which the baker made of their sprites.
+constexpr std::string_view kFlatten = "flatten";
+/// Where the baker puts those pictures, in an atlas named after the scene or template.
+constexpr std::string_view kFlatFolder = "flat";
 
 bool NamesComponent(const Data& key) { return std::isupper(static_cast<unsigned char>(key.Text()[0])) != 0; }
 
@@ -35,11 +41,20 @@ void SetProperty(Object& object, const Data& key, const Data& value) {
     object.SetTag(value.Text());
   } else if (name == "layer") {
     value.Blame([&] { object.SetLayer(value.As<int>()); });
-  } else if (name != "use" && name != "with" && name != "children" && name != "parameters") {
+  } else if (name != "use" && name != "with" && name != "children" && name != "parameters" && name != kFlatten) {
     key.Fail("unknown key '" + name +
              "'; an object has name, at, rotation, tilt, scale, active, tag, layer, use, with, " +
-             "children and components");
+             "children, flatten and components");
   }
+}
+
+/// The text of the first sprite on or below the object, whose tint and place in the order all of them share.
+Data FirstSprite(const Data& object) {
+  if (const Data sprite = object["SpriteRenderer"]) return sprite;
+  for (const Data& child : object["children"].Items()) {
+    if (const Data sprite = FirstSprite(child)) return sprite;
+  }
+  return {};
 }
 
 void CheckArguments(const Data& arguments, const Data& parameters) {
@@ -56,7 +71,9 @@ std::unique_ptr<Object> SceneBuilder::BuildScene(std::string name, const Data& t
   std::unique_ptr<Object> root = Lifecycle::MakeRoot(std::move(name));
   text.AllowKeys({"objects"});
   SceneBuilder builder;
-  builder.AddChildren(*root, text["objects"], std::make_shared<FileUse>(FileUse{.root = *root}), 0);
+  const std::string& fileName = root->Name();
+  builder.AddChildren(*root, text["objects"], std::make_shared<FileUse>(FileUse{.root = *root, .fileName = fileName}),
+                      0);
   builder.ReadFields();
   return root;
 }
@@ -82,6 +99,7 @@ void SceneBuilder::Define(Object& object, const Data& unscoped, const std::share
   const Data text = unscoped.InScope(std::make_shared<NameScope>(file, object));
   // The layer goes first, since a template's children take it from their parent.
   if (const Data layer = text["layer"]) SetProperty(object, layer.WithText("layer"), layer);
+  if (const Data flatten = text[kFlatten]; flatten && flatten.As<bool>()) return Flatten(object, text, *file);
   if (const Data used = text["use"]) {
     if (depth > kDeepestUse) used.Fail("'" + used.Text() + "' uses itself");
     used.Blame([&] { Use(object, used.Text(), text["with"], depth + 1); });
@@ -102,8 +120,31 @@ void SceneBuilder::Use(Object& object, const std::string& name, const Data& argu
   const Data text = TemplateTexts::Shared()->Get(name);
   CheckArguments(arguments, text["parameters"]);
   const auto ownName = text["name"].Or(name.substr(name.rfind('/') + 1));
-  Define(object, text, std::make_shared<FileUse>(object, ownName, text["parameters"], arguments), depth);
+  Define(object, text, std::make_shared<FileUse>(object, ownName, text["parameters"], arguments, name), depth);
   if (object.Name().empty() || !text["name"]) object.SetName(ownName);
+}
+
+void SceneBuilder::Flatten(Object& object, const Data& text, const FileUse& file) {
+  const Data mark = text[kFlatten];
+  const std::string atlas = fmt::format("{}/{}", kFlatFolder, file.fileName);
+  const std::string name = text["name"].Or<std::string>("");
+  const auto baked = Content().Find(atlas, Atlas::kSuffix);
+  const std::vector<std::string> ids = baked ? Atlas::Ids(*baked) : std::vector<std::string>();
+  if (name.empty() || std::ranges::find(ids, name) == ids.end()) {
+    mark.Fail(fmt::format("'{}' has not been flattened into '{}/{}'; the baker does that", name, atlas, name));
+  }
+  for (const auto& [key, value] : text.Entries()) {
+    if (!NamesComponent(key) && key.Text() != "children" && value) SetProperty(object, key, value);
+  }
+  // The one picture takes the sprites' tint and their place in the order, which the baker has seen they share.
+  std::string fields = fmt::format("{{picture: \"{}/{}\"", atlas, name);
+  if (const Data sprite = FirstSprite(text); sprite.IsMap()) {
+    for (const char* field : {"color", "sortingLayer", "order"}) {
+      if (const Data value = sprite[field]) fields += fmt::format(", {}: \"{}\"", field, value.Text());
+    }
+  }
+  const Data type = text[kFlatten].WithText("SpriteRenderer");
+  DefineComponents(object, type, Data::Parse(fields + "}", mark.File()).InScope(mark.Scope()));
 }
 
 void SceneBuilder::DefineComponents(Object& object, const Data& type, const Data& text) {

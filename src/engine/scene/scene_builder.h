@@ -31,6 +31,8 @@ class SceneBuilder {
   void AddChildren(Object& parent, const Data& list, const std::shared_ptr<const FileUse>& file, int depth);
   void Define(Object& object, const Data& text, const std::shared_ptr<const FileUse>& file, int depth);
   void Use(Object& object, const std::string& name, const Data& arguments, int depth);
+  /// Gives the object the one picture that the baker made of it and all below it, which is then not built.
+  void Flatten(Object& object, const Data& text, const FileUse& file);
   void DefineComponents(Object& object, const Data& type, const Data& text);
   void ReadFields() const;
 

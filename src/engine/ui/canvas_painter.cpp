@@ -45,6 +45,7 @@ void PaintElement(const Object& element, const Brush& inherited, DrawList& list)
     const Paint paint{brush.tint * renderer->GetColor(), renderer->GetPaint().additive};
     if (!renderer->IsActiveAndEnabled() || renderer->DrawsThoseBelow() || paint.tint.a <= 0) continue;
     list.SetBasePaint(paint);
+    list.SetSource(renderer.Get());
     Guarded("Drawing an element", [&] { renderer->Draw(list); });
   }
 

@@ -1,3 +1,4 @@
+#include "engine/render/display.h"
 #include "engine/render/picture.h"
 #include "support/app_test.h"
 
@@ -55,6 +56,147 @@ TEST_F(BakeTest, AFaultNamesItsFileAndLine) {
     WriteArt("bad", pictures);
     EXPECT_THAT(Bake(), testing::AllOf(testing::HasSubstr("bad.svg:2: "), testing::HasSubstr(fault)));
   }
+}
+
+TEST_F(BakeTest, APictureThatAnotherSheetBorrowsJoinsThatSheetsDrawCall) {
+  WriteArt("effects", "<g id='spark'><circle r='20' fill='#ffd23f'/></g>");
+  WriteContent(
+      "art/panel.svg",
+      "<svg xmlns='http://www.w3.org/2000/svg' data-with='effects/spark'>"
+      "<g id='frame'><rect x='-100' y='-100' width='200' height='200' fill='none' stroke='#fff' stroke-width='30'/>"
+      "</g></svg>");
+  ASSERT_EQ(Bake(), "");
+  OpenScene(R"(
+  - {name: Camera, Camera: {size: 2}}
+  - {name: Back, SpriteRenderer: panel/frame}
+  - {name: Spark, SpriteRenderer: effects/spark}
+  - {name: Front, at: [0.9, 0], SpriteRenderer: panel/frame})");
+  Display::RecordBreakdown(true);
+  Display::Measure();
+  const std::vector<DrawBreakdown::Call> calls = Display::LastBreakdown().calls;
+  ASSERT_EQ(calls.size(), 1U);
+  EXPECT_EQ(calls[0].page, "panel.0");
+  EXPECT_EQ(calls[0].parts.size(), 3U);
+
+  // Alone, it is drawn from its own sheet.
+  Named("Back")->SetActive(false);
+  Named("Front")->SetActive(false);
+  Display::Measure();
+  ASSERT_EQ(Display::LastBreakdown().calls.size(), 1U);
+  EXPECT_EQ(Display::LastBreakdown().calls[0].page, "effects.0");
+}
+
+/// A hill in front of a sky, and a turned bush and a strip of tiles in front of that, under a camera that shows the
+/// art's pixels one to one.
+constexpr std::string_view kLand = R"(
+  - {name: Camera, Camera: {size: 1.3888889, background: '#000000'}}
+  - name: Land
+    at: [0.25, 0.125]
+    FLATTEN
+    children:
+      - {name: Sky, SpriteRenderer: {picture: land/sky, size: [8.6, 4.4], sortingLayer: Sky}}
+      - {name: Hill, at: [-1.3, -0.63], SpriteRenderer: {picture: land/hill, sortingLayer: Sky}}
+      - name: Bush
+        at: [1.2, 0.4]
+        rotation: 25
+        scale: [1.5, 0.8]
+        children: [{name: Leaves, SpriteRenderer: {picture: land/hill, flipX: true, sortingLayer: Sky}}]
+      - {name: Strip, at: [-2.2, -1.2], SpriteRenderer: {picture: land/strip, mode: tiled, size: [5.9, 0.4], sortingLayer: Sky}}
+  - {name: Ball, SpriteRenderer: land/ball})";
+
+/// Bakes land art, and a scene that flattens the land.
+class FlattenTest : public BakeTest {
+ protected:
+  void Configure(AppOptions& options, Registry&) override { options.size = {400, 200}; }
+
+  void WriteLand() {
+    WriteArt("land",
+             "<g id='sky' data-box='-50 -50 100 100' data-opaque='true'>"
+             "<rect x='-50' y='-50' width='100' height='100' fill='#3080ff'/></g>\n"
+             "<g id='hill'><ellipse rx='70' ry='40' fill='#30c050' stroke='#1a5020' stroke-width='6'/></g>\n"
+             "<g id='strip' data-box='0 0 60 40' data-tile='true'><rect width='30' height='40' fill='#ffd23f'/></g>\n"
+             "<g id='ball'><circle r='30' fill='#ff5060'/></g>");
+  }
+
+  static std::string Scene(std::string_view flatten) {
+    std::string scene(kLand);
+    scene.replace(scene.find("FLATTEN"), 7, flatten);
+    return "objects:" + scene;
+  }
+
+  Pixels Look(const std::string& scene) {
+    const SceneOperation load = Stage::Load(scene);
+    while (!load.IsDone()) detail::AdvanceSceneOperations(true);
+    return Display::Capture();
+  }
+};
+
+TEST_F(FlattenTest, DrawsAsItsSpritesDidInOneOpaqueCall) {
+  WriteLand();
+  WriteContent("art/Flat.scene.yaml", Scene("flatten: true"));
+  WriteContent("art/Plain.scene.yaml", Scene("flatten: false"));
+  ASSERT_EQ(Bake(), "");
+  const Pixels plain = Look("Plain");
+  const Pixels flat = Look("Flat");
+
+  EXPECT_EQ(Stage::Find("Land/Hill", Search::All), nullptr);
+  int differing = 0;
+  for (int y = 0; y < flat.height; ++y) {
+    for (int x = 0; x < flat.width; ++x) {
+      const Color off = flat.At(x, y) - plain.At(x, y);
+      differing += std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) > 0.04f ? 1 : 0;
+    }
+  }
+  // Only along edges that fall between pixels may they differ, by rounding.
+  EXPECT_LT(differing, flat.width * flat.height / 200);
+  EXPECT_EQ(Display::LastBreakdown().calls.size(), 0U);
+  Display::RecordBreakdown(true);
+  Display::Measure();
+  const std::vector<DrawBreakdown::Call> calls = Display::LastBreakdown().calls;
+  ASSERT_EQ(calls.size(), 2U);
+  EXPECT_EQ(calls[0].page, "flat/Flat.0");
+  EXPECT_TRUE(calls[0].opaque);
+  EXPECT_EQ(calls[0].parts[0].object, "Land");
+  EXPECT_EQ(calls[1].parts[0].object, "Ball");
+}
+
+TEST_F(FlattenTest, WhatMayChangeIsRefusedWhereItIsWritten) {
+  WriteLand();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"{name: Sky, SpriteRenderer: land/sky, Animator: {}}", "with 'Animator' cannot be flattened"},
+      {"{name: Sky, use: scenery/sun}", "uses a template"},
+      {"{name: Sky, SpriteRenderer: {picture: $sky}}", "'$sky' may differ"},
+      {"{name: Sky, SpriteRenderer: {picture: land/sky, mode: sliced}}", "a sliced sprite"},
+      {"{name: Sky, SpriteRenderer: {picture: land/sky, color: '#ffffff80'}}", "show through"},
+      {"{name: Sky, SpriteRenderer: {picture: land/sky, order: 2}}", "share one color, sortingLayer and order"},
+      {"{name: Sky, at: [0, 0, 1], SpriteRenderer: land/sky}", "a depth of its own"},
+      {"{name: Sky, SpriteRenderer: land/cloud}", "no picture 'land/cloud'"},
+  };
+  for (const auto& [child, fault] : cases) {
+    WriteContent("art/Bad.template.yaml",
+                 "name: Bad\nflatten: true\nchildren:\n  - {name: Ball, SpriteRenderer: land/ball}\n  - " + child);
+    EXPECT_THAT(Bake(), testing::AllOf(testing::HasSubstr("Bad.template.yaml:5: "), testing::HasSubstr(fault)))
+        << child;
+  }
+  WriteContent("art/Bad.template.yaml", "name: Bad\nflatten: true");
+  EXPECT_THAT(Bake(), testing::HasSubstr("Bad.template.yaml:1: there is nothing to flatten"));
+}
+
+TEST_F(FlattenTest, ASceneThatReachesWhatIsFlattenedIsNotOpened) {
+  WriteLand();
+  WriteContent("art/Reaching.scene.yaml",
+               Scene("flatten: true") + "\n  - {name: Follower, PathFollower: {onEnd: Hill.SetActive(false)}}");
+  WriteContent("art/Unbaked.scene.yaml", Scene("flatten: true"));
+  ASSERT_EQ(Bake(), "");
+  fs::remove(Baked("flat/Unbaked.atlas"));
+  fs::remove(Baked("flat/Unbaked.small.atlas"));
+  for (const char* name : {"Reaching", "Unbaked"}) {
+    const SceneOperation load = Stage::Load(name);
+    while (!load.IsDone()) detail::AdvanceSceneOperations(true);
+    EXPECT_NE(Stage::ActiveScene(), name);
+  }
+  EXPECT_TRUE(TookError("no object 'Hill'"));
+  EXPECT_TRUE(TookError("'Land' has not been flattened into 'flat/Unbaked/Land'"));
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
   EXPECT_THAT(At(0, 0), test::Shows(0x1a1aff));
   Show({card("#ffffff"), "SpriteRenderer: {picture: drawing/shapes/veil, size: [1.5, 1.5], order: 2}"});
   EXPECT_THAT(At(0, 0), test::Shows(0x8080ff));
+
+  // Within an upright mask as well, and what lies outside it stays undrawn.
+  const auto masked = [&](std::string_view tint) {
+    return fmt::format("SpriteMask: {{area: [-3, -1.6, 3, 1.6]}}, children: [{{{}}}, {{{}}}]", backdrop, card(tint));
+  };
+  Show({masked("#ffffffe6")});
+  const float veiled = Display::LastStats().screens;
+  Show({masked("#ffffff")});
+  EXPECT_LT(Display::LastStats().screens, veiled - 0.08f);
+  EXPECT_THAT(At(0, 0), test::Shows(kBlue));
+  EXPECT_THAT(At(-2.9f, 1.5f), test::Shows(kWhite));
+  EXPECT_THAT(At(-3.5f, 1.5f), test::Shows(0x000000));
+  for (float x = -1.6f; x <= 1.6f; x += 0.02f) {
+    for (const float y : {-1.25f, 0.f, 1.25f}) ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+  }
 }
 
 }  // namespace
