@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/coin_visualizer.h"
@@ -293,6 +294,29 @@ TEST_P(SnackBarOnScreen, NeitherTheKeepersNorTheBarNorACarriedProductHideWhatThe
   const auto customer = Ordering().front();
   const Rect bubble = OnScreen(customer->GetObject().Path() + "/Bubble/Drift/Cloud");
   EXPECT_FALSE(bubble.Overlaps(bar) || bubble.Overlaps(star));
+
+  // At each place a customer and its bubble stand clear of the boards and within the screen.
+  const Rect view = Camera::Main()->View();
+  const std::string at = fmt::format(" at {}x{}", GetParam().x, GetParam().y);
+  Object& walker = customer->GetObject();
+  const Vec2 home = walker.Position();
+  for (const auto& place : Bar().OrderPoints()) {
+    walker.SetPosition(place.point->Position());
+    Play(0);
+    const Rect body = walker.Find("Body")->Get<SkeletonAnimation>()->Bounds();
+    const Rect cloud = walker.Find("Bubble/Drift/Cloud")->Get<SpriteRenderer>()->Bounds();
+    EXPECT_TRUE(view.Contains(cloud.min) && view.Contains(cloud.max)) << place.point->Name() << "'s bubble" << at;
+    for (const char* board : {"Counter/Menu", "Counter/Sign"}) {
+      const Rect drawn = Named(board)->Get<SpriteRenderer>()->Bounds();
+      EXPECT_FALSE(drawn.Overlaps(body) || drawn.Overlaps(cloud)) << board << " hides " << place.point->Name() << at;
+    }
+  }
+  walker.SetPosition(home);
+  // The keepers show all but their feet over the screen's edge.
+  for (const char* keeper : {"Nombo", "Orvik"}) {
+    const Rect body = Named(keeper)->Get<SkeletonAnimation>()->Bounds();
+    EXPECT_GE((body.max.y - view.min.y) / body.Size().y, 0.85f) << keeper << " is cut" << at;
+  }
 
   // Carried to where the hint leads, a product rides beside the finger and leaves the customer's face in view.
   const auto carried = Named("Counter/Goods/Lemonade/Carried");
