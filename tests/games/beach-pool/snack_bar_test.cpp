@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/coin_visualizer.h"
@@ -14,6 +15,8 @@ using namespace BeachFeeding;
 
 /// Longer than a walk in, a reaction and the coins' flight together.
 constexpr float kLongerThanAVisit = 8;
+/// How long a customer waits to be served, once the first has been.
+constexpr float kPatience = 25;
 constexpr float kLongerThanAFlightBack = 0.7f;
 
 class SnackBar : public test::GameTest {
@@ -145,31 +148,52 @@ TEST_F(SnackBar, LaterCustomersComeInTurnAndLeaveSadWhenNobodyServesThem) {
   ServeAndWait();
   AwaitOrder();
   const auto second = Ordering().front();
-  EXPECT_EQ(At(0), second) << "with one customer served only the first place is open";
-  EXPECT_FALSE(IsBusy(1));
+  EXPECT_EQ(At(1), second) << "the second place opens with the first served, while the first walks off";
+  EXPECT_FALSE(IsBusy(2));
 
-  Play(13);
+  Play(kPatience - 1);
   EXPECT_TRUE(second->CanTakeOrder());
-  ASSERT_TRUE(PlayUntil([&] { return !second->CanTakeOrder(); }, 3)) << "its patience is 14 s";
+  ASSERT_TRUE(PlayUntil([&] { return !second->CanTakeOrder(); }, 3)) << "its patience is " << kPatience << " s";
   EXPECT_EQ(Bar().CountOfCustomers(), 1);
   EXPECT_GE(std::ranges::count_if(sounds, [](const auto& s) { return s.starts_with("bar-sigh"); }), 1);
   const Vec2 refused = Named("Counter/Goods/Lemonade/Carried")->Position();
   Carry(*Named("Counter/Goods/Lemonade/Carried"), *second);
   EXPECT_THAT(Named("Counter/Goods/Lemonade/Carried")->Position(), test::IsNear(refused));
   EXPECT_EQ(Bar().CountOfCustomers(), 1) << "a customer who is leaving takes nothing";
-  EXPECT_TRUE(IsBusy(0));
-  ASSERT_TRUE(PlayUntil([] { return !IsBusy(0) || At(0)->CanTakeOrder(); }, 10));
+  EXPECT_TRUE(IsBusy(1));
+  ASSERT_TRUE(PlayUntil([] { return !IsBusy(1) || At(1)->CanTakeOrder(); }, 10));
+}
+
+TEST_F(SnackBar, AChildWhoServesAtOnceIsNeverKeptWaitingForTheNext) {
+  StopTheClock();
+  ServeAndWait();
+  const float start = Time::Now();
+  float idleSince = start;
+  float longestIdle = 0;
+  while (Bar().CountOfCustomers() < 7 && Time::Now() - start < 60) {
+    if (const auto ordering = Ordering(); !ordering.empty()) {
+      Serve(*ordering.front());
+      idleSince = Time::Now();
+    } else {
+      Play(0.1f);
+      longestIdle = std::max(longestIdle, Time::Now() - idleSince);
+    }
+  }
+  EXPECT_EQ(Bar().CountOfCustomers(), 7);
+  EXPECT_LE(Time::Now() - start, 24) << "six customers after the first are a moment's work each";
+  EXPECT_LE(longestIdle, 5.f) << "while one customer is glad and walks off, another comes up";
 }
 
 TEST_F(SnackBar, MoreServedOpenMorePlacesInOrderAndThenOrdersOfADrinkAndASnack) {
   StopTheClock();
-  for (int served = 0; served < 3; ++served) ServeAndWait();
+  ServeAndWait();
   AwaitOrder(2);
   EXPECT_TRUE(IsBusy(0) && IsBusy(1));
   EXPECT_FALSE(IsBusy(2));
 
-  while (Bar().CountOfCustomers() < 7) ServeAndWait();
-  // Those called before the seventh was served may still order one thing; wait for a fresh one.
+  while (Bar().CountOfCustomers() < 4) ServeAndWait();
+  EXPECT_TRUE(PlayUntil([] { return IsBusy(2); }, 10)) << "the third place opens with the fourth served";
+  // Those called before the fourth was served may still order one thing; wait for a fresh one.
   Ref<Customer> pair;
   ASSERT_TRUE(PlayUntil(
       [&] {
@@ -270,6 +294,29 @@ TEST_P(SnackBarOnScreen, NeitherTheKeepersNorTheBarNorACarriedProductHideWhatThe
   const auto customer = Ordering().front();
   const Rect bubble = OnScreen(customer->GetObject().Path() + "/Bubble/Drift/Cloud");
   EXPECT_FALSE(bubble.Overlaps(bar) || bubble.Overlaps(star));
+
+  // At each place a customer and its bubble stand clear of the boards and within the screen.
+  const Rect view = Camera::Main()->View();
+  const std::string at = fmt::format(" at {}x{}", GetParam().x, GetParam().y);
+  Object& walker = customer->GetObject();
+  const Vec2 home = walker.Position();
+  for (const auto& place : Bar().OrderPoints()) {
+    walker.SetPosition(place.point->Position());
+    Play(0);
+    const Rect body = walker.Find("Body")->Get<SkeletonAnimation>()->Bounds();
+    const Rect cloud = walker.Find("Bubble/Drift/Cloud")->Get<SpriteRenderer>()->Bounds();
+    EXPECT_TRUE(view.Contains(cloud.min) && view.Contains(cloud.max)) << place.point->Name() << "'s bubble" << at;
+    for (const char* board : {"Counter/Menu", "Counter/Sign"}) {
+      const Rect drawn = Named(board)->Get<SpriteRenderer>()->Bounds();
+      EXPECT_FALSE(drawn.Overlaps(body) || drawn.Overlaps(cloud)) << board << " hides " << place.point->Name() << at;
+    }
+  }
+  walker.SetPosition(home);
+  // The keepers show all but their feet over the screen's edge.
+  for (const char* keeper : {"Nombo", "Orvik"}) {
+    const Rect body = Named(keeper)->Get<SkeletonAnimation>()->Bounds();
+    EXPECT_GE((body.max.y - view.min.y) / body.Size().y, 0.85f) << keeper << " is cut" << at;
+  }
 
   // Carried to where the hint leads, a product rides beside the finger and leaves the customer's face in view.
   const auto carried = Named("Counter/Goods/Lemonade/Carried");

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/picture.h"
 #include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,6 +20,7 @@ using namespace WaterGun;
 using test::IsNear;
 
 constexpr float kLongerThanAStar = 1.2f;
+constexpr int kStarSlots = 3;
 
 class WaterBalloonGallery : public test::GameTest {
  protected:
@@ -69,6 +72,7 @@ class WaterBalloonGallery : public test::GameTest {
     Ref<Character> child;
     ASSERT_TRUE(PlayUntil([&] { return (child = OutOfKind(true)) != nullptr; }, 20));
     const int target = Gallery().CurrentQuest().target;
+    EXPECT_EQ(target, kStarSlots) << "a finished quest shows a full row of stars";
     for (int hit = 0; hit < target; ++hit) Gallery().UpdateScore(*child);
     Play(kLongerThanAStar);
   }
@@ -81,31 +85,50 @@ float ShareWithin(const Rect& part, const Rect& whole) {
   return overlap.x * overlap.y / (size.x * size.y);
 }
 
-TEST_F(WaterBalloonGallery, EveryChildStepsOutIntoASpotOfItsOwnThatNothingHides) {
-  SkipTutorial();
-  for (const auto& child : Gallery().Targets()) {
-    if (!child->IsShown()) child->Init();
-  }
-  Play(1.5f);  // all out, and none has thrown yet
-  const auto& children = Gallery().Targets();
-  const auto orderOf = [](const Character& child) { return child.GetObject().Parent()->Get<SortingGroup>()->Order(); };
-  for (const auto& child : children) {
-    ASSERT_TRUE(child->IsCanShot());
-    const Rect body = child->Skeleton().Bounds();
-    const std::string& name = child->GetObject().Parent()->Name();
-    for (const auto& other : children) {
-      if (other == child) continue;
-      EXPECT_LT(ShareWithin(body, other->Skeleton().Bounds()), 0.1f)
-          << name << " stands in " << other->GetObject().Parent()->Name();
+TEST_F(WaterBalloonGallery, EveryChildStepsOutIntoASpotOfItsOwnThatNothingHidesOnEveryShapeOfScreen) {
+  OnEveryShape("WaterGunScene", [this](Vec2 shape) {
+    const std::string at = fmt::format(" at {}x{}", shape.x, shape.y);
+    SkipTutorial();
+    for (const auto& child : Gallery().Targets()) {
+      if (!child->IsShown()) child->Init();
     }
-    // The covers of its own place and of those drawn over it
-    for (const auto& place : children) {
-      const auto cover = place->GetObject().Parent()->Find("Cover")->Get<SpriteRenderer>();
-      if (!cover->GetPicture() || orderOf(*place) < orderOf(*child)) continue;
-      EXPECT_LT(ShareWithin(body, cover->Bounds()), 0.25f)
-          << name << " is behind the cover of " << place->GetObject().Parent()->Name();
+    Play(1.5f);  // all out, and none has thrown yet
+    const Rect view = Camera::Main()->View();
+    const auto& children = Gallery().Targets();
+    const auto orderOf = [](const Character& child) {
+      return child.GetObject().Parent()->Get<SortingGroup>()->Order();
+    };
+    for (const auto& child : children) {
+      ASSERT_TRUE(child->IsCanShot());
+      const Rect body = child->Skeleton().Bounds();
+      const std::string& name = child->GetObject().Parent()->Name();
+      // Whoever comes out, however broad, stays whole.
+      const std::string skin = child->Skeleton().SkinName();
+      for (const std::string& each : Gallery().SkinNames()) {
+        child->Skeleton().SetSkin(each);
+        Play(0);
+        const Rect dressed = child->Skeleton().Bounds();
+        EXPECT_TRUE(dressed.min.x >= view.min.x && dressed.max.x <= view.max.x) << name << " is cut" << at;
+      }
+      child->Skeleton().SetSkin(skin);
+      for (const auto& other : children) {
+        if (other == child) continue;
+        EXPECT_LT(ShareWithin(body, other->Skeleton().Bounds()), 0.1f)
+            << name << " stands in " << other->GetObject().Parent()->Name() << at;
+      }
+      // The covers of its own place and of those drawn over it
+      for (const auto& place : children) {
+        const auto cover = place->GetObject().Parent()->Find("Cover")->Get<SpriteRenderer>();
+        if (!cover->GetPicture() || orderOf(*place) < orderOf(*child)) continue;
+        EXPECT_LT(ShareWithin(body, cover->Bounds()), 0.25f)
+            << name << " is behind the cover of " << place->GetObject().Parent()->Name() << at;
+      }
+      for (const char* fan : {"Nombo", "Orvik"}) {
+        EXPECT_LT(ShareWithin(body, Named(fan)->Get<SkeletonAnimation>()->Bounds()), 0.05f)
+            << name << " crowds " << fan << at;
+      }
     }
-  }
+  });
 }
 
 TEST_F(WaterBalloonGallery, TheFirstChildrenWaitForTheFingerAndTheFirstHitEndsTheLesson) {
@@ -213,6 +236,28 @@ TEST_F(WaterBalloonGallery, OnlyTheWantedKindEarnsAStarButEveryHitChildWalksBack
   Play(kLongerThanAStar);
   EXPECT_EQ(TimesHeard("StarsSound"), 1);
   EXPECT_EQ(StarsShown(), 1);
+}
+
+TEST_F(WaterBalloonGallery, ASplashedChildShakesOffAShortSprayThatIsGoneATenthOfASecondAfterIt) {
+  SkipTutorial();
+  ASSERT_TRUE(PlayUntil([] { return !Out().empty(); }, 5));
+  const Ref<Character> child = Out().front();
+  const auto spray = child->GetObject().Find("Spray1")->Get<ParticleSystem>();
+  Splash(*child);
+  constexpr float kFrame = 1.0f / 60;
+  int most = 0;
+  std::optional<float> stopped;
+  std::optional<float> gone;
+  for (int frame = 0; frame < 180 && !gone; ++frame) {
+    Play(kFrame);
+    most = std::max(most, spray->ParticleCount());
+    if (most > 0 && !stopped && !spray->IsEmitting()) stopped = Time::Now();
+    if (stopped && spray->ParticleCount() == 0) gone = Time::Now();
+  }
+  EXPECT_GT(most, 0) << "it sprays as it shakes itself";
+  EXPECT_LE(most, 40);
+  ASSERT_TRUE(stopped && gone);
+  EXPECT_LE(*gone - *stopped, 0.1f + 2 * kFrame) << "each drop lives a tenth of a second";
 }
 
 TEST_F(WaterBalloonGallery, AChildWhoIsNotSplashedThrowsABalloonThatBurstsOnTheScreen) {
