@@ -204,6 +204,25 @@ TEST_F(BigPoolGame, ARestartAfterTheResultRunsAWholeNewRace) {
   ASSERT_TRUE(PlayUntil([] { return !Race().IsGame(); }, 40));
 }
 
+TEST_F(BigPoolGame, ARestartLeavesNothingOfTheRaceBeforeIt) {
+  ASSERT_TRUE(PlayUntil(RaceIsOn, 15));
+  ASSERT_TRUE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
+  Meet("Duck");  // the finger points at it
+  Race().Restart();
+  EXPECT_FALSE(Game::TutorialScript::Instance()->IsShown());
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
+
+  // Within the result's voice: neither the voice nor the stars come over the new race.
+  ASSERT_TRUE(PlayUntil(RaceIsOn, 8));
+  Race().Finished(Type::Zaffi);
+  ASSERT_TRUE(PlayUntil([] { return !Race().IsGame(); }, 1));
+  ASSERT_TRUE(QEL::AudioController::IsSoundPlaying("n-7", QEL::StreamGroup::FX));
+  Race().Restart();
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("n-7", QEL::StreamGroup::FX));
+  Play(6);
+  EXPECT_FALSE(IsOver());
+}
+
 TEST_F(BigPoolGame, ARestartJustAfterATapKeepsTheToyAndNoStraySplash) {
   ASSERT_TRUE(PlayUntil(RaceIsOn, 15));
   Meet("Duck");
