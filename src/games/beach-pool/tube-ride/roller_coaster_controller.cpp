@@ -7,6 +7,7 @@
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
 #include "game/kit/characters/character_appearence_loader.h"
+#include "game/kit/characters/choice.h"
 #include "game/kit/helpers/published.h"
 #include "game/kit/helpers/skeleton_utils.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -187,8 +188,7 @@ void RollerCoasterController::FollowTube() {
 }
 
 Routine RollerCoasterController::EndRide() {
-  Tweens::Of(_camera).Kill();
-  Tweens::Of(m_Zaffi).Kill();
+  Tweens::All().Kill();
   m_Coroutine.Stop();
   _chatter.Stop();
   m_ZaffiSkeletonAnimation->ClearTrack(1);
@@ -243,8 +243,7 @@ void RollerCoasterController::IncreaseStar() {
 // The girl's joy on the way down, never the same cry twice running.
 Routine RollerCoasterController::ZaffiSounds() {
   while (true) {
-    int pick = Random().Range(0, static_cast<int>(m_Emotions.size()));
-    if (pick == indexPreviousEmotions) pick = (pick + 1) % static_cast<int>(m_Emotions.size());
+    const int pick = RandomIndexExcept(static_cast<int>(m_Emotions.size()), indexPreviousEmotions);
     indexPreviousEmotions = pick;
     const std::string& clip = m_Emotions[pick];
     AudioController::PlaySound(clip);
