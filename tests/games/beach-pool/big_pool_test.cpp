@@ -205,8 +205,7 @@ TEST_F(BigPoolGame, ARestartAfterTheResultRunsAWholeNewRace) {
 }
 
 TEST_F(BigPoolGame, ARestartLeavesNothingOfTheRaceBeforeIt) {
-  ASSERT_TRUE(PlayUntil(RaceIsOn, 15));
-  ASSERT_TRUE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
+  ASSERT_TRUE(PlayUntil([] { return QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX); }, 15));
   Meet("Duck");  // the finger points at it
   Race().Restart();
   EXPECT_FALSE(Game::TutorialScript::Instance()->IsShown());
