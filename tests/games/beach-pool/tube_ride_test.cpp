@@ -133,6 +133,7 @@ TEST_F(TubeRide, TheEndStopsEveryTweenOfTheRide) {
   ASSERT_TRUE(PlayUntil([] { return Ride().Index() >= static_cast<int>(Ride().TraceParts().size()) - 2; }, 60));
   engine::MoveTo(bush, at + Vec2(0, 50), 60);  // anything of the scene that still moves when she lands
   ASSERT_TRUE(PlayUntil([] { return Ride().IsOver(); }, 20));
+  EXPECT_FALSE(Named("Nombo/Spray")->IsActiveSelf()) << "the pool is still";
   const Vec2 stopped = bush->Position();
   Play(1);
   EXPECT_EQ(bush->Position(), stopped);
@@ -167,7 +168,9 @@ TEST_F(TubeRide, LeavingMidRideAndComingBackRidesAgainFromTheTop) {
   EXPECT_EQ(Ride().CountStar(), 0);
   EXPECT_EQ(Ride().Track()->Position(), Vec2(0, 0));
   EXPECT_FALSE(Ride().IsRiding()) << "the walk-in and the jump come first";
+  EXPECT_FALSE(Named("Nombo/Spray")->IsActiveSelf()) << "no spray on the dry platform";
   ASSERT_TRUE(PlayUntil([] { return Ride().IsRiding(); }, 30));
+  EXPECT_TRUE(Named("Nombo/Spray")->IsActiveSelf());
   EXPECT_FALSE(PlayUntil([] { return Ride().IsPaused(); }, 3)) << "the first star is shown once an app run";
   ASSERT_TRUE(PlayUntil(IsOver, 70));
 }

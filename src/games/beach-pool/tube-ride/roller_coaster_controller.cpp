@@ -65,6 +65,7 @@ void RollerCoasterController::Describe(Fields& fields) {
   fields.Optional("swimmers", m_Swimmers);
   fields.Optional("border", m_Border);
   fields.Optional("emotions", m_Emotions);
+  fields.Optional("spray", _spray);
 }
 
 void RollerCoasterController::Validate() const {
@@ -124,6 +125,7 @@ void RollerCoasterController::OnZaffiEvent(std::string_view event) {
 void RollerCoasterController::OnZaffiComplete(std::string_view clip) {
   if (clip != kJump || _isRiding) return;
   m_ZaffiSkeletonAnimation->SetAnimation(0, kRide, true);
+  if (_spray) _spray->SetActive(true);
   _chatter = StartRoutine(ZaffiSounds());
   _isRiding = true;
   isPause = false;
@@ -140,6 +142,7 @@ void RollerCoasterController::PlayAgain() {
   _isOver = false;
   _isRiding = true;
   isLastMove = false;
+  if (_spray) _spray->SetActive(true);
   _chatter = StartRoutine(ZaffiSounds());
   isPause = false;
 }
@@ -192,6 +195,7 @@ Routine RollerCoasterController::EndRide() {
   m_Coroutine.Stop();
   _chatter.Stop();
   m_ZaffiSkeletonAnimation->ClearTrack(1);
+  if (_spray) _spray->SetActive(false);  // she glides out into the still pool
   m_MoveSpeed = m_MaxMoveSpeed;
   _isOver = true;
   isLastMove = true;
