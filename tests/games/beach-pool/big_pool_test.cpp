@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/preferences.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
@@ -50,6 +51,20 @@ TEST_F(BigPoolGame, ThePanEndsAtTheStartWithItsLineAndTheCamerasMoveTogether) {
   ASSERT_TRUE(PlayUntil([&] { return Said("fx-17") > 0; }, 5));
   EXPECT_TRUE(RaceIsOn());
   EXPECT_EQ(Said("n-57"), 1);
+}
+
+TEST_F(BigPoolGame, SheRacesInTheChosenOutfitAndLeavesHerShoesOnTheBlock) {
+  Preferences::SetString("Nombocap", "cap3");
+  Preferences::SetString("Nombosneakers", "sneakerR5");
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::BigPoolScene);
+  ASSERT_TRUE(Arrives("BigPoolScene"));
+  const auto body = Named("Nombo/Body")->Get<SkeletonAnimation>();
+  const auto wearing = [&] { return body->AttachmentIn("cap") + ";" + body->AttachmentIn("sneakers"); };
+  EXPECT_EQ(wearing(), "cap3;sneakerR5");
+  ASSERT_TRUE(PlayUntil([&] { return body->AnimationName() == "RescueTowerJumpWithCircle"; }, 15));
+  EXPECT_EQ(wearing(), "cap3;sneakerR5");  // she walks to the block in her shoes
+  ASSERT_TRUE(PlayUntil(RaceIsOn, 5));
+  EXPECT_EQ(wearing(), "cap3;");
 }
 
 TEST_F(BigPoolGame, AStuckToyTakesAThirdOfHerSpeedUntilItIsTapped) {
@@ -187,6 +202,24 @@ TEST_F(BigPoolGame, ARestartAfterTheResultRunsAWholeNewRace) {
   ASSERT_TRUE(PlayUntil(RaceIsOn, 8));
   Meet("Duck");
   ASSERT_TRUE(PlayUntil([] { return !Race().IsGame(); }, 40));
+}
+
+TEST_F(BigPoolGame, ARestartLeavesNothingOfTheRaceBeforeIt) {
+  ASSERT_TRUE(PlayUntil([] { return QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX); }, 15));
+  Meet("Duck");  // the finger points at it
+  Race().Restart();
+  EXPECT_FALSE(Game::TutorialScript::Instance()->IsShown());
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("fx-17", QEL::StreamGroup::FX));
+
+  // Within the result's voice: neither the voice nor the stars come over the new race.
+  ASSERT_TRUE(PlayUntil(RaceIsOn, 8));
+  Race().Finished(Type::Zaffi);
+  ASSERT_TRUE(PlayUntil([] { return !Race().IsGame(); }, 1));
+  ASSERT_TRUE(QEL::AudioController::IsSoundPlaying("n-7", QEL::StreamGroup::FX));
+  Race().Restart();
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying("n-7", QEL::StreamGroup::FX));
+  Play(6);
+  EXPECT_FALSE(IsOver());
 }
 
 TEST_F(BigPoolGame, ARestartJustAfterATapKeepsTheToyAndNoStraySplash) {

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
@@ -106,15 +107,38 @@ TEST_F(TubeRide, EachObstacleKeepsTheTubeSlowForASecondAfterItself) {
   EXPECT_FLOAT_EQ(Ride().MoveSpeed(), normal);
 }
 
-TEST_F(TubeRide, TheGirlNeverCriesTheSameJoyTwiceRunning) {
-  Boot(false);
-  Play(25);
-  std::vector<std::string> cries;
+TEST_F(TubeRide, TheGirlNeverCriesTheSameJoyTwiceRunningAndPicksEachOtherAlike) {
+  Boot(true);
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsPaused(); }, 5));
+  Play(900);  // she chatters on while the first ride waits for the child
+  const std::vector<std::string> joys = {"ep-vk-24", "ep-vk-29", "ep-vk-30", "ep-vk-32"};
+  std::vector<int> cries;
   for (const auto& sound : sounds) {
-    if (sound.starts_with("ep-vk-")) cries.push_back(sound);
+    if (const auto found = std::ranges::find(joys, sound); found != joys.end()) cries.push_back(found - joys.begin());
   }
-  ASSERT_GE(cries.size(), 5u);
-  for (size_t i = 1; i < cries.size(); ++i) EXPECT_NE(cries[i], cries[i - 1]);
+  ASSERT_GE(cries.size(), 300u);
+  // Each of the three others follows a cry as often as the rest: a third of the time, not half for the next one.
+  int next = 0;
+  for (size_t i = 1; i < cries.size(); ++i) {
+    EXPECT_NE(cries[i], cries[i - 1]);
+    if (cries[i] == (cries[i - 1] + 1) % 4) ++next;
+  }
+  EXPECT_NEAR(static_cast<double>(next) / (cries.size() - 1), 1.0 / 3, 0.07);
+}
+
+TEST_F(TubeRide, TheEndStopsEveryTweenOfTheRide) {
+  Boot(false);
+  const Ref<Object> bush = Named("Track")->Children().front();
+  const Vec2 at = bush->Position();
+  ASSERT_TRUE(PlayUntil([] { return Ride().Index() >= static_cast<int>(Ride().TraceParts().size()) - 2; }, 60));
+  engine::MoveTo(bush, at + Vec2(0, 50), 60);  // anything of the scene that still moves when she lands
+  ASSERT_TRUE(PlayUntil([] { return Ride().IsOver(); }, 20));
+  EXPECT_FALSE(Named("Nombo/Spray")->IsActiveSelf()) << "the pool is still";
+  const Vec2 stopped = bush->Position();
+  Play(1);
+  EXPECT_EQ(bush->Position(), stopped);
+  ASSERT_TRUE(PlayUntil(IsOver, 10));
+  EXPECT_LT(glm::distance(Girl().Position(), Named("Track/Pool/Landing")->Position()), 0.01f);
 }
 
 TEST_F(TubeRide, AnotherRideStartsAtTheTopWithEveryStarBackAndTheCountKept) {
@@ -144,7 +168,9 @@ TEST_F(TubeRide, LeavingMidRideAndComingBackRidesAgainFromTheTop) {
   EXPECT_EQ(Ride().CountStar(), 0);
   EXPECT_EQ(Ride().Track()->Position(), Vec2(0, 0));
   EXPECT_FALSE(Ride().IsRiding()) << "the walk-in and the jump come first";
+  EXPECT_FALSE(Named("Nombo/Spray")->IsActiveSelf()) << "no spray on the dry platform";
   ASSERT_TRUE(PlayUntil([] { return Ride().IsRiding(); }, 30));
+  EXPECT_TRUE(Named("Nombo/Spray")->IsActiveSelf());
   EXPECT_FALSE(PlayUntil([] { return Ride().IsPaused(); }, 3)) << "the first star is shown once an app run";
   ASSERT_TRUE(PlayUntil(IsOver, 70));
 }

@@ -69,6 +69,7 @@ void AnimalController::ResetTo(Vec2 position) {
   GetObject().SetPosition(position);
   _isFinished = false;
   _trail->SetActive(false);
+  if (type == Type::Zaffi) AudioController::StopSound(kWakeSound);
   m_Bubbles->SetActive(false);
   if (_splash) _splash->SetActive(false);
   EndLaughing();

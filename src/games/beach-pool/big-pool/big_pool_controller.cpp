@@ -124,7 +124,12 @@ void BigPoolController::Restart() {
   // A replay runs its own result and its own opening, so both are armed again.
   isGame = true;
   isMoveCamera = true;
+  // Nothing of the race before may reach the new one: neither its result, its finger nor its count-down.
+  if (!_resultVoice.empty()) AudioController::StopSound(_resultVoice, AudioController::FX);
   _resultVoice = {};
+  _stars.Stop();
+  _countdown.Stop();
+  TutorialScript::HideInstance();
   SetTimerText(kCountdownLabel);
   if (m_timerGO) m_timerGO->SetActive(true);
 
@@ -138,7 +143,7 @@ void BigPoolController::Restart() {
     listOfObstacle[index]->ReInit();
     listOfObstacle[index]->GetObject().SetPosition(listOfPostionObstacle[index]);
   }
-  StartRoutine(Timer(kCountdownSeconds, {this, &BigPoolController::StartDelegate}));
+  _countdown = StartRoutine(Timer(kCountdownSeconds, {this, &BigPoolController::StartDelegate}));
 }
 
 void BigPoolController::Finished(Type type) {
@@ -202,13 +207,13 @@ void BigPoolController::DecideResult() {
     if (!isBeaten) m_ZaffiController->Skeleton().SetAnimation(0, kCheer, true);
     isGame = false;
     _resultVoice = isBeaten ? kLostLine : kWonLine;
-    StartRoutine(ShowStars(std::string(_resultVoice), false));
+    _stars = StartRoutine(ShowStars(std::string(_resultVoice), false));
   } else if (is_DogFinished) {
     m_DogController->Skeleton().SetAnimation(0, kCheer, true);
     m_RhinoController->Skeleton().SetAnimation(0, kCheer, true);
     isGame = false;
     _resultVoice = kLostLine;
-    StartRoutine(ShowStars(std::string(_resultVoice), true));
+    _stars = StartRoutine(ShowStars(std::string(_resultVoice), true));
   }
 }
 

@@ -76,6 +76,8 @@ class BigPoolController final : public Game::ControllerBase {
   std::vector<engine::Vec2> listOfPostionObstacle;
   std::vector<engine::Ref<Obstacle>> listOfObstacleForLayer;
   std::string_view _resultVoice;
+  engine::RoutineHandle _stars;
+  engine::RoutineHandle _countdown;
 };
 
 }  // namespace BigPool

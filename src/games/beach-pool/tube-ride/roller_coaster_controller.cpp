@@ -7,6 +7,7 @@
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
 #include "game/kit/characters/character_appearence_loader.h"
+#include "game/kit/characters/choice.h"
 #include "game/kit/helpers/published.h"
 #include "game/kit/helpers/skeleton_utils.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -64,6 +65,7 @@ void RollerCoasterController::Describe(Fields& fields) {
   fields.Optional("swimmers", m_Swimmers);
   fields.Optional("border", m_Border);
   fields.Optional("emotions", m_Emotions);
+  fields.Optional("spray", _spray);
 }
 
 void RollerCoasterController::Validate() const {
@@ -123,6 +125,7 @@ void RollerCoasterController::OnZaffiEvent(std::string_view event) {
 void RollerCoasterController::OnZaffiComplete(std::string_view clip) {
   if (clip != kJump || _isRiding) return;
   m_ZaffiSkeletonAnimation->SetAnimation(0, kRide, true);
+  if (_spray) _spray->SetActive(true);
   _chatter = StartRoutine(ZaffiSounds());
   _isRiding = true;
   isPause = false;
@@ -139,6 +142,7 @@ void RollerCoasterController::PlayAgain() {
   _isOver = false;
   _isRiding = true;
   isLastMove = false;
+  if (_spray) _spray->SetActive(true);
   _chatter = StartRoutine(ZaffiSounds());
   isPause = false;
 }
@@ -187,11 +191,11 @@ void RollerCoasterController::FollowTube() {
 }
 
 Routine RollerCoasterController::EndRide() {
-  Tweens::Of(_camera).Kill();
-  Tweens::Of(m_Zaffi).Kill();
+  Tweens::All().Kill();
   m_Coroutine.Stop();
   _chatter.Stop();
   m_ZaffiSkeletonAnimation->ClearTrack(1);
+  if (_spray) _spray->SetActive(false);  // she glides out into the still pool
   m_MoveSpeed = m_MaxMoveSpeed;
   _isOver = true;
   isLastMove = true;
@@ -243,8 +247,7 @@ void RollerCoasterController::IncreaseStar() {
 // The girl's joy on the way down, never the same cry twice running.
 Routine RollerCoasterController::ZaffiSounds() {
   while (true) {
-    int pick = Random().Range(0, static_cast<int>(m_Emotions.size()));
-    if (pick == indexPreviousEmotions) pick = (pick + 1) % static_cast<int>(m_Emotions.size());
+    const int pick = RandomIndexExcept(static_cast<int>(m_Emotions.size()), indexPreviousEmotions);
     indexPreviousEmotions = pick;
     const std::string& clip = m_Emotions[pick];
     AudioController::PlaySound(clip);

@@ -92,6 +92,8 @@ class RollerCoasterController final : public Game::ControllerBase {
   float timeLastChange = 0;
   engine::RoutineHandle m_Coroutine;
   engine::RoutineHandle _chatter;
+  /// The water thrown up around her ring, only while she rides the tube.
+  engine::Ref<engine::Object> _spray;
   bool _isRiding = false;
   bool _isOver = false;
 };

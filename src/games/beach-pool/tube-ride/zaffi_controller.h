@@ -15,7 +15,8 @@ class ZaffiController final : public engine::Component, public engine::ContactLi
  public:
   /// What a wall pushes her by in each physics step of the contact.
   static constexpr float kWallPush = 0.075f;
-  /// How far above the bottom of the screen the finger still steers, in pixels.
+  /// How far below the top of the screen the finger's height is held, in pixels, so that a finger at the very top
+  /// still steers.
   static constexpr float kBottomMargin = 70;
 
   void Describe(engine::Fields& fields) override;
