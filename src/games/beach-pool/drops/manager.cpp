@@ -285,6 +285,9 @@ void Manager::RepeatGame() {
   if (_inIntro) return;
   PlayAgain();
   StopAllRoutines();
+  // A voice of the game that is left would talk over the new count-down.
+  for (const auto line : {kReadyLine, kFewMistakesLine, kSomeMistakesLine, kManyMistakesLine})
+    AudioController::StopSound(line);
   Game::TutorialScript::HideInstance();
   if (const auto store = DataScript::Instance()) store->currentDrop = nullptr;
   // Drops still on their way belong to the game that is left.
