@@ -216,6 +216,7 @@ TEST_F(JuiceBar, AWholeGameCountsTheMissesAndEndsOnTheirVoice) {
   EXPECT_EQ(TimesHeard("n-15"), 1);
   EXPECT_EQ(TimesHeard("n-14") + TimesHeard("n-16"), 0);
   EXPECT_FALSE(Bar().GetHand().IsInGame());
+  EXPECT_FALSE(Named("Hud/Replay")->IsActiveSelf()) << "the panel takes every tap, so the replay cannot stay";
 }
 
 TEST_F(JuiceBar, ACaughtDropIsOutOfSightBeforeItGoesBackUnderItsBottle) {

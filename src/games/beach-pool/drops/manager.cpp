@@ -83,6 +83,7 @@ void Manager::Describe(Fields& fields) {
   fields.Optional("onCatch", _onCatch);
   fields.Optional("onMiss", _onMiss);
   fields.Optional("onGoodResult", _onGoodResult);
+  fields.Optional("replay", _replay);
 
   fields.Action("RepeatGame", this, &Manager::RepeatGame);
   fields.Action("ExitGame", this, &Manager::ExitGame);
@@ -223,6 +224,7 @@ Routine Manager::GameEnd() {
   co_await Game::Say(ResultLine(counterQuantityMistakes));
   hand->StoptGame();
   Game::TutorialScript::HideInstance();
+  if (_replay) _replay->SetActive(false);
   if (const auto panel = Game::FinishController::Instance()) panel->Stars3();
 }
 
