@@ -123,6 +123,23 @@ TEST_F(Crowd, ShoppersComeFromBothSidesButNeverInTheExcludedSkin) {
   EXPECT_EQ(ManagerPeople::Instance()->GetSkin(), "DogSon");
 }
 
+TEST_F(Crowd, NoTwoShoppersWalkInTheSameSkinWhileThereAreSkinsToSpare) {
+  OpenScene("[{use: kit/crowd/shoppers, with: {skins: [DogSon, LionBoy, RabbitGirl, PigGirl]}}]");
+  int most = 0;
+  for (float time = 0; time < 240; time += 0.25f) {
+    Play(0.25f);
+    std::vector<std::string> walking;
+    for (const auto& visitor : Stage::FindAll<People>()) {
+      if (!visitor->IsCanRestart()) walking.push_back(visitor->Skeleton().SkinName());
+    }
+    most = std::max(most, static_cast<int>(walking.size()));
+    std::ranges::sort(walking);
+    const auto twice = std::ranges::adjacent_find(walking);
+    ASSERT_EQ(twice, walking.end()) << "two walk as " << *twice << " at " << time << " s";
+  }
+  EXPECT_GE(most, 3) << "the crowd was never busy enough to show it";
+}
+
 TEST_F(Crowd, TheBagGivesEverySkinBeforeAnyComesAgain) {
   OpenScene("[{name: Manager, Game.Ambience.PeopleManager: {}}]");
   for (int round = 0; round < 2; ++round) {

@@ -75,6 +75,7 @@ class BlowRingRace : public BlowRingGame {
     BlowRingGame::SetUp();
     BootInto("BlowScaper");
   }
+  void CheckRidersAndButton(Vec2 shape);
   void ReleaseOnceFull() {
     ASSERT_TRUE(PlayUntil(ButtonShown, kCount + 2));
     TapOn("Hud/ReleaseButton");
@@ -106,22 +107,56 @@ TEST_F(BlowRingRace, TheFirstRingFillsInASwingAndWaitsForTheButtonWhileTheRivals
 
 // Seen from the waist up, whatever the ring's size, and with nothing of the screen's own over a lane.
 TEST_F(BlowRingRace, TheRidersShowAboveTheirRingsAndTheButtonLeavesTheLanesFree) {
+  OnEveryShape("BlowScaper", [this](Vec2 shape) { CheckRidersAndButton(shape); });
+}
+
+void BlowRingRace::CheckRidersAndButton(Vec2 shape) {
   const auto aboveTheRing = [](std::string_view racer) {
     const engine::Rect rider = *playtest::OwnScreenRect(*Named(fmt::format("{}/Rider", racer)));
     const engine::Rect ring = *playtest::OwnScreenRect(*Named(fmt::format("{}/Circle/Front", racer)));
     return (rider.max.y - ring.max.y) / rider.Size().y;
   };
-  Play(1);
-  EXPECT_GT(aboveTheRing("Racers/Nombo"), 0.65f) << "with the ring at its smallest";
+  const auto at = fmt::format(" at {}x{}", shape.x, shape.y);
+  EXPECT_GT(aboveTheRing("Racers/Nombo"), 0.65f) << "with the ring at its smallest" << at;
   ASSERT_TRUE(PlayUntil(ButtonShown, kCount + 2));
   Play(0.6f);
-  EXPECT_GT(aboveTheRing("Racers/Nombo"), 0.65f) << "with the ring full";
+  EXPECT_GT(aboveTheRing("Racers/Nombo"), 0.65f) << "with the ring full" << at;
 
   float lanesTop = 0;
   for (const auto* racer : {"Racers/Panda", "Racers/Nombo", "Racers/Rhino"})
     lanesTop = std::max(lanesTop, playtest::OwnScreenRect(*Named(fmt::format("{}/Rider", racer)))->max.y);
   for (const auto* control : {"Hud/ReleaseButton", "Hud/Gauge"})
-    EXPECT_GT(playtest::OwnScreenRect(*Named(control))->min.y, lanesTop) << control << " stands over a lane";
+    EXPECT_GT(playtest::OwnScreenRect(*Named(control))->min.y, lanesTop) << control << " stands over a lane" << at;
+}
+
+// The visitors are not of the family: they cheer and groan in their own voices, and Nombo in hers.
+TEST_F(BlowRingRace, EachRivalCheersAndGroansInItsOwnVoice) {
+  const std::vector<std::pair<std::string, std::string>> voices = {{"Racers/Panda", "cub-blow-ring-"},
+                                                                   {"Racers/Rhino", "giant-blow-ring-"}};
+  std::vector<std::string> heard;
+  for (const auto& [racer, voice] : voices) {
+    // A release plays its joy and then its air, and then tells of itself.
+    Racer(racer).OnOutflate().Add({kForever, [this, &heard, racer] {
+                                     if (sounds.size() >= 2) heard.push_back(racer + " " + sounds[sounds.size() - 2]);
+                                   }});
+  }
+  ReleaseOnceFull();
+  sounds.clear();
+  heard.clear();
+  ASSERT_TRUE(PlayUntil([&] { return heard.size() >= 4; }, 15));
+  for (const auto& line : heard) {
+    const bool own = std::ranges::any_of(
+        voices, [&](const auto& each) { return line.starts_with(each.first + " " + each.second + "joy-"); });
+    EXPECT_TRUE(own) << line;
+  }
+
+  for (const auto& [racer, voice] : voices) {
+    sounds.clear();
+    Racer(racer).DisableBonus();  // a shield taken on the way would stop the bomb
+    Racer(racer).Explosion();
+    EXPECT_THAT(sounds, Contains(testing::StartsWith(voice + "sad-"))) << racer;
+    EXPECT_THAT(sounds, testing::Not(Contains(testing::StartsWith("ep-")))) << racer;
+  }
 }
 
 TEST_F(BlowRingRace, RivalsPumpAgainAfterEachStopAndAfterABombBeforeTheirRelease) {
@@ -193,6 +228,19 @@ TEST_F(BlowRingRace, CrossingTheFinishBringsThePanelOnceTwoSecondsLater) {
   EXPECT_FALSE(Named("Hud/Hooray")->IsActiveSelf());
   TapOn("Hud/ReleaseButton");  // the button has gone: nothing more happens
   EXPECT_TRUE(Race().IsGameOver());
+}
+
+TEST_F(BlowRingRace, ARacerWhoCrossesTheLineAfterTheClockGetsNoCheerOverThePanel) {
+  ReleaseOnceFull();
+  Race().GameOver();
+  ASSERT_TRUE(PlayUntil(IsOver, 1));
+  sounds.clear();
+  Named("Racers/Nombo")->SetPosition({46.5f, Named("Racers/Nombo")->Position().y});
+  Named("Racers/Nombo")->Get<Rigidbody>()->SetVelocity({8, 0});
+  ASSERT_TRUE(PlayUntil([] { return Racer("Racers/Nombo").IsFinished(); }, 2));
+  Play(0.5f);
+  EXPECT_THAT(sounds, testing::Not(Contains("StarsSound")));
+  EXPECT_FALSE(Named("Hud/Hooray")->IsActiveSelf());
 }
 
 TEST_F(BlowRingRace, AChildWhoNeverTapsStillGetsThePanelWhenTheClockRunsOut) {

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/audio/audio_controller.h"
 #include "framework/localization/languages.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
@@ -151,6 +152,21 @@ TEST_F(JuiceBar, TheFirstDropHangsForTheHintAndLeavingForgetsIt) {
   EXPECT_GE(TimesHeard("fx-12"), 1);
 }
 
+TEST_F(JuiceBar, ATapWhereTheFingerPointsLetsTheHangingDropGo) {
+  OnEveryShape("CafeScene", [this](Vec2 shape) {
+    ASSERT_TRUE(PlayUntil([] { return Hanging() != nullptr; }, 40));
+    const auto drop = Hanging();
+    const auto& finger = Game::TutorialScript::Instance()->Finger();
+    ASSERT_TRUE(finger.IsActiveSelf());
+    Tap(Camera::Main()->WorldToScreen(finger.Position()));
+    Step(2);
+    EXPECT_TRUE(Store().isCafeTutorial) << "a tap on the finger's own point did nothing at " << shape.x << "x"
+                                        << shape.y;
+    EXPECT_TRUE(drop->IsFalling());
+    Store().isCafeTutorial = false;
+  });
+}
+
 TEST_F(JuiceBar, AGlassMovedUnderADropPastItsHeightStillCatchesItBeforeTheTable) {
   PlayWithoutHint();
   Ref<Bottle> bottle;
@@ -200,6 +216,7 @@ TEST_F(JuiceBar, AWholeGameCountsTheMissesAndEndsOnTheirVoice) {
   EXPECT_EQ(TimesHeard("n-15"), 1);
   EXPECT_EQ(TimesHeard("n-14") + TimesHeard("n-16"), 0);
   EXPECT_FALSE(Bar().GetHand().IsInGame());
+  EXPECT_FALSE(Named("Hud/Replay")->IsActiveSelf()) << "the panel takes every tap, so the replay cannot stay";
 }
 
 TEST_F(JuiceBar, ACaughtDropIsOutOfSightBeforeItGoesBackUnderItsBottle) {
@@ -239,6 +256,20 @@ TEST_F(JuiceBar, TheReplayButtonStartsAfreshWhileADropIsOnItsWay) {
     EXPECT_EQ(bottle->Drop()->AboveGlass(), bottle->Drop()->DropPosition() == ObjectPosition::pink);
   ASSERT_TRUE(PlayUntil(IsFinished, 120));
   EXPECT_EQ(Bar().Caught() + Bar().Mistakes(), 12);
+}
+
+TEST_F(JuiceBar, AReplayWhileTheResultIsSpokenSilencesIt) {
+  PlayWithoutHint();
+  ASSERT_TRUE(
+      PlayUntil([] { return QEL::AudioController::IsSoundPlaying(Manager::ResultLine(Bar().Mistakes())); }, 120));
+  const auto line = std::string(Manager::ResultLine(Bar().Mistakes()));
+  ASSERT_TRUE(QEL::AudioController::IsSoundPlaying(line));
+  TapOn("Hud/Replay");
+  Step(2);
+  ASSERT_EQ(Bar().DropsStarted(), 0) << "the replay button was not heard";
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying(line)) << line << " talks over the new count-down";
+  ASSERT_TRUE(PlayUntil([] { return QEL::AudioController::IsSoundPlaying("n-58"); }, 10));
+  EXPECT_FALSE(QEL::AudioController::IsSoundPlaying(line));
 }
 
 TEST_F(JuiceBar, AReplayFillsTheBottlesAndCountsAfresh) {

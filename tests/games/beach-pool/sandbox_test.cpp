@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -181,6 +182,21 @@ TEST_F(Sandbox, TheReplayButtonLaysTheToysAfreshAndClearsThoseInFlight) {
   EXPECT_EQ(Counter(), "07/15");
 }
 
+TEST_F(Sandbox, AReplayAfterTheSeventhFindHasTheBoardDownAgainAtOnce) {
+  AwaitPlay();
+  const auto board = Named("Hud/Board")->Get<RectTransform>();
+  const Vec2 down = Named("Hud/BoardPlace")->Get<RectTransform>()->AnchoredPosition();
+  for (int find = 0; find < SandBoxController::kWantedToys; ++find) {
+    TapWanted();
+    Play(0.5f);
+  }
+  Play(SandBoxController::kPanelSlideSeconds);
+  TapOn("Hud/Replay");
+  Step();
+  EXPECT_THAT(board->AnchoredPosition(), test::IsNear(down));
+  EXPECT_GE(Box().WantedKind(), 0);
+}
+
 // The seventh find left nothing to ask for, and asking again drew from an empty list.
 TEST_F(Sandbox, SevenFindsEndTheGameWithOneLineAndThePanel) {
   AwaitPlay();
@@ -191,13 +207,18 @@ TEST_F(Sandbox, SevenFindsEndTheGameWithOneLineAndThePanel) {
   }
   EXPECT_EQ(Box().WantedKind(), -1);
   EXPECT_FALSE(Box().IsPlaying());
+  const auto board = Named("Hud/Board")->Get<RectTransform>();
+  Play(SandBoxController::kPanelSlideSeconds);
+  EXPECT_GT(board->AnchoredPosition().y, 0) << "the empty board stays down";
   for (const auto& spot : Box().Spots()) {
     if (spot->GetObject().IsActiveSelf()) TapSpot(spot);
     Step();
   }
   EXPECT_EQ(Box().CountRounds(), SandBoxController::kWantedToys) << "taps after the seventh are ignored";
 
+  EXPECT_TRUE(Named("Hud/Replay")->IsActiveSelf()) << "a replay is still offered while the last line is said";
   ASSERT_TRUE(PlayUntil(IsFinished, 20));
+  EXPECT_FALSE(Named("Hud/Replay")->IsActiveSelf()) << "the panel takes every tap, so the replay cannot stay";
   EXPECT_EQ(Counter(), "07/15") << "counted out of all fifteen, as the box holds";
   EXPECT_EQ(TimesHeard("n-29"), 1);
   EXPECT_EQ(TimesHeard("fx-8"), SandBoxController::kWantedToys);

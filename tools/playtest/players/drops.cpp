@@ -1,6 +1,8 @@
 #include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/mini_game/tutorial_script.h"
 #include "games/beach-pool/drops/manager.h"
 #include "playtest/players/players.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 
@@ -30,6 +32,11 @@ Routine PlayDrops(Child& child) {
     co_await child.Think();
     const auto bar = Manager::Instance();
     if (!bar || bar->IsPaused() || !bar->GetHand().IsInGame()) continue;
+    // While the first drop hangs, the child taps where the finger shows.
+    if (const auto finger = Game::TutorialScript::Instance(); finger && finger->IsShown()) {
+      co_await child.Tap(OnScreen(finger->Finger().Position()));
+      continue;
+    }
     co_await child.TapOn(ChooseBottle(child, *bar));
   }
   while (true) co_await child.TapWhenShown("Continue");

@@ -39,10 +39,30 @@ Routine PassersByManager::Spawn(Group group) {
     if (idle.empty()) {
       co_await Seconds(kRetrySeconds);
     } else {
-      Random().Pick(idle)->GenerateInStartPosition(NextSkin());
+      Random().Pick(idle)->GenerateInStartPosition(UnwornSkin());
       co_await Seconds(Random().Range(_minTimer, _maxTimer));
     }
   }
+}
+
+// Two visitors in the same clothes at once look like one twice over: a draw that falls on the skin of someone already
+// walking gives way to one that nobody wears, while there is one.
+std::string PassersByManager::UnwornSkin() {
+  const auto worn = [this](std::string_view skin) {
+    for (const auto* group : {&_leftPeoples, &_rightPeoples}) {
+      for (const Ref<PasserBy>& visitor : *group) {
+        if (visitor && !visitor->IsCanRestart() && visitor->Skeleton().SkinName() == skin) return true;
+      }
+    }
+    return false;
+  };
+  std::string skin = NextSkin();
+  if (!worn(skin)) return skin;
+  std::vector<std::string> free;
+  for (const auto& each : _skins) {
+    if (!worn(each) && Allows(each)) free.push_back(each);
+  }
+  return free.empty() ? skin : Random().Pick(free);
 }
 
 Ref<PeopleManager> PeopleManager::Instance() { return Global<Ref<PeopleManager>>(); }

@@ -12,6 +12,8 @@ class PassersByManager : public engine::Component {
 
  protected:
   virtual std::string NextSkin() = 0;
+  /// Whether the crowd may wear that skin at all.
+  virtual bool Allows(std::string_view /*skin*/) const { return true; }
 
   Skins _skins{"CatDaughter", "DogSon",     "Orvik",         "Nombo",   "PandaDaughter",
                "PandaSon",    "RaccoonSon", "RhinoDaughter", "RhinoSon"};
@@ -22,6 +24,7 @@ class PassersByManager : public engine::Component {
   void Validate() const override;
   void Start() override;
   engine::Routine Spawn(Group group);
+  std::string UnwornSkin();
 
   Group _leftPeoples;
   Group _rightPeoples;
@@ -58,6 +61,7 @@ class ManagerPeople final : public PassersByManager {
  private:
   void Awake() override;
   std::string NextSkin() override { return GetSkin(); }
+  bool Allows(std::string_view skin) const override { return skin != _excludedSkin; }
 
   std::string _excludedSkin;
 };

@@ -151,7 +151,10 @@ void BlowScaperSceneController::UpValues() {
   scaleDirection = false;
 }
 
-void BlowScaperSceneController::Victory() { StartRoutine(Celebrate()); }
+// A racer who glides over the line after the clock has ended the race gets no cheer over the finish panel.
+void BlowScaperSceneController::Victory() {
+  if (!_isGameOver) StartRoutine(Celebrate());
+}
 
 Routine BlowScaperSceneController::Celebrate() {
   AudioController::PlaySound(kVictorySound);

@@ -22,8 +22,9 @@ constexpr char kFalling[] = "Falling";
 constexpr char kHit[] = "Hit";
 constexpr char kStartState[] = "StartState";
 
-/// The finger taps a little under the hanging drop: on the bottle's mouth.
-constexpr float kFingerBelowDrop = 1.2f;
+/// The finger taps just under the hanging drop, where the bottle still takes a tap: its collider reaches half a unit
+/// lower.
+constexpr float kFingerBelowDrop = 0.6f;
 constexpr int kFingerOrder = 25;
 
 struct TableSplashes {

@@ -83,6 +83,7 @@ void Manager::Describe(Fields& fields) {
   fields.Optional("onCatch", _onCatch);
   fields.Optional("onMiss", _onMiss);
   fields.Optional("onGoodResult", _onGoodResult);
+  fields.Optional("replay", _replay);
 
   fields.Action("RepeatGame", this, &Manager::RepeatGame);
   fields.Action("ExitGame", this, &Manager::ExitGame);
@@ -223,6 +224,7 @@ Routine Manager::GameEnd() {
   co_await Game::Say(ResultLine(counterQuantityMistakes));
   hand->StoptGame();
   Game::TutorialScript::HideInstance();
+  if (_replay) _replay->SetActive(false);
   if (const auto panel = Game::FinishController::Instance()) panel->Stars3();
 }
 
@@ -285,6 +287,9 @@ void Manager::RepeatGame() {
   if (_inIntro) return;
   PlayAgain();
   StopAllRoutines();
+  // A voice of the game that is left would talk over the new count-down.
+  for (const auto line : {kReadyLine, kFewMistakesLine, kSomeMistakesLine, kManyMistakesLine})
+    AudioController::StopSound(line);
   Game::TutorialScript::HideInstance();
   if (const auto store = DataScript::Instance()) store->currentDrop = nullptr;
   // Drops still on their way belong to the game that is left.

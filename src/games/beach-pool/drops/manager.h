@@ -104,6 +104,8 @@ class Manager final : public Game::ControllerBase {
   engine::ActionList<> _onCatch;  ///< for the onlookers
   engine::ActionList<> _onMiss;
   engine::ActionList<> _onGoodResult;
+  /// The replay button, which goes when the finish panel comes, as the panel takes every tap.
+  engine::Ref<engine::Object> _replay;
 
   // The state of play
   std::vector<int> sequence;

@@ -48,6 +48,7 @@ void SandBoxController::Describe(Fields& fields) {
   fields.Optional("dig", _dig);
   fields.Optional("onFind", _onFind);
   fields.Optional("onDone", _onDone);
+  fields.Optional("replay", _replay);
 
   fields.Action("ExitButton", this, &SandBoxController::ExitButton);
 }
@@ -72,6 +73,7 @@ void SandBoxController::Validate() const {
 
 void SandBoxController::Start() {
   Global<Ref<SandBoxController>>() = this;
+  _boardAway = TopPanel->AnchoredPosition();
   if (const auto store = DataScript::Instance()) store->ChangeBackgroundMusic();
   Reset();
   isPause = true;
@@ -183,9 +185,12 @@ void SandBoxController::PlayNextRound(int value) {
     StartRoutine(DigUp(picture, spot));
   }
 
-  // Once the seventh is found there is none left to ask.
+  // Once the seventh is found there is none left to ask, and the empty board goes back up.
   numberPreviousToys = -1;
-  if (listToysForGame.empty()) return;
+  if (listToysForGame.empty()) {
+    if (value >= 0) AnchoredMoveTo(TopPanel, _boardAway, kPanelSlideSeconds);
+    return;
+  }
   const int drawn = Random().Range(0, static_cast<int>(listToysForGame.size()));
   numberPreviousToys = listToysForGame[drawn];
   listToysForGame.erase(listToysForGame.begin() + drawn);
@@ -247,6 +252,7 @@ Routine SandBoxController::Flash(Ref<Number> spot) {
 Routine SandBoxController::ClosingLine() {
   _onDone.Raise();
   co_await Say(kAllFoundLine);
+  if (_replay) _replay->SetActive(false);
   if (const auto panel = FinishController::Instance()) panel->Stars3();
 }
 
@@ -273,6 +279,9 @@ void SandBoxController::PlayAgain() {
     spot->GetObject().SetActive(true);
   }
   Reset();
+  // The board may have gone up after the seventh find; a replay has it down again at once.
+  Tweens::Of(TopPanel).Kill();
+  TopPanel->SetAnchoredPosition(m_TargetPosition->AnchoredPosition());
   isPause = false;
   StartRoutine(BirdCalls());
   // A game begun afresh before the first find is shown the way again.

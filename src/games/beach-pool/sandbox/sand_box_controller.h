@@ -98,6 +98,10 @@ class SandBoxController final : public Game::ControllerBase {
   engine::Asset<engine::Template> _dig;
   engine::ActionList<> _onFind;  ///< for the onlookers
   engine::ActionList<> _onDone;
+  /// The replay button, which goes when the finish panel comes, as the panel takes every tap.
+  engine::Ref<engine::Object> _replay;
+  /// Where the board waits above the screen, and goes back to once nothing more is wanted.
+  engine::Vec2 _boardAway{0};
 
   // The state of play
   std::vector<int> listToysImages;
