@@ -3,6 +3,7 @@
 #include "engine/app.h"
 #include "engine/device/screen.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 
@@ -26,6 +27,7 @@ void Timed(float& milliseconds, Work work) {
 DisplayState& BuildFrame() {
   auto& state = Global<DisplayState>();
   state.stats = {};
+  Global<GlyphAtlas>().BeginPicture();
   Timed(state.stats.submitMilliseconds, [&] {
     state.order.Gather();
     state.order.Draw(state.list);
