@@ -4,6 +4,7 @@
 #include "engine/core/stable_sort.h"
 #include "engine/device/screen.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -60,6 +61,7 @@ DrawBreakdown BreakDown(const DrawList& list) {
 DisplayState& BuildFrame() {
   auto& state = Global<DisplayState>();
   state.stats = {};
+  Global<GlyphAtlas>().BeginPicture();
   Timed(state.stats.submitMilliseconds, [&] {
     state.order.Gather();
     state.order.Draw(state.list);

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr Vec2 kPageSize{1024, 512};
-/// When so many pages are full, all are dropped, and what is still shown is made again.
+/// When so many pages are full, the one used longest ago is freed for the next.
 constexpr int kMostPages = 3;
 constexpr float kLeastSize = 8;
 constexpr float kGreatestSize = 256;
@@ -16,7 +16,10 @@ constexpr float kSizesPerDoubling = 3;
 
 int SteppedSize(float pixelSize) {
   const float size = pixelSize > kLeastSize ? std::min(pixelSize, kGreatestSize) : kLeastSize;
-  return static_cast<int>(std::lround(std::exp2(std::ceil(std::log2(size) * kSizesPerDoubling) / kSizesPerDoubling)));
+  // A size just above a step, by the rounding of the sum that made it, is taken for that step.
+  constexpr float kRounding = 1e-4f;
+  return static_cast<int>(
+      std::lround(std::exp2(std::ceil(std::log2(size) * kSizesPerDoubling - kRounding) / kSizesPerDoubling)));
 }
 
 }  // namespace
@@ -26,20 +29,22 @@ GlyphAtlas::Key GlyphAtlas::KeyOf(int face, const std::string& text, float pixel
   return {face, size, static_cast<int>(std::ceil(Clamp01(outline) * static_cast<float>(size))), text};
 }
 
-void GlyphAtlas::DropIfFull() {
-  if (_pagesFilled >= kMostPages) *this = GlyphAtlas();
-}
-
 const Picture* GlyphAtlas::Find(int face, const std::string& text, float pixelSize, float outline) {
-  DropIfFull();
   const Key key = KeyOf(face, text, pixelSize, outline);
-  const auto [glyph, isNew] = _glyphs.try_emplace(key);
-  if (isNew) glyph->second = Make(face, text, std::get<1>(key), std::get<2>(key));
-  return glyph->second ? &*glyph->second : nullptr;
+  auto found = _glyphs.find(key);
+  if (found == _glyphs.end()) {
+    std::optional<Picture> made = Make(face, text, std::get<1>(key), std::get<2>(key));
+    found = _glyphs.emplace(key, Glyph{.picture = made, .page = made ? made->GetTexture() : nullptr}).first;
+  }
+  const Glyph& glyph = found->second;
+  if (!glyph.picture) return nullptr;
+  for (Page& page : _pages) {
+    if (page.texture == glyph.page) page.lastUse = _picture;
+  }
+  return &*glyph.picture;
 }
 
 void GlyphAtlas::Prepare(const std::vector<std::tuple<int, std::string, float, float>>& glyphs) {
-  DropIfFull();
   std::vector<Key> keys;
   std::vector<Fonts::Order> orders;
   for (const auto& [face, text, pixelSize, outline] : glyphs) {
@@ -50,10 +55,15 @@ void GlyphAtlas::Prepare(const std::vector<std::tuple<int, std::string, float, f
   }
   if (orders.size() < 2) return;  // one is as quick when it is found
   const std::vector<Fonts::Rendering> renderings = Global<Fonts>().RenderAll(orders);
-  for (size_t i = 0; i < keys.size(); ++i) _glyphs.emplace(keys[i], Place(renderings[i], keys[i]));
+  _renderings += std::ssize(orders);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    std::optional<Picture> placed = Place(renderings[i], keys[i]);
+    _glyphs.emplace(keys[i], Glyph{.picture = placed, .page = placed ? placed->GetTexture() : nullptr});
+  }
 }
 
 std::optional<Picture> GlyphAtlas::Make(int face, const std::string& text, int size, int outline) {
+  ++_renderings;
   return Place(Global<Fonts>().Render({.face = face, .text = text, .size = size, .outline = outline}),
                {face, size, outline, text});
 }
@@ -67,24 +77,35 @@ std::optional<Picture> GlyphAtlas::Place(const Fonts::Rendering& rendering, cons
     return size > 1 ? Make(face, text, size / 2, (outline + 1) / 2) : std::nullopt;
   }
   const Vec2 corner = Reserve(extent);
-  _page->Write(corner, pixels);
+  const std::shared_ptr<Texture>& page = _pages.back().texture;
+  page->Write(corner, pixels);
   const Vec2 bottomLeft(-origin.x, origin.y - extent.y);
   const auto unit = static_cast<float>(size);
-  return Picture({.texture = _page,
+  return Picture({.texture = page,
                   .area = {corner, corner + extent},
                   .bounds = {bottomLeft / unit, (bottomLeft + extent) / unit}});
 }
 
 Vec2 GlyphAtlas::Reserve(Vec2 size) {
   if (_pen.x + size.x > kPageSize.x) _pen = {0, _pen.y + std::exchange(_rowHeight, 0)};
-  if (!_page || _pen.y + size.y > kPageSize.y) {
-    if (_page) ++_pagesFilled;
-    _page = Texture::FromPixels(Pixels::Filled(kPageSize.x, kPageSize.y, kClear));
+  if (_pages.empty() || _pen.y + size.y > kPageSize.y) {
+    FreeLeastUsed();
+    _pages.push_back({.texture = Texture::FromPixels(Pixels::Filled(kPageSize.x, kPageSize.y, kClear))});
     _pen = Vec2(0);
     _rowHeight = 0;
   }
+  _pages.back().lastUse = _picture;
   _rowHeight = std::max(_rowHeight, size.y);
   return std::exchange(_pen, _pen + Vec2(size.x, 0));
+}
+
+void GlyphAtlas::FreeLeastUsed() {
+  while (std::ssize(_pages) >= kMostPages) {
+    const auto least = std::ranges::min_element(_pages, {}, &Page::lastUse);
+    if (least->lastUse == _picture) return;
+    std::erase_if(_glyphs, [&](const auto& glyph) { return glyph.second.page == least->texture; });
+    _pages.erase(least);
+  }
 }
 
 }  // namespace engine

@@ -20,21 +20,36 @@ class GlyphAtlas {
   /// Makes those of the glyphs that `Find` will be asked for which are new, all at once: text that grows or first
   /// appears needs many in one frame.
   void Prepare(const std::vector<std::tuple<int, std::string, float, float>>& glyphs);
+  /// Begins a picture of the screen: pages from which the last one drew are kept before others.
+  void BeginPicture() { ++_picture; }
+  /// How many glyph images have been rendered so far.
+  int64_t Renderings() const { return _renderings; }
 
  private:
   using Key = std::tuple<int, int, int, std::string>;
+  struct Page {
+    std::shared_ptr<Texture> texture;
+    /// The picture that last drew a glyph from it.
+    int64_t lastUse = 0;
+  };
+  struct Glyph {
+    std::optional<Picture> picture;
+    std::shared_ptr<Texture> page;
+  };
 
-  /// Whether so many pages are full that all are dropped, and what is still shown is made again.
-  void DropIfFull();
   static Key KeyOf(int face, const std::string& text, float pixelSize, float outline);
   std::optional<Picture> Make(int face, const std::string& text, int size, int outline);
   std::optional<Picture> Place(const Fonts::Rendering& rendering, const Key& key);
-  /// Answers the top left corner of a free place on `_page`.
+  /// Answers the top left corner of a free place on the last page, which is begun anew when it is full.
   Vec2 Reserve(Vec2 size);
+  /// Frees the pages that were used longest ago, with their glyphs, while there are as many as may be. Those from
+  /// which this picture draws are kept even so.
+  void FreeLeastUsed();
 
-  std::map<Key, std::optional<Picture>> _glyphs;
-  std::shared_ptr<Texture> _page;
-  int _pagesFilled = 0;
+  std::map<Key, Glyph> _glyphs;
+  std::vector<Page> _pages;
+  int64_t _picture = 1;
+  int64_t _renderings = 0;
   Vec2 _pen{0};
   float _rowHeight = 0;
 };

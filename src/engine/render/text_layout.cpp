@@ -15,6 +15,10 @@ constexpr float kDescent = 0.22f;
 constexpr float kLineHeight = kAscent + kDescent;
 /// How often best fit halves the range of sizes.
 constexpr int kFittingSteps = 8;
+/// A change of scale smaller than this share is taken for rest.
+constexpr float kStill = 1e-3f;
+/// Type smaller than this many pixels is not seen.
+constexpr float kLeastSeenPixels = 0.5f;
 
 Vec2 SizeOf(const std::vector<TextLine>& lines, float spacing) {
   Vec2 size(0);
@@ -97,6 +101,21 @@ void TextLayout::Shrink(float scale) {
   }
 }
 
+float TextScaling::RenderedAt(float pixelsPerUnit, float typeSize) {
+  const bool moving = _drawnAt > 0 && std::abs(pixelsPerUnit - _drawnAt) > pixelsPerUnit * kStill;
+  _drawnAt = pixelsPerUnit;
+  const float seen = pixelsPerUnit * typeSize;
+  if (!moving || seen <= 0) {
+    _inFlight = 0;
+    return pixelsPerUnit;
+  }
+  // The rendering is kept while it is at most twice the size at which it is seen, so that smooth filtering shrinks it
+  // evenly: a text that doubles or halves is rendered once more.
+  const float rendered = _inFlight * typeSize;
+  if (rendered < seen || rendered > 2 * seen) _inFlight = std::exp2(std::ceil(std::log2(seen))) / typeSize;
+  return _inFlight;
+}
+
 std::u32string TextLayout::MissingGlyphs(std::string_view text) {
   std::u32string missing;
   while (!text.empty()) {
@@ -113,8 +132,10 @@ Rect TextLayout::Caret(size_t offset) const {
   return {foot - Vec2(0, kDescent * _style.size), foot + Vec2(0, kAscent * _style.size)};
 }
 
-void TextLayout::Draw(DrawList& list, const Affine& pose, Color tint) const {
-  const float pixelsPerUnit = list.PixelsPerUnit(pose);
+void TextLayout::Draw(DrawList& list, const Affine& pose, Color tint, TextScaling* scaling) const {
+  const float seenAt = list.PixelsPerUnit(pose);
+  const float pixelsPerUnit = scaling ? scaling->RenderedAt(seenAt, _style.size) : seenAt;
+  if (seenAt * _style.size < kLeastSeenPixels) return;
   const auto drawAll = [&](float outline) {
     for (const Glyph& glyph : _glyphs) {
       if (IsBlank(glyph)) continue;

@@ -38,6 +38,20 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+/// Follows the scale at which one text is drawn from one time to the next. While that changes, as when the text
+/// swells or shrinks, its glyphs are rendered only at powers of two at or above the size at which they are seen, and
+/// shrunk on the card to that, rather than anew in every frame; once it rests, they are rendered sharp at its size.
+class TextScaling {
+ public:
+  /// The pixels to a unit of the text at which to render glyphs that are seen at `pixelsPerUnit`. `typeSize` is the
+  /// size of its type, which then lands on a power of two.
+  float RenderedAt(float pixelsPerUnit, float typeSize);
+
+ private:
+  float _drawnAt = 0;
+  float _inFlight = 0;
+};
+
 /// A UTF-8 text in any script, set in a box. Keep it until the text, the style or the box changes.
 /// It is drawn sharp at any scale.
 class TextLayout {
@@ -72,7 +86,9 @@ class TextLayout {
   /// The upright line, without width, where a caret before that byte of the text stands.
   Rect Caret(size_t offset) const;
 
-  void Draw(DrawList& list, const Affine& pose, Color tint = kWhite) const;
+  /// With a `scaling` that the holder keeps from one frame to the next, a text whose scale is changing costs few
+  /// glyph renderings; without one, it is always drawn as at rest.
+  void Draw(DrawList& list, const Affine& pose, Color tint = kWhite, TextScaling* scaling = nullptr) const;
 
  private:
   void Shrink(float scale);

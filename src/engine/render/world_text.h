@@ -14,7 +14,7 @@ class WorldText final : public Renderer {
  public:
   void Describe(Fields& fields) override;
   Rect Bounds() const override { return GetObject().ToWorld().Bounds(Layout().Bounds()); }
-  void Draw(DrawList& list) override { Layout().Draw(list, GetObject().ToWorld()); }
+  void Draw(DrawList& list) override { Layout().Draw(list, GetObject().ToWorld(), kWhite, &_scaling); }
 
   const std::string& GetText() const { return _text; }
   void SetText(std::string_view text);
@@ -29,6 +29,8 @@ class WorldText final : public Renderer {
   /// The size of the box around the object that it is set in; without one it does not wrap.
   Vec2 _box{0};
   mutable std::optional<TextLayout> _layout;
+  /// Outlives the layout, so that a text changed while it swells goes on as it was.
+  TextScaling _scaling;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ void Text::Describe(Fields& fields) {
 
 void Text::Draw(DrawList& list) {
   const TextLayout& layout = Layout();
-  layout.Draw(list, GetObject().ToWorld(), StateTint());
+  layout.Draw(list, GetObject().ToWorld(), StateTint(), &_scaling);
 }
 
 Vec2 Text::PreferredSize() const { return Layout().Size(); }

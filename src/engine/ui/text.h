@@ -34,6 +34,8 @@ class Text final : public Graphic, public SizeSource {
   TextStyle _style;
   mutable std::optional<TextLayout> _layout;
   mutable Rect _layoutBox;
+  /// Outlives the layout, so that a text changed while it swells goes on as it was.
+  TextScaling _scaling;
 };
 
 }  // namespace engine

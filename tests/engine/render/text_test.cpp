@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 #include "engine/render/fonts.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/unicode.h"
 #include "engine/render/world_text.h"
 #include "support/screen_test.h"
@@ -25,8 +26,8 @@ class TextTest : public test::ScreenTest {
   }
 
   /// The rectangle, in pixels, around all of that colour on the screen.
-  static Rect InkOf(Color color) {
-    const Pixels seen = Display::Capture();
+  static Rect InkOf(Color color) { return InkOf(color, Display::Capture()); }
+  static Rect InkOf(Color color, const Pixels& seen) {
     Rect ink{Vec2(kInfinity), Vec2(-kInfinity)};
     for (int y = 0; y < seen.height; ++y) {
       for (int x = 0; x < seen.width; ++x) {
@@ -88,17 +89,71 @@ TEST_F(TextTest, IsDrawnCentredWithAnEvenOutlineInOneCall) {
   EXPECT_LT(glm::distance(letters.Centre(), outline.Centre()), 1.5f);
   EXPECT_THAT(outline.Size().y - letters.Size().y, FloatNear(20, 3));
   EXPECT_EQ(Display::LastStats().drawCalls, 1);
+}
 
-  // Growing through many sizes fills the glyph pages, which are then made anew.
-  const Ref<WorldText> score = Named("Score")->Get<WorldText>();
-  score->SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  for (float scale = 0.5f; scale < 3; scale *= 1.2f) {
-    score->GetObject().SetLocalScale(scale);
+TEST_F(TextTest, ATextThatSwellsIsDrawnFromFewRenderingsAndRestsAsBefore) {
+  Show({"name: Score, WorldText: {text: HOH, size: 1, textColor: '#ff0000', outline: 0.1, outlineColor: '#0000ff'}"});
+  Object& score = *Named("Score");
+  const auto lookAt = [&](float scale) {
+    score.SetLocalScale(scale);
+    return Display::Capture();
+  };
+  lookAt(1.7f);  // it has moved since the last picture
+  const Pixels resting = lookAt(1.7f);
+
+  // Swelling tenfold, a frame at each step, renders each of its four glyph images (H and O, each with an outline)
+  // once for each power of two that it passes, not once a frame.
+  const int64_t before = Global<GlyphAtlas>().Renderings();
+  int framesThatRendered = 0;
+  for (float scale = 0.3f; scale < 3; scale *= 1.1f) {
+    const int64_t earlier = Global<GlyphAtlas>().Renderings();
+    score.SetLocalScale(scale);
+    Display::Draw();
+    framesThatRendered += Global<GlyphAtlas>().Renderings() > earlier;
+  }
+  EXPECT_LE(Global<GlyphAtlas>().Renderings() - before, 4 * 5);
+  EXPECT_LE(framesThatRendered, 5);
+
+  // Shrunk from a larger rendering in flight it takes the same place, and differs only along the edges, where an
+  // outline rounded to whole pixels at another size lies a part of a pixel apart; at rest again, it is as it was.
+  const Pixels flying = lookAt(1.7f);
+  const Pixels rested = lookAt(1.7f);
+  EXPECT_EQ(rested.rgba, resting.rgba);
+  int ink = 0;
+  int far = 0;
+  for (int y = 0; y < rested.height; ++y) {
+    for (int x = 0; x < rested.width; ++x) {
+      const Color a = rested.At(x, y);
+      const Color b = flying.At(x, y);
+      ink += a != Color::Hex(0);
+      far += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.375f;
+    }
+  }
+  EXPECT_LT(far, ink / 10) << "of " << ink << " pixels of ink";
+  for (const uint32_t colour : {0xff0000, 0x0000ff}) {
+    const Rect still = InkOf(Color::Hex(colour), rested);
+    const Rect moving = InkOf(Color::Hex(colour), flying);
+    EXPECT_LE(glm::distance(still.min, moving.min) + glm::distance(still.max, moving.max), 2) << colour;
+  }
+}
+
+TEST_F(TextTest, FullGlyphPagesGiveWayToThoseLeastUsedAndKeepWhatIsShown) {
+  Show({"name: Score, at: [0, -1.5], WorldText: {text: HOH, size: 0.8, textColor: '#ff0000', outline: 0.1}",
+        "name: Letters, at: [0, 1], WorldText: {text: ABCDEFGHIJKLMNOPQRSTUVWXYZ, size: 2, outline: 0.1}"});
+  const Rect shown = InkOf(Color::Hex(0xff0000));
+  // The alphabet at rest at one size after another, each rendered anew, fills many pages.
+  Object& letters = *Named("Letters");
+  const int64_t before = Global<GlyphAtlas>().Renderings();
+  for (float scale = 1; scale < 2.5f; scale *= 1.3f) {
+    letters.SetLocalScale(scale);
+    Display::Draw();
     Display::Draw();
   }
-  score->GetObject().SetLocalScale(1);
-  score->SetText("HOH");
-  EXPECT_EQ(InkOf(Color::Hex(0xff0000)), letters);
+  ASSERT_GT(Global<GlyphAtlas>().Renderings() - before, 52 * 3) << "the pages were not filled";
+  letters.SetActive(false);
+  const int64_t kept = Global<GlyphAtlas>().Renderings();
+  EXPECT_EQ(InkOf(Color::Hex(0xff0000)), shown);
+  EXPECT_EQ(Global<GlyphAtlas>().Renderings(), kept) << "the score, drawn all along, was rendered again";
 }
 
 TEST_F(TextTest, GlyphsMadeTogetherOnTheWorkersAreThoseMadeOneByOne) {
