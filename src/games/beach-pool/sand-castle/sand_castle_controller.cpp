@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/narration.h"
 #include "game/kit/mini_game/tutorial_script.h"
@@ -64,7 +65,7 @@ constexpr float kBandDrop = 0.1f;
 
 }  // namespace
 
-Ref<SandCastleController> SandCastleController::Instance() { return Global<Ref<SandCastleController>>(); }
+Ref<SandCastleController> SandCastleController::Instance() { return Published<SandCastleController>::Instance(); }
 
 void SandCastleController::Describe(Fields& fields) {
   ControllerBase::Describe(fields);
@@ -128,7 +129,7 @@ void SandCastleController::Start() {
   toyPosition = m_Toy->GetObject().Position();
   chestPosition = m_ChestSkeletonAnimation->GetObject().Position();
   currentBallIndex = 0;
-  Global<Ref<SandCastleController>>() = this;
+  Published<SandCastleController>::Publish(this);
   if (const auto store = DataScript::Instance()) store->ChangeBackgroundMusic();
   isPause = true;
   for (int i = 0; i < kBallCount; ++i) startPositionBullets[i] = balls[i]->GetObject().Position();
