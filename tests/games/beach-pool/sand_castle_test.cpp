@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/animation/skeleton_animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -193,10 +195,18 @@ TEST_F(Siege, ShotsTakeTheBallsInTurnAndTheFourthBringsTheFirstBack) {
 
 TEST_F(Siege, BlastsMoveSandButNeverBombsNorAPieceAtTheirCentre) {
   Play(1);  // let the castle settle
-  const Ref<Example> block = Pieces(false).front();
-  const Vec2 blockAt = Body(*block).Position();
   std::vector<Vec2> bombsAt;
   for (const auto& bomb : Pieces(true)) bombsAt.push_back(bomb->GetObject().Position());
+  // The block farthest from every bomb, so that no bomb stands on what the blasts push
+  const auto nearestBomb = [&](const Ref<Example>& piece) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec2& bomb : bombsAt) nearest = std::min(nearest, glm::distance(bomb, piece->GetObject().Position()));
+    return nearest;
+  };
+  const auto blocks = Pieces(false);
+  const Ref<Example> block =
+      *std::ranges::max_element(blocks, {}, [&](const Ref<Example>& piece) { return nearestBomb(piece); });
+  const Vec2 blockAt = Body(*block).Position();
 
   Controller().Explosion(blockAt, 2);
   Controller().Explosion(blockAt + Vec2(-1.5f, 0), 2);

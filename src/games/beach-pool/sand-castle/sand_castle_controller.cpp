@@ -1,5 +1,6 @@
 #include "games/beach-pool/sand-castle/sand_castle_controller.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/engine.h"
@@ -58,6 +59,8 @@ constexpr Vec2 kToyShownAt{0, 2};
 constexpr float kToyTurns = 720;
 constexpr float kToyShownScale = 0.6f;
 constexpr float kToyScale = 0.45f;
+constexpr float kShadeAlpha = 0.5f;
+constexpr float kSecondsToClearShade = 0.4f;
 
 /// Where the band meets the ball, from its centre in the sling's space.
 constexpr float kBandReach = 1.05f;
@@ -78,6 +81,7 @@ void SandCastleController::Describe(Fields& fields) {
   fields.Required("lock", m_Lock);
   fields.Required("chestForwardPart", m_ChestForwardPart);
   fields.Optional("chestCover", _chestCover);
+  fields.Optional("chestShade", _chestShade);
   fields.Required("toy", m_Toy);
   fields.Required("toys", m_Toys);
   fields.Required("hint", hint);
@@ -86,6 +90,7 @@ void SandCastleController::Describe(Fields& fields) {
   fields.Required("lineRenderers", lineRenderers);
   fields.Required("stripPositions", stripPositions);
   fields.Required("ballsBoundPoint", ballsBoundPoint);
+  fields.Optional("pouch", _pouch);
   fields.Optional("onChest", _onChest);
 
   fields.Optional("gameTime", _gameTime);
@@ -187,12 +192,16 @@ void SandCastleController::StripsInit() {
   ResetStrips();
 }
 
-void SandCastleController::ResetStrips() {
-  for (const auto& band : lineRenderers) band->SetPoint(1, ballsBoundPoint->LocalPosition());
-}
+void SandCastleController::ResetStrips() { SetStrips(ballsBoundPoint->LocalPosition()); }
 
 void SandCastleController::SetStrips(Vec2 position) {
   for (const auto& band : lineRenderers) band->SetPoint(1, position);
+  if (!_pouch) return;
+  // Across the pull: square to the way from between the fork's tips to the ball.
+  const Vec2 tips = (stripPositions[0]->LocalPosition() + stripPositions[1]->LocalPosition()) / 2.f;
+  const Vec2 pull = position - tips;
+  _pouch->SetLocalPosition(position);
+  _pouch->SetRotation(glm::length(pull) > 0 ? Degrees(std::atan2(pull.y, pull.x)) + 90 : 0);
 }
 
 void SandCastleController::PutAtRest(Ball& ball) const { ball.DesactivateRb(); }
@@ -350,6 +359,11 @@ void SandCastleController::ChekPlayGame() {
 
 Routine SandCastleController::OpenChest() {
   if (_chestCover) _chestCover->SetEnabled(false);
+  if (_chestShade) {
+    _chestShade->SetColor(_chestShade->GetColor().WithAlpha(0));
+    _chestShade->GetObject().SetActive(true);
+    FadeTo(_chestShade, kShadeAlpha, kSecondsToShowChest);
+  }
   SetChestLayer(kShownLayer);
   const Ref<Object> chest = &m_ChestSkeletonAnimation->GetObject();
   MoveTo(chest, kChestShownAt, kSecondsToShowChest);
@@ -409,6 +423,12 @@ void SandCastleController::GenerateNewCastle() {
   flyer->SetLocalScale(kToyScale);
   flyer->SetActive(false);
 
+  if (_chestShade) {
+    FadeTo(_chestShade, 0, kSecondsToClearShade).OnComplete({this, [this] {
+                                                               _chestShade->GetObject().SetActive(false);
+                                                             }});
+  }
+
   currentCastle->GetObject().SetActive(false);
   ActivateRandomCastle();
   if (_chestCover) _chestCover->SetEnabled(true);
@@ -443,6 +463,7 @@ Routine SandCastleController::Finish() {
 
 void SandCastleController::KillTweens() {
   const std::array<Ref<Object>, 2> moving{&m_ChestSkeletonAnimation->GetObject(), &m_Toy->GetObject()};
+  if (_chestShade) Tweens::Of(_chestShade).Kill();
   for (const Ref<Object>& thing : moving) Tweens::Of(thing).Kill();
 }
 
@@ -454,6 +475,7 @@ void SandCastleController::Dialog() {
 
 void SandCastleController::PlayAgain() {
   ControllerBase::PlayAgain();
+  if (_chestShade) _chestShade->GetObject().SetActive(false);
   for (int i = 0; i < kBallCount; ++i) {
     balls[i]->GetObject().SetPosition(startPositionBullets[i]);
     balls[i]->GetObject().SetActive(true);
