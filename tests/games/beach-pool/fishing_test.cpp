@@ -4,7 +4,9 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/content/built_in_content.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
@@ -137,6 +139,30 @@ TEST_F(FishingPond, FishLeapInTheWaterAndSwimClearOfTheChildren) {
   }
   EXPECT_LT(highest, waterTop) << "a leaping fish lands on the far bank";
   EXPECT_EQ(hidden, 0) << "times that a fish went behind a child";
+}
+
+TEST_F(WithFishing, OnEveryScreenTheFishKeepClearOfTheThoughtAndThePailIsWhole) {
+  OnEveryShape("FishingScene", [&](Vec2 shape) {
+    SCOPED_TRACE(shape.x);
+    ASSERT_TRUE(PlayUntil([] { return FishingController::Instance()->CurrentQuest(); }));
+    Play(0.5f);  // the thought pops out of its corner
+    const Rect view = Camera::Main()->View();
+    for (const char* part : {"Pail/Back", "Pail/Front", "Pail/Handle"}) {
+      const Rect drawn = Named(part)->Get<SpriteRenderer>()->Bounds();
+      EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max)) << part;
+    }
+    const Rect thought = Named("Thought")->Get<RectTransform>()->ScreenRect();
+    int underThought = 0;
+    for (int frame = 0; frame < 8 * 60; frame += 6) {
+      Step(6);
+      for (const auto& fish : FishingController::Instance()->Fishes()) {
+        if (!fish->GetObject().IsActiveSelf() || fish->IsDown()) continue;
+        const Vec2 centre = fish->Image().Get<SpriteRenderer>()->Bounds().Centre();
+        underThought += thought.Contains(Camera::Main()->WorldToScreen(centre));
+      }
+    }
+    EXPECT_EQ(underThought, 0) << "times that a fish went under the thought";
+  });
 }
 
 TEST_F(FishingPond, AFishIsNeitherCaughtUnderWaterNorCountedTwiceOnItsWayToThePail) {
