@@ -1,6 +1,12 @@
+#include <fstream>
+#include <sstream>
+
 #include "engine/animation/skeleton_animation.h"
+#include "engine/content/built_in_content.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
@@ -135,6 +141,30 @@ TEST_F(FishingPond, FishLeapInTheWaterAndSwimClearOfTheChildren) {
   EXPECT_EQ(hidden, 0) << "times that a fish went behind a child";
 }
 
+TEST_F(WithFishing, OnEveryScreenTheFishKeepClearOfTheThoughtAndThePailIsWhole) {
+  OnEveryShape("FishingScene", [&](Vec2 shape) {
+    SCOPED_TRACE(shape.x);
+    ASSERT_TRUE(PlayUntil([] { return FishingController::Instance()->CurrentQuest(); }));
+    Play(0.5f);  // the thought pops out of its corner
+    const Rect view = Camera::Main()->View();
+    for (const char* part : {"Pail/Back", "Pail/Front", "Pail/Handle"}) {
+      const Rect drawn = Named(part)->Get<SpriteRenderer>()->Bounds();
+      EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max)) << part;
+    }
+    const Rect thought = Named("Thought")->Get<RectTransform>()->ScreenRect();
+    int underThought = 0;
+    for (int frame = 0; frame < 8 * 60; frame += 6) {
+      Step(6);
+      for (const auto& fish : FishingController::Instance()->Fishes()) {
+        if (!fish->GetObject().IsActiveSelf() || fish->IsDown()) continue;
+        const Vec2 centre = fish->Image().Get<SpriteRenderer>()->Bounds().Centre();
+        underThought += thought.Contains(Camera::Main()->WorldToScreen(centre));
+      }
+    }
+    EXPECT_EQ(underThought, 0) << "times that a fish went under the thought";
+  });
+}
+
 TEST_F(FishingPond, AFishIsNeitherCaughtUnderWaterNorCountedTwiceOnItsWayToThePail) {
   const auto right = Leaping(true);
   TapFish(right);
@@ -178,7 +208,44 @@ TEST_F(FishingPond, ThreeFishFillTheBarAndTheNextQuestComes) {
   EXPECT_FALSE(Named("Thought/Done")->IsActiveSelf());
 }
 
-TEST_F(FishingPond, ThreeQuestsOfFiveEndTheGameOnceWithoutTheClosingLine) {
+TEST_F(FishingPond, FiveQuestsFillThePailAndEndTheGameOnceWithTheClosingLine) {
+  for (int quest = 0; quest < 5; ++quest) {
+    AwaitQuest();
+    for (int fish = 0; fish < 3; ++fish) Catch();
+  }
+  EXPECT_EQ(Pond().countFish, FishingController::kFullPail);
+  EXPECT_TRUE(Pond().IsGameOver());
+  EXPECT_EQ(TimesHeard("n-31"), 1) << "the pail ends it, and not the quest pool";
+  Play(70);
+  EXPECT_TRUE(IsFinished());
+  EXPECT_EQ(TimesHeard("n-31"), 1) << "the clock must not end the game a second time";
+  EXPECT_EQ(TimesHeard("tadam6"), 1);
+}
+
+/// The pond with a pool of five quests, which runs short before the pail is full.
+class FishingPondOfFive : public FishingPond {
+ protected:
+  void SetUp() override {
+    const std::string file = "fishing/FishingScene.scene.yaml";
+    std::ifstream in(BuiltInContent().front() / file, std::ios::binary);
+    std::string scene{std::istreambuf_iterator<char>(in), {}};
+    // The pool's first five quests, each with a colour of its own.
+    std::vector<std::string> lines;
+    std::istringstream text(scene);
+    int quests = 0;
+    for (std::string line; std::getline(text, line);) {
+      if (line.find("{questIcon:") != std::string::npos && ++quests > 5) continue;
+      lines.push_back(line);
+    }
+    ASSERT_GT(quests, 5);
+    std::string five;
+    for (const auto& line : lines) five += line + "\n";
+    WriteContent(file, five);
+    FishingPond::SetUp();
+  }
+};
+
+TEST_F(FishingPondOfFive, ThreeQuestsEndTheGameOnceWithoutTheClosingLine) {
   for (int quest = 0; quest < 3; ++quest) {
     AwaitQuest();
     for (int fish = 0; fish < 3; ++fish) Catch();
@@ -222,6 +289,7 @@ TEST_F(FishingPond, ThePailFillsUpAndAFullOneEndsTheGameWithTheClosingLine) {
 }
 
 TEST_F(FishingPond, LeavingStopsTheWaterAndAVisitLaterInTheDayGoesByAnyLeapingFish) {
+  const int pool = Pond().QuestsLeft();
   Catch();
   TapOn("Home");
   ASSERT_TRUE(Arrives("Map"));
@@ -230,7 +298,7 @@ TEST_F(FishingPond, LeavingStopsTheWaterAndAVisitLaterInTheDayGoesByAnyLeapingFi
   QEL::SceneLoader::SwitchToScene(QEL::Scenes::FishingScene);
   ASSERT_TRUE(Arrives("FishingScene"));
   AwaitQuest();
-  EXPECT_EQ(Pond().QuestsLeft(), 4);
+  EXPECT_EQ(Pond().QuestsLeft(), pool) << "a new visit draws from the whole pool";
   EXPECT_EQ(Pond().countFish, 0);
   EXPECT_EQ(Caught(), 0);
   const auto finger = Game::TutorialScript::Instance();

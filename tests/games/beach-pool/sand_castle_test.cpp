@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/animation/skeleton_animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -39,6 +41,10 @@ class Siege : public test::GameTest {
   static Rigidbody& Body(const Component& piece) { return *piece.GetObject().Get<Rigidbody>(); }
   static Vec2 Rest() { return Controller().RestPoint(); }
   static bool IsFinished() { return Game::FinishController::Instance()->IsFinishing(); }
+  static float ShadeAlpha() {
+    const Ref<Object> shade = Named("ChestShade");
+    return shade->IsActiveSelf() ? shade->Get<SpriteRenderer>()->GetColor().a : 0;
+  }
   int TimesHeard(const std::string& sound) const { return static_cast<int>(std::ranges::count(sounds, sound)); }
 
   /// Presses on the ball in the sling and pulls it that far, without letting go.
@@ -193,10 +199,18 @@ TEST_F(Siege, ShotsTakeTheBallsInTurnAndTheFourthBringsTheFirstBack) {
 
 TEST_F(Siege, BlastsMoveSandButNeverBombsNorAPieceAtTheirCentre) {
   Play(1);  // let the castle settle
-  const Ref<Example> block = Pieces(false).front();
-  const Vec2 blockAt = Body(*block).Position();
   std::vector<Vec2> bombsAt;
   for (const auto& bomb : Pieces(true)) bombsAt.push_back(bomb->GetObject().Position());
+  // The block farthest from every bomb, so that no bomb stands on what the blasts push
+  const auto nearestBomb = [&](const Ref<Example>& piece) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec2& bomb : bombsAt) nearest = std::min(nearest, glm::distance(bomb, piece->GetObject().Position()));
+    return nearest;
+  };
+  const auto blocks = Pieces(false);
+  const Ref<Example> block =
+      *std::ranges::max_element(blocks, {}, [&](const Ref<Example>& piece) { return nearestBomb(piece); });
+  const Vec2 blockAt = Body(*block).Position();
 
   Controller().Explosion(blockAt, 2);
   Controller().Explosion(blockAt + Vec2(-1.5f, 0), 2);
@@ -257,6 +271,25 @@ TEST_F(Siege, APieceKnockedOutOfTheFieldOrPastTheScreensRightEdgeIsParked) {
   }
 }
 
+TEST_F(Siege, ThePouchHoldsTheBallAcrossThePullAndGoesBackWithTheBands) {
+  const Ref<Object> pouch = Named("Slingshot/Pouch");
+  for (const Vec2& by : {Vec2(-1.6f, -0.6f), Vec2(-0.3f, -1.5f)}) {
+    SCOPED_TRACE(by.y);
+    ASSERT_TRUE(PlayUntil([] { return Controller().IsReadyToShoot(); }, 5));
+    const Ref<Ball> ball = Controller().CurrentBall();
+    Pull(by);
+    const Vec2 meet = Named("Slingshot/FrontBand")->Get<LineRenderer>()->Points()[1];
+    EXPECT_THAT(pouch->LocalPosition(), IsNear(meet));
+    // Its bow, drawn downwards, points along the pull, away from the fork.
+    const float bow = Radians(pouch->Rotation() - 90);
+    const Vec2 pull = glm::normalize(ball->pose() - Rest());
+    EXPECT_GT(glm::dot(Vec2(std::cos(bow), std::sin(bow)), pull), 0.9f);
+    Release();
+    Step();
+    EXPECT_THAT(pouch->LocalPosition(), IsNear(Vec2(0)));
+  }
+}
+
 TEST_F(Siege, AChestReachedWhileAimingLetsGoOfTheAim) {
   Pull({-1.6f, -0.6f});
   ASSERT_TRUE(Controller().IsAiming());
@@ -280,13 +313,16 @@ TEST_F(Siege, ThreeChestsTakeThreeCastlesAndGiveToysButNeverTheFirst) {
     RollIntoChest(Spare());
     ASSERT_TRUE(PlayUntil([&] { return Named("Toys/Toy")->IsActiveSelf(); }, 3));
     EXPECT_NE(Named("Toys/Toy")->Get<SpriteRenderer>()->GetPicture(), Controller().Toys().front());
+    EXPECT_GT(ShadeAlpha(), 0.4f) << "the beach is dim behind the chest";
     if (chest < 3) {
       ASSERT_TRUE(PlayUntil([&] { return TimesHeard("n-44") == chest; }, 3));
       castles.insert(Controller().CurrentCastle().Get());
+      EXPECT_TRUE(PlayUntil([] { return !Named("ChestShade")->IsActiveSelf(); }, 1)) << "and bright for the new castle";
     }
   }
   EXPECT_EQ(castles.size(), 3u);
   EXPECT_TRUE(PlayUntil(IsFinished, 10));
+  EXPECT_GT(ShadeAlpha(), 0.4f) << "the last chest stays at the front, dim behind it, with the finish panel";
   EXPECT_EQ(TimesHeard("n-44"), 2);
   EXPECT_EQ(TimesHeard("n-53"), 1);
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/narration.h"
 #include "game/kit/mini_game/tutorial_script.h"
@@ -23,8 +24,8 @@ constexpr char kFullPailLine[] = "n-31";
 
 constexpr Vec2 kHiddenPanelPlace{-115, -115};
 // The cloud's bulges reach past its box, so both keep clear of the left edge on every screen.
-constexpr Vec2 kMiniCloudPlace{36, 96};
-constexpr Vec2 kQuestPanelPlace{150, 204};
+constexpr Vec2 kMiniCloudPlace{32, 84};
+constexpr Vec2 kQuestPanelPlace{128, 172};
 constexpr float kPopSeconds = 0.15f;
 constexpr float kSecondsToNextQuest = 0.3f;
 /// The first quest comes in halfway through the line that explains the game.
@@ -44,7 +45,7 @@ void FishingController::Quest::Describe(Fields& fields) {
   fields.Required("requireTypes", requireTypes);
 }
 
-Ref<FishingController> FishingController::Instance() { return Global<Ref<FishingController>>(); }
+Ref<FishingController> FishingController::Instance() { return Published<FishingController>::Instance(); }
 
 void FishingController::Describe(Fields& fields) {
   ControllerBase::Describe(fields);
@@ -85,7 +86,7 @@ void FishingController::OnDisable() { FishController::ClickEvent().Remove({this,
 void FishingController::Start() {
   startQuestPosition = startMiniCloudPosition = kHiddenPanelPlace;
   isPause = true;
-  Global<Ref<FishingController>>() = this;
+  Published<FishingController>::Publish(this);
   if (const auto store = DataScript::Instance()) store->ChangeBackgroundMusic();
   StartAudioDialog({this, &FishingController::InitScene});
   pail->SetActive(true);

@@ -1,5 +1,6 @@
 #include "games/beach-pool/sand-castle/sand_castle_controller.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/engine.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
+#include "game/kit/helpers/published.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "game/kit/mini_game/narration.h"
 #include "game/kit/mini_game/tutorial_script.h"
@@ -57,6 +59,8 @@ constexpr Vec2 kToyShownAt{0, 2};
 constexpr float kToyTurns = 720;
 constexpr float kToyShownScale = 0.6f;
 constexpr float kToyScale = 0.45f;
+constexpr float kShadeAlpha = 0.5f;
+constexpr float kSecondsToClearShade = 0.4f;
 
 /// Where the band meets the ball, from its centre in the sling's space.
 constexpr float kBandReach = 1.05f;
@@ -64,7 +68,7 @@ constexpr float kBandDrop = 0.1f;
 
 }  // namespace
 
-Ref<SandCastleController> SandCastleController::Instance() { return Global<Ref<SandCastleController>>(); }
+Ref<SandCastleController> SandCastleController::Instance() { return Published<SandCastleController>::Instance(); }
 
 void SandCastleController::Describe(Fields& fields) {
   ControllerBase::Describe(fields);
@@ -77,6 +81,7 @@ void SandCastleController::Describe(Fields& fields) {
   fields.Required("lock", m_Lock);
   fields.Required("chestForwardPart", m_ChestForwardPart);
   fields.Optional("chestCover", _chestCover);
+  fields.Optional("chestShade", _chestShade);
   fields.Required("toy", m_Toy);
   fields.Required("toys", m_Toys);
   fields.Required("hint", hint);
@@ -85,6 +90,7 @@ void SandCastleController::Describe(Fields& fields) {
   fields.Required("lineRenderers", lineRenderers);
   fields.Required("stripPositions", stripPositions);
   fields.Required("ballsBoundPoint", ballsBoundPoint);
+  fields.Optional("pouch", _pouch);
   fields.Optional("onChest", _onChest);
 
   fields.Optional("gameTime", _gameTime);
@@ -128,7 +134,7 @@ void SandCastleController::Start() {
   toyPosition = m_Toy->GetObject().Position();
   chestPosition = m_ChestSkeletonAnimation->GetObject().Position();
   currentBallIndex = 0;
-  Global<Ref<SandCastleController>>() = this;
+  Published<SandCastleController>::Publish(this);
   if (const auto store = DataScript::Instance()) store->ChangeBackgroundMusic();
   isPause = true;
   for (int i = 0; i < kBallCount; ++i) startPositionBullets[i] = balls[i]->GetObject().Position();
@@ -186,12 +192,16 @@ void SandCastleController::StripsInit() {
   ResetStrips();
 }
 
-void SandCastleController::ResetStrips() {
-  for (const auto& band : lineRenderers) band->SetPoint(1, ballsBoundPoint->LocalPosition());
-}
+void SandCastleController::ResetStrips() { SetStrips(ballsBoundPoint->LocalPosition()); }
 
 void SandCastleController::SetStrips(Vec2 position) {
   for (const auto& band : lineRenderers) band->SetPoint(1, position);
+  if (!_pouch) return;
+  // Across the pull: square to the way from between the fork's tips to the ball.
+  const Vec2 tips = (stripPositions[0]->LocalPosition() + stripPositions[1]->LocalPosition()) / 2.f;
+  const Vec2 pull = position - tips;
+  _pouch->SetLocalPosition(position);
+  _pouch->SetRotation(glm::length(pull) > 0 ? Degrees(std::atan2(pull.y, pull.x)) + 90 : 0);
 }
 
 void SandCastleController::PutAtRest(Ball& ball) const { ball.DesactivateRb(); }
@@ -349,6 +359,11 @@ void SandCastleController::ChekPlayGame() {
 
 Routine SandCastleController::OpenChest() {
   if (_chestCover) _chestCover->SetEnabled(false);
+  if (_chestShade) {
+    _chestShade->SetColor(_chestShade->GetColor().WithAlpha(0));
+    _chestShade->GetObject().SetActive(true);
+    FadeTo(_chestShade, kShadeAlpha, kSecondsToShowChest);
+  }
   SetChestLayer(kShownLayer);
   const Ref<Object> chest = &m_ChestSkeletonAnimation->GetObject();
   MoveTo(chest, kChestShownAt, kSecondsToShowChest);
@@ -408,6 +423,12 @@ void SandCastleController::GenerateNewCastle() {
   flyer->SetLocalScale(kToyScale);
   flyer->SetActive(false);
 
+  if (_chestShade) {
+    FadeTo(_chestShade, 0, kSecondsToClearShade).OnComplete({this, [this] {
+                                                               _chestShade->GetObject().SetActive(false);
+                                                             }});
+  }
+
   currentCastle->GetObject().SetActive(false);
   ActivateRandomCastle();
   if (_chestCover) _chestCover->SetEnabled(true);
@@ -442,6 +463,7 @@ Routine SandCastleController::Finish() {
 
 void SandCastleController::KillTweens() {
   const std::array<Ref<Object>, 2> moving{&m_ChestSkeletonAnimation->GetObject(), &m_Toy->GetObject()};
+  if (_chestShade) Tweens::Of(_chestShade).Kill();
   for (const Ref<Object>& thing : moving) Tweens::Of(thing).Kill();
 }
 
@@ -453,6 +475,7 @@ void SandCastleController::Dialog() {
 
 void SandCastleController::PlayAgain() {
   ControllerBase::PlayAgain();
+  if (_chestShade) _chestShade->GetObject().SetActive(false);
   for (int i = 0; i < kBallCount; ++i) {
     balls[i]->GetObject().SetPosition(startPositionBullets[i]);
     balls[i]->GetObject().SetActive(true);

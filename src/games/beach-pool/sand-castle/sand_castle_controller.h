@@ -119,6 +119,8 @@ class SandCastleController final : public Game::ControllerBase {
   engine::Ref<engine::SpriteRenderer> m_ChestForwardPart;
   /// Solid over the chest, so that sand can stand on it; out of the way while the chest is shown.
   engine::Ref<engine::Collider> _chestCover;
+  /// Dims the beach behind the chest while it is shown at the front.
+  engine::Ref<engine::SpriteRenderer> _chestShade;
   engine::Ref<engine::SpriteRenderer> m_Toy;
   std::vector<engine::Asset<engine::Picture>> m_Toys;
   engine::Ref<engine::Object> hint;
@@ -126,6 +128,8 @@ class SandCastleController final : public Game::ControllerBase {
   engine::Ref<Game::Trajectory> trajectory;
   std::vector<engine::Ref<engine::LineRenderer>> lineRenderers;
   std::vector<engine::Ref<engine::Object>> stripPositions;
+  /// Where the bands meet: it holds the ball from the front, across the pull.
+  engine::Ref<engine::Object> _pouch;
   engine::Ref<engine::Object> ballsBoundPoint;
   engine::ActionList<> _onChest;  ///< for the onlookers
 
