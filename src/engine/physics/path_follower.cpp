@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-/// How much of the new path, before and after the present progress, a change of lanes may join.
-constexpr float kLaneWindow = 0.1f;
 constexpr float kSamePlace = 1e-3f;
 
 }  // namespace
@@ -32,15 +30,15 @@ void PathFollower::Follow(Ref<WaypointPath> path, const FollowStyle& style) {
   const Vec2 place = GetObject().Position();
   const bool changesLane = _following && glm::distance(place, _lastPlace) < kSamePlace;
   const float progress = Progress();
-  const float window = changesLane ? kLaneWindow : 1;
 
   _route = path->InWorld(style.loop == PathLoop::Loop);
   _path = path;
   _style = style;
   _backwards = style.backwards;
   _following = _route.Length() > kSamePlace;
-  _distance =
-      _route.Nearest(Vec3(place, 0), (progress - window) * _route.Length(), (progress + window) * _route.Length());
+  // A change of lanes joins the new one beside the same progress, never on a nearer stretch past a bend.
+  _distance = changesLane ? _route.NearestFrom(Vec3(place, 0), progress * _route.Length())
+                          : _route.Nearest(Vec3(place, 0), 0, _route.Length());
   _offset = place - Vec2(_route.PlaceAt(_distance));
   _lastPlace = place;
 }

@@ -42,6 +42,21 @@ TEST_F(PathFollowerTest, ItGlidesToTheNextLaneEvenWhereTheWayBackIsNearer) {
   EXPECT_THROW(Named("Car")->Get<PathFollower>()->Follow("Third", {}), std::invalid_argument);
 }
 
+TEST_F(PathFollowerTest, ChangingLanesAtAHairpinKeepsGoingOnTheWayBack) {
+  // Seen in perspective, the next lane's way out runs nearer to the car than that lane's own way back.
+  OpenScene(R"(
+    - {name: Near, WaypointPath: {points: [[-20, 0], [4, 0], [5, 0.5], [4, 1], [0, 1], [0, 8]], type: linear}}
+    - {name: Far, WaypointPath: {points: [[-20, 0.7], [4, 0.7], [5, 1.2], [4, 1.7], [0, 1.7], [0, 8.7]], type: linear}}
+    - {name: Car, PathFollower: {path: Near, speed: 2}})");
+  const Ref<Object> car = Named("Car");
+  ASSERT_TRUE(PlayUntil([&] { return car->Position().y > 0.9f && car->Position().x < 3.5f; }));
+  const float x = car->Position().x;
+  car->Get<PathFollower>()->Follow("Far", {.speed = 2});
+  Play(0.5f);
+  EXPECT_LT(car->Position().x, x - 0.5f) << "it rides on round the bend, not back out";
+  EXPECT_GT(car->Position().y, 1.2f) << "and glides over to the far lane's way back";
+}
+
 TEST_F(PathFollowerTest, ItsNosePointsAheadAndFlippingKeepsItUpright) {
   for (const bool flip : {false, true}) {
     OpenScene("[{name: Way, WaypointPath: {points: [[0, 0], [-9, 9]]}}, {name: Fish}]");

@@ -98,6 +98,26 @@ TEST_F(Coaster, PlayAgainPutsTheCarAndTheCameraBackAndRidesAgain) {
   EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
 }
 
+TEST_F(Coaster, ASwipeJustPastTheHairpinRidesOnUpTheClimb) {
+  BootInto("ThreeLaneCoaster");
+  AwaitRun();
+  ASSERT_TRUE(PlayUntil([] { return Ride().NextControlPoint() == 3; }, 40)) << "round the hairpin";
+  AwaitSteering();
+  Play(0.3f);
+  const Vec2 next = Named("Points/3")->Position();
+  const float before = distance(Ride().Car()->Position(), next);
+  ASSERT_GT(before, 0.5f);
+  // Across the way, to the car's right, whichever way it is seen to travel.
+  const auto travel = Ride().TravelDirection();
+  Swipe(travel == RollerCoasterController::ToUp      ? Vec2(200, 0)
+        : travel == RollerCoasterController::ToDown  ? Vec2(-200, 0)
+        : travel == RollerCoasterController::ToRight ? Vec2(0, -200)
+                                                     : Vec2(0, 200));
+  ASSERT_EQ(Ride().NumberOfWay(), 2);
+  Play(0.4f);
+  EXPECT_LT(distance(Ride().Car()->Position(), next), before - 0.2f) << "the car must not fall back to the hairpin";
+}
+
 /// Straight lanes running right, on which the car would never pass the raised control point.
 constexpr char kStraightRide[] = R"([
   {use: kit/mini-game-shell},
