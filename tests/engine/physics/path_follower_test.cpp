@@ -67,4 +67,22 @@ TEST_F(PathFollowerTest, ItsNosePointsAheadAndFlippingKeepsItUpright) {
   }
 }
 
+TEST_F(PathFollowerTest, LeaningTiltsItWithTheSlopeAndKeepsItUpright) {
+  struct Case {
+    Vec2 end;
+    float tilt;
+  };
+  // Up to 50 degrees it lies along the way; from there it comes back to level as the way turns upright.
+  for (const auto& [end, tilt] :
+       {Case{{9, 9}, 45}, Case{{-9, 9}, -45}, Case{{-9, -3}, 18.43f}, Case{{3, -9}, -23.04f}, Case{{0, 9}, 0}}) {
+    OpenScene("[{name: Way, WaypointPath: {points: [[0, 0], [" + std::to_string(end.x) + ", " + std::to_string(end.y) +
+              "]], type: linear}}, {name: Car}]");
+    Named("Car")->Add<PathFollower>()->Follow("Way", {.lean = 50});
+    Play(2);
+    EXPECT_NEAR(Named("Car")->Rotation(), tilt, 0.5f) << end.x << ", " << end.y;
+    EXPECT_GT(Named("Car")->ToWorld().y.y, 0) << "never upside down";
+    EXPECT_GT(Named("Car")->Scale().x, 0) << "nor mirrored";
+  }
+}
+
 }  // namespace

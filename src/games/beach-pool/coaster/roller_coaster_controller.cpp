@@ -24,6 +24,7 @@ namespace {
 constexpr char kSetOffLine[] = "coaster-hooray";
 
 constexpr float kSlowShare = 0.25f;
+constexpr float kLean = 55;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kNextPointScale = 0.05f;
 constexpr float kNextPointSeconds = 4.5f;
@@ -143,7 +144,9 @@ void RollerCoasterController::StartMove() {
   _cameraSequence = StartRoutine(CameraSequence());
 }
 
-void RollerCoasterController::Follow(float pace) { _follower->Follow(path, {.speed = pace}); }
+// The car tilts with the slopes, though not on the steepest, which climb into the distance. It looks alike from either
+// side, so it is never turned round.
+void RollerCoasterController::Follow(float pace) { _follower->Follow(path, {.speed = pace, .lean = kLean}); }
 
 void RollerCoasterController::BeginAt(int point) {
   i = point;
