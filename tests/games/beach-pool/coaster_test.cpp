@@ -1,6 +1,7 @@
 #include "engine/device/screen.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -96,6 +97,17 @@ TEST_F(Coaster, PlayAgainPutsTheCarAndTheCameraBackAndRidesAgain) {
   ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20)) << "the camera closes in again";
   ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
   EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
+}
+
+TEST_F(Coaster, TheArrowsWaitFaintUntilASwipeCanChangeTheLane) {
+  BootInto("ThreeLaneCoaster");
+  AwaitRun();
+  const auto arrow = [] { return Named("Hud/Go/Left")->Get<Image>()->GetColor().a; };
+  Step();
+  EXPECT_LT(arrow(), 0.5f) << "the car's way is not known yet, so swipes do nothing";
+  AwaitSteering();
+  Play(0.5f);
+  EXPECT_EQ(arrow(), 1);
 }
 
 TEST_F(Coaster, ASwipeJustPastTheHairpinRidesOnUpTheClimb) {

@@ -85,6 +85,7 @@ void RollerCoasterController::Describe(Fields& fields) {
   fields.Optional("m_MoveSpeedZaffi", m_MoveSpeedZaffi);
   fields.Optional("m_ListOfWays", m_ListOfWays);
   fields.Optional("onRun", _onRun);
+  fields.Optional("onSteer", _onSteer);
   fields.Optional("onLaneChange", _onLaneChange);
   fields.Optional("onArrive", _onArrive);
 
@@ -183,11 +184,13 @@ Routine RollerCoasterController::SampleDirection() {
     const Vec2 now = zaffi->Position();
     const Vec2 moved = now - m_ZaffiPosition;
     if (glm::length(moved) <= kSampleDistance) continue;
+    const bool first = direction == None;
     if (std::abs(moved.x) > std::abs(moved.y))
       direction = moved.x < 0 ? ToLeft : ToRight;
     else
       direction = moved.y < 0 ? ToDown : ToUp;
     m_ZaffiPosition = now;
+    if (first) _onSteer.Raise();
   }
 }
 
