@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-/// How much of the new path, before and after the present progress, a change of lanes may join.
-constexpr float kLaneWindow = 0.1f;
 constexpr float kSamePlace = 1e-3f;
 
 }  // namespace
@@ -17,6 +15,7 @@ void FollowStyle::Describe(Fields& fields) {
   fields.Optional("backwards", backwards);
   fields.Optional("flip", flip);
   fields.Optional("lookForward", lookForward);
+  fields.Optional("lean", lean);
   fields.Optional("turnSmoothing", turnSmoothing);
 }
 
@@ -32,15 +31,15 @@ void PathFollower::Follow(Ref<WaypointPath> path, const FollowStyle& style) {
   const Vec2 place = GetObject().Position();
   const bool changesLane = _following && glm::distance(place, _lastPlace) < kSamePlace;
   const float progress = Progress();
-  const float window = changesLane ? kLaneWindow : 1;
 
   _route = path->InWorld(style.loop == PathLoop::Loop);
   _path = path;
   _style = style;
   _backwards = style.backwards;
   _following = _route.Length() > kSamePlace;
-  _distance =
-      _route.Nearest(Vec3(place, 0), (progress - window) * _route.Length(), (progress + window) * _route.Length());
+  // A change of lanes joins the new one beside the same progress, never on a nearer stretch past a bend.
+  _distance = changesLane ? _route.NearestFrom(Vec3(place, 0), progress * _route.Length())
+                          : _route.Nearest(Vec3(place, 0), 0, _route.Length());
   _offset = place - Vec2(_route.PlaceAt(_distance));
   _lastPlace = place;
 }
@@ -88,14 +87,21 @@ void PathFollower::TurnAround() {
   _distance = _backwards ? _route.Length() : 0;
 }
 
+float PathFollower::Lean(Vec2 way) const {
+  const float slope = AngleOf(way.x < 0 ? -way : way);
+  const float most = std::min(_style.lean, 89.f);
+  if (std::abs(slope) <= most) return slope;
+  return std::copysign(most * (90 - std::abs(slope)) / (90 - most), slope);
+}
+
 void PathFollower::Face(Vec2 way) {
   Object& object = GetObject();
   if (_style.flip && way.x * object.Scale().x < -std::abs(way.y) * kSamePlace) {
     object.SetLocalScale(object.LocalScale() * Vec2(-1, 1));
     if (_style.lookForward) object.SetRotation(-object.Rotation());
   }
-  if (!_style.lookForward || way == Vec2(0)) return;
-  const float heading = AngleOf(object.Scale().x < 0 ? -way : way);
+  if (!(_style.lookForward || _style.lean > 0) || way == Vec2(0)) return;
+  const float heading = _style.lookForward ? AngleOf(object.Scale().x < 0 ? -way : way) : Lean(way);
   const float share = _style.turnSmoothing > 0 ? 1 - std::exp(-_style.turnSmoothing * Time::Delta()) : 1;
   object.SetRotation(DeltaAngle(0, object.Rotation() + DeltaAngle(object.Rotation(), heading) * share));
 }

@@ -22,6 +22,10 @@ struct FollowStyle {
   bool flip = false;
   /// Turns it the way it travels.
   bool lookForward = false;
+  /// Tilts it with the slope of its way, by up to this many degrees, and never turns it round: for a thing that looks
+  /// alike from either side. Steeper ways read as running into the distance, so it comes back to level as the way
+  /// turns upright. 0 keeps it level.
+  float lean = 0;
   /// How quickly it turns; 0 is at once.
   float turnSmoothing = 10;
 
@@ -56,6 +60,8 @@ class PathFollower final : public Component {
   float Advance(float way);
   void TurnAround();
   void Face(Vec2 way);
+  /// The tilt for `lean` along that way.
+  float Lean(Vec2 way) const;
 
   Ref<WaypointPath> _path;
   FollowStyle _style;

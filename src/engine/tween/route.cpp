@@ -41,17 +41,49 @@ float Route::Nearest(Vec3 point, float from, float to) const {
   float nearest = 0;
   float leastGap = kInfinity;
   for (size_t i = 1; i < _samples.size(); ++i) {
-    const Sample& a = _samples[i - 1];
-    const Sample& b = _samples[i];
-    if (b.distance < from || a.distance > to || a.distance == b.distance) continue;
-    const float along = glm::dot(point - a.place, b.place - a.place) / (b.distance - a.distance);
-    const float distance = std::clamp(a.distance + along, a.distance, b.distance);
+    if (_samples[i].distance < from || _samples[i - 1].distance > to ||
+        _samples[i - 1].distance == _samples[i].distance)
+      continue;
+    const float distance = NearestOn(i, point);
     const float gap = glm::distance(point, PlaceAt(distance));
     if (gap >= leastGap) continue;
     leastGap = gap;
     nearest = distance;
   }
   return nearest;
+}
+
+float Route::NearestFrom(Vec3 point, float start) const {
+  const auto count = static_cast<std::ptrdiff_t>(_samples.size());
+  if (count < 2) return 0;
+  const auto gapOn = [&](std::ptrdiff_t index) {
+    return glm::distance(point, PlaceAt(NearestOn(static_cast<size_t>(index), point)));
+  };
+  const auto after = std::ranges::upper_bound(_samples, std::clamp(start, 0.f, Length()), {}, &Sample::distance);
+  const std::ptrdiff_t first = std::clamp<std::ptrdiff_t>(after - _samples.begin(), 1, count - 1);
+  std::ptrdiff_t best = first;
+  float leastGap = gapOn(first);
+  for (const std::ptrdiff_t way : {-1, 1}) {
+    float gap = gapOn(first);
+    for (std::ptrdiff_t index = first + way; index >= 1 && index < count; index += way) {
+      const float next = gapOn(index);
+      if (next > gap) break;
+      gap = next;
+      if (gap < leastGap) {
+        leastGap = gap;
+        best = index;
+      }
+    }
+  }
+  return NearestOn(static_cast<size_t>(best), point);
+}
+
+float Route::NearestOn(size_t index, Vec3 point) const {
+  const Sample& a = _samples[index - 1];
+  const Sample& b = _samples[index];
+  if (a.distance == b.distance) return a.distance;
+  const float along = glm::dot(point - a.place, b.place - a.place) / (b.distance - a.distance);
+  return std::clamp(a.distance + along, a.distance, b.distance);
 }
 
 void Route::AddSample(Vec3 place) {

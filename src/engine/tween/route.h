@@ -24,6 +24,9 @@ class Route {
   Vec3 PlaceAt(float distance) const;
   /// How far along it comes nearest to the point, looking only from one distance to another.
   float Nearest(Vec3 point, float from, float to) const;
+  /// How far along it comes nearest to the point, walking from `start` only as long as the way draws nearer to it.
+  /// Where the way doubles back, a stretch that lies nearer but beyond a bend is never taken.
+  float NearestFrom(Vec3 point, float start) const;
 
  private:
   struct Sample {
@@ -32,6 +35,8 @@ class Route {
   };
 
   void AddSample(Vec3 place);
+  /// How far along the straight from sample `index - 1` to `index` comes nearest to the point.
+  float NearestOn(size_t index, Vec3 point) const;
 
   std::vector<Sample> _samples{1};
   std::vector<float> _knots{0.f};

@@ -1,6 +1,7 @@
 #include "engine/device/screen.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -96,6 +97,37 @@ TEST_F(Coaster, PlayAgainPutsTheCarAndTheCameraBackAndRidesAgain) {
   ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20)) << "the camera closes in again";
   ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
   EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);
+}
+
+TEST_F(Coaster, TheArrowsWaitFaintUntilASwipeCanChangeTheLane) {
+  BootInto("ThreeLaneCoaster");
+  AwaitRun();
+  const auto arrow = [] { return Named("Hud/Go/Left")->Get<Image>()->GetColor().a; };
+  Step();
+  EXPECT_LT(arrow(), 0.5f) << "the car's way is not known yet, so swipes do nothing";
+  AwaitSteering();
+  Play(0.5f);
+  EXPECT_EQ(arrow(), 1);
+}
+
+TEST_F(Coaster, ASwipeJustPastTheHairpinRidesOnUpTheClimb) {
+  BootInto("ThreeLaneCoaster");
+  AwaitRun();
+  ASSERT_TRUE(PlayUntil([] { return Ride().NextControlPoint() == 3; }, 40)) << "round the hairpin";
+  AwaitSteering();
+  Play(0.3f);
+  const Vec2 next = Named("Points/3")->Position();
+  const float before = distance(Ride().Car()->Position(), next);
+  ASSERT_GT(before, 0.5f);
+  // Across the way, to the car's right, whichever way it is seen to travel.
+  const auto travel = Ride().TravelDirection();
+  Swipe(travel == RollerCoasterController::ToUp      ? Vec2(200, 0)
+        : travel == RollerCoasterController::ToDown  ? Vec2(-200, 0)
+        : travel == RollerCoasterController::ToRight ? Vec2(0, -200)
+                                                     : Vec2(0, 200));
+  ASSERT_EQ(Ride().NumberOfWay(), 2);
+  Play(0.4f);
+  EXPECT_LT(distance(Ride().Car()->Position(), next), before - 0.2f) << "the car must not fall back to the hairpin";
 }
 
 /// Straight lanes running right, on which the car would never pass the raised control point.

@@ -24,6 +24,7 @@ namespace {
 constexpr char kSetOffLine[] = "coaster-hooray";
 
 constexpr float kSlowShare = 0.25f;
+constexpr float kLean = 55;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kNextPointScale = 0.05f;
 constexpr float kNextPointSeconds = 4.5f;
@@ -84,6 +85,7 @@ void RollerCoasterController::Describe(Fields& fields) {
   fields.Optional("m_MoveSpeedZaffi", m_MoveSpeedZaffi);
   fields.Optional("m_ListOfWays", m_ListOfWays);
   fields.Optional("onRun", _onRun);
+  fields.Optional("onSteer", _onSteer);
   fields.Optional("onLaneChange", _onLaneChange);
   fields.Optional("onArrive", _onArrive);
 
@@ -143,7 +145,9 @@ void RollerCoasterController::StartMove() {
   _cameraSequence = StartRoutine(CameraSequence());
 }
 
-void RollerCoasterController::Follow(float pace) { _follower->Follow(path, {.speed = pace}); }
+// The car tilts with the slopes, though not on the steepest, which climb into the distance. It looks alike from either
+// side, so it is never turned round.
+void RollerCoasterController::Follow(float pace) { _follower->Follow(path, {.speed = pace, .lean = kLean}); }
 
 void RollerCoasterController::BeginAt(int point) {
   i = point;
@@ -180,11 +184,13 @@ Routine RollerCoasterController::SampleDirection() {
     const Vec2 now = zaffi->Position();
     const Vec2 moved = now - m_ZaffiPosition;
     if (glm::length(moved) <= kSampleDistance) continue;
+    const bool first = direction == None;
     if (std::abs(moved.x) > std::abs(moved.y))
       direction = moved.x < 0 ? ToLeft : ToRight;
     else
       direction = moved.y < 0 ? ToDown : ToUp;
     m_ZaffiPosition = now;
+    if (first) _onSteer.Raise();
   }
 }
 

@@ -112,6 +112,7 @@ class RollerCoasterController final : public Game::ControllerBase {
   float m_MoveSpeedZaffi = 1.2f;
   std::vector<std::string> m_ListOfWays{"Thierd", "First", "Second"};
   engine::ActionList<> _onRun;         ///< the count-down is over and the car sets off
+  engine::ActionList<> _onSteer;       ///< the car's travel is known, so swipes count from now on
   engine::ActionList<> _onLaneChange;  ///< for the riders and the rattle
   engine::ActionList<> _onArrive;      ///< the run is over
 
