@@ -113,9 +113,6 @@ void Graphics::Prepare(const DrawList& list) {
     if (batch.texture) batch.texture->Upload();
     if (batch.shrunk) batch.texture->AddSmallerCopies();
   }
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture) batch.texture->Drawn();
-  }
 }
 
 void Graphics::Submit(const DrawList& list) {

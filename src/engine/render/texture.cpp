@@ -16,9 +16,6 @@
 namespace engine {
 namespace {
 
-/// Copies of half and a quarter the size: the margins in an atlas allow no more.
-constexpr int kSmallerCopies = 2;
-
 struct DecodingPages {
   std::vector<std::weak_ptr<Texture>> pages;
   bool held = false;
@@ -164,30 +161,20 @@ void Texture::Replace(Pixels pixels) {
 
 void Texture::StartDecoding() {
   if (_file.empty() || std::exchange(_hasStartedDecoding, true)) return;
-  _decoding = RunInBackground([file = _file, size = _size] {
-    Decoded decoded{.page = Premultiplied(DecodePage(file, size))};
-    // Made here on the worker for little, where the main thread would have to read the page back from the card.
-    for (int copy = 0; copy < kSmallerCopies; ++copy) {
-      decoded.smaller.push_back(Halved(copy == 0 ? decoded.page : decoded.smaller.back()));
-    }
-    return decoded;
-  });
+  _decoding = RunInBackground([file = _file, size = _size] { return Premultiplied(DecodePage(file, size)); });
 }
 
 void Texture::Upload() {
   StartDecoding();
   if (!_decoding.valid() && !_unsent) return;
   Guarded("Loading a picture", [this] {
-    if (_decoding.valid()) {
-      Decoded decoded = std::exchange(_decoding, {}).get();
-      Send(decoded.page, Vec2(0));
-      _smaller = std::move(decoded.smaller);
-    }
+    if (_decoding.valid()) Send(std::exchange(_decoding, {}).get(), Vec2(0));
     if (const auto area = std::exchange(_unsent, std::nullopt)) Send(Premultiplied(Cut(_pixels, *area)), area->min);
   });
 }
 
 void Texture::AddSmallerCopies() {
+  constexpr int kCopies = 2;           // the margins in an atlas allow no more
   constexpr float kSharpness = -0.5f;  // takes a copy only where it need not be enlarged
   if (_file.empty() || !_handle || std::exchange(_hasSmallerCopies, true)) return;
   // SDL does not offer this, so it is asked of OpenGL itself. The copies are made here rather than by the driver,
@@ -199,19 +186,13 @@ void Texture::AddSmallerCopies() {
   if (!set || !store || !read || !give || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
   for (const GLenum setting : {GL_PACK_ROW_LENGTH, GL_UNPACK_ROW_LENGTH}) store(setting, 0);
   for (const GLenum setting : {GL_PACK_ALIGNMENT, GL_UNPACK_ALIGNMENT}) store(setting, 1);
-  if (std::ssize(_smaller) != kSmallerCopies) {
-    // Drawn small only after its first picture: the page is read back from the card.
-    Pixels copy = Pixels::Filled(static_cast<int>(_size.x), static_cast<int>(_size.y), kClear);
-    read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
-    _smaller.clear();
-    for (int level = 1; level <= kSmallerCopies; ++level) _smaller.push_back(copy = Halved(copy));
-  }
-  for (int level = 1; level <= kSmallerCopies; ++level) {
-    const Pixels& copy = _smaller[level - 1];
+  Pixels copy = Pixels::Filled(static_cast<int>(_size.x), static_cast<int>(_size.y), kClear);
+  read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
+  for (int level = 1; level <= kCopies; ++level) {
+    copy = Halved(copy);
     give(GL_TEXTURE_2D, level, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
   }
-  _smaller.clear();
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerCopies);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCopies);
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpness);
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   SDL_GL_UnbindTexture(Handle());

@@ -48,8 +48,6 @@ class Texture {
   /// Gives an uploaded page copies of half and a quarter its size, which keep outlines smooth when it is drawn small.
   /// They take a third more memory, so only pages that are drawn small get them.
   void AddSmallerCopies();
-  /// Tells a page that it has been drawn: the copies made beside its decoding in case it is drawn small are let go.
-  void Drawn() { _smaller.clear(); }
   SDL_Texture* Handle() const { return _handle.get(); }
 
  private:
@@ -60,15 +58,7 @@ class Texture {
   std::filesystem::path _file;
   bool _hasStartedDecoding = false;
   bool _hasSmallerCopies = false;
-  /// The page, premultiplied, and the copies of half and a quarter its size that a page from a file makes beside it.
-  struct Decoded {
-    Pixels page;
-    std::vector<Pixels> smaller;
-  };
-
-  std::future<Decoded> _decoding;
-  /// Kept from the decoding until the page is first drawn, so that the copies need not be read back then.
-  std::vector<Pixels> _smaller;
+  std::future<Pixels> _decoding;
   Pixels _pixels;
   /// What the graphics card does not have yet.
   std::optional<Rect> _unsent;

@@ -1,4 +1,3 @@
-#include "engine/content/content_files.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -9,13 +8,12 @@ namespace {
 
 class CoverTest : public test::ScreenTest {
  protected:
-  /// The same pixels as a picture that has no cover, from its own page or another.
-  static Asset<Picture> Uncovered(const Picture& picture, std::shared_ptr<Texture> texture = nullptr) {
+  /// The same pixels as a picture that has no cover.
+  static Asset<Picture> Uncovered(const Picture& picture) {
     const Vec2 page = picture.GetTexture()->Size();
     const Vec2 topLeft = glm::round(picture.ToTexture({0, 1}) * page);
-    return std::make_shared<Picture>(Picture::Definition{.texture = texture ? std::move(texture) : picture.GetTexture(),
-                                                         .area = {topLeft, topLeft + picture.PixelSize()},
-                                                         .bounds = picture.Bounds()});
+    return std::make_shared<Picture>(Picture::Definition{
+        .texture = picture.GetTexture(), .area = {topLeft, topLeft + picture.PixelSize()}, .bounds = picture.Bounds()});
   }
 
   static int GreatestDifference(const Pixels& a, const Pixels& b) {
@@ -46,25 +44,8 @@ TEST_F(CoverTest, LeavesOutClearPartsAndLooksTheSame) {
 }
 
 TEST_F(CoverTest, FineLinesBlendWhenDrawnSmall) {
-  Show({"name: Stripes, scale: 0.267, SpriteRenderer: drawing/hollow/stripes"});
+  Show({"scale: 0.267, SpriteRenderer: drawing/hollow/stripes"});
   for (float x = -0.2f; x < 0.2f; x += 0.02f) EXPECT_NEAR(At(x, 0).r, 0.25f, 0.1f) << x;
-
-  // On a page of its own, small in its first picture it takes the copies made beside the decoding; drawn small only
-  // after it has been drawn at its size, it reads them back from the card. Both look the same.
-  const auto sprite = Named("Stripes")->Get<SpriteRenderer>();
-  const Asset<Picture> stripes = sprite->GetPicture();
-  const std::optional<ContentFile> file = Content().Find("drawing/hollow.small", ".0.webp");
-  ASSERT_TRUE(file);
-  const auto onAFreshPage = [&] {
-    return Uncovered(*stripes, Texture::FromFile(file->path, stripes->GetTexture()->Size()));
-  };
-  sprite->SetPicture(onAFreshPage());
-  const Pixels fromTheDecoding = Display::Capture();
-  sprite->SetPicture(onAFreshPage());
-  sprite->GetObject().SetLocalScale(1);
-  Display::Draw();
-  sprite->GetObject().SetLocalScale(0.267f);
-  EXPECT_EQ(Display::Capture().rgba, fromTheDecoding.rgba);
 }
 
 TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
