@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "framework/core/pause_manager.h"
 #include "game/game_test.h"
+#include "game/kit/helpers/skeleton_utils.h"
 #include "games/slide-river/river-kit/canvas_manager.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/slide-river/river-kit/personage_controller.h"
@@ -65,6 +68,33 @@ TEST_F(RiverKit, ADelayedMotionAnswersItsLengthAtOnceAndALaterOneTakesItsPlace) 
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "Don't find long jump in animator");
   }
+}
+
+TEST_F(RiverKit, TheFamilyHasEveryMotionAndTheBoatScenesEventsComeInOrder) {
+  OpenScene(
+      "[{name: Father, SkeletonAnimation: {rig: cast/walker, skin: NomboPapa}, Animator: {}, "
+      "DownhillAlongTheRiver.PersonageController: {typePersonage: FATHER}}]");
+  const auto father = Named("Father")->Get<PersonageController>();
+  Step();
+  for (int i = 0; i <= static_cast<int>(BaseAnimation::IDLE0); ++i) {
+    const auto animation = static_cast<BaseAnimation>(i);
+    EXPECT_GT(father->PlayAnimation(animation), 0.3f) << father->StateName(animation);
+  }
+  const SkeletonAnimation& skeleton = *Named("Father")->Get<SkeletonAnimation>();
+  const auto times = [&](std::string_view clip, std::initializer_list<std::string_view> events) {
+    std::vector<float> answer;
+    for (const std::string_view event : events)
+      answer.push_back(Mordavian::Utils::GetAnimationEventTime(skeleton, clip, event));
+    return answer;
+  };
+  // The scenes move the boat and the jumpers between these, so each must come after the last and before the end.
+  for (const auto& pushed : {times("push", {"push_start", "push_middle1", "push_middle2", "push_middle3", "push_end"}),
+                             times("long jump", {"long jump_start", "long jump_middle", "long jump_end"})}) {
+    EXPECT_GT(pushed.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(pushed) && std::ranges::adjacent_find(pushed) == pushed.end());
+  }
+  EXPECT_LT(times("long jump", {"long jump_end"})[0], Mordavian::Utils::GetAnimationDuration(skeleton, "long jump"));
+  EXPECT_LT(times("push", {"push_end"})[0], Mordavian::Utils::GetAnimationDuration(skeleton, "push"));
 }
 
 TEST_F(RiverKit, AMotionToWaitOnEndsWithItsClipWhetherDelayedOrNot) {
