@@ -333,9 +333,25 @@ void DrawList::HideCovered() {
       const bool hidden = std::ranges::any_of(_ahead, [&](const Cover* cover) {
         return isAhead(*cover, i) && cover->rect.Contains(bounds.min) && cover->rect.Contains(bounds.max);
       });
-      if (!hidden) {
+      // A triangle that reaches well under a cover, as a wide strip of a picture's ink does, is cut around it.
+      const Cover* cutter = nullptr;
+      float mostHidden = kLeastHiddenArea;
+      for (const Cover* cover : _ahead) {
+        if (hidden || !isAhead(*cover, i) || !cover->rect.Overlaps(bounds)) continue;
+        const Rect overlap{glm::max(bounds.min, cover->rect.min), glm::min(bounds.max, cover->rect.max)};
+        if (AreaOf(overlap) >= mostHidden) {
+          mostHidden = AreaOf(overlap);
+          cutter = cover;
+        }
+      }
+      const void* source = _recording ? batch.sources[i / 3] : nullptr;
+      if (hidden) {
+        // Left out.
+      } else if (cutter) {
+        CutTriangle(batch, corners, cutter->rect, source);
+      } else {
         _kept.insert(_kept.end(), corners.begin(), corners.end());
-        if (_recording) _keptSources.push_back(batch.sources[i / 3]);
+        if (_recording) _keptSources.push_back(source);
         batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
                                    batch.points[corners[2]].position);
       }
@@ -346,6 +362,36 @@ void DrawList::HideCovered() {
     _drawnArea += batch.area;
   }
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
+}
+
+void DrawList::CutTriangle(Batch& batch, const std::array<int, 3>& corners, const Rect& cover, const void* source) {
+  // What lies outside the cover is cut into four: below it, above it, and beside it between those. Each is cut along
+  // the same lines, in the same order, so that the pieces meet without a crack.
+  const auto vertexOf = [&](int corner) {
+    const Point& point = batch.points[corner];
+    return Vertex{
+        point.position, point.uv,
+        Color{point.color[0] / 255.f, point.color[1] / 255.f, point.color[2] / 255.f, point.color[3] / 255.f}};
+  };
+  const auto below = [&](float y) { return [y](const Vertex& v) { return y - v.position.y; }; };
+  const auto above = [&](float y) { return [y](const Vertex& v) { return v.position.y - y; }; };
+  const auto leftOf = [&](float x) { return [x](const Vertex& v) { return x - v.position.x; }; };
+  const auto rightOf = [&](float x) { return [x](const Vertex& v) { return v.position.x - x; }; };
+  const auto keep = [&](auto... measures) {
+    _polygon = {vertexOf(corners[0]), vertexOf(corners[1]), vertexOf(corners[2])};
+    (ClipPolygon(_polygon, _spare, measures), ...);
+    const int first = static_cast<int>(batch.points.size());
+    for (const Vertex& corner : _polygon) batch.points.push_back(PointOf(corner));
+    for (int last = 2; last < std::ssize(_polygon); ++last) {
+      _kept.insert(_kept.end(), {first, first + last - 1, first + last});
+      if (_recording) _keptSources.push_back(source);
+      batch.area += TriangleArea(_polygon[0].position, _polygon[last - 1].position, _polygon[last].position);
+    }
+  };
+  keep(below(cover.min.y));
+  keep(above(cover.max.y));
+  keep(above(cover.min.y), below(cover.max.y), leftOf(cover.min.x));
+  keep(above(cover.min.y), below(cover.max.y), rightOf(cover.max.x));
 }
 
 template <class IsAhead>

@@ -164,6 +164,8 @@ class DrawList {
   /// Keeps, of the quad, what the covers ahead of it leave, in `_kept`.
   template <class IsAhead>
   void CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead);
+  /// Keeps, of the triangle, what lies outside the cover, in `_kept`.
+  void CutTriangle(Batch& batch, const std::array<int, 3>& corners, const Rect& cover, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
   void AddClipped(Batch& batch, std::span<const int> indices);
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
