@@ -326,26 +326,130 @@ void DrawList::HideCovered() {
         i = upright++->end;
         continue;
       }
-      const std::array<int, 3> corners{batch.indices[i], batch.indices[i + 1], batch.indices[i + 2]};
-      Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
-      for (const int corner : corners)
-        bounds = bounds.Joined({batch.points[corner].position, batch.points[corner].position});
-      const bool hidden = std::ranges::any_of(_ahead, [&](const Cover* cover) {
-        return isAhead(*cover, i) && cover->rect.Contains(bounds.min) && cover->rect.Contains(bounds.max);
-      });
-      if (!hidden) {
-        _kept.insert(_kept.end(), corners.begin(), corners.end());
-        if (_recording) _keptSources.push_back(batch.sources[i / 3]);
-        batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
-                                   batch.points[corners[2]].position);
+      // A run of triangles that fans out from one corner is a convex polygon, such as a patch of a picture's ink.
+      size_t end = i + 3;
+      const size_t stop = upright != _uprights.end() && upright->batch == b ? upright->start : batch.indices.size();
+      while (end + 2 < stop && batch.indices[end] == batch.indices[i] &&
+             batch.indices[end + 1] == batch.indices[end - 1]) {
+        end += 3;
       }
-      i += 3;
+      _fan.assign({batch.indices[i], batch.indices[i + 1]});
+      for (size_t t = i; t < end; t += 3) _fan.push_back(batch.indices[t + 2]);
+      Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+      for (const int corner : _fan)
+        bounds = bounds.Joined({batch.points[corner].position, batch.points[corner].position});
+      // One that reaches well under a cover, as a wide strip of ink does, is cut around it where that opens no crack.
+      const Cover* cutter = nullptr;
+      float mostHidden = kLeastHiddenArea;
+      for (const Cover* cover : _ahead) {
+        if (!isAhead(*cover, end - 3) || !cover->rect.Overlaps(bounds)) continue;
+        const Rect overlap{glm::max(bounds.min, cover->rect.min), glm::min(bounds.max, cover->rect.max)};
+        if (AreaOf(overlap) >= mostHidden) {
+          mostHidden = AreaOf(overlap);
+          cutter = cover;
+        }
+      }
+      const void* source = _recording ? batch.sources[i / 3] : nullptr;
+      if (cutter && !(cutter->rect.Contains(bounds.min) && cutter->rect.Contains(bounds.max)) &&
+          CutsCleanly(batch, cutter->rect)) {
+        CutFan(batch, cutter->rect, source);
+        i = end;
+        continue;
+      }
+      for (; i < end; i += 3) {
+        const std::array<int, 3> corners{batch.indices[i], batch.indices[i + 1], batch.indices[i + 2]};
+        Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (const int corner : corners)
+          shown = shown.Joined({batch.points[corner].position, batch.points[corner].position});
+        const bool hidden = std::ranges::any_of(_ahead, [&](const Cover* cover) {
+          return isAhead(*cover, i) && cover->rect.Contains(shown.min) && cover->rect.Contains(shown.max);
+        });
+        if (!hidden) {
+          _kept.insert(_kept.end(), corners.begin(), corners.end());
+          if (_recording) _keptSources.push_back(batch.sources[i / 3]);
+          batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
+                                     batch.points[corners[2]].position);
+        }
+      }
     }
     batch.indices.swap(_kept);
     if (_recording) batch.sources.swap(_keptSources);
     _drawnArea += batch.area;
   }
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
+}
+
+bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) const {
+  // A corner that a cut adds on an edge which another triangle shares must lie on that edge exactly, or the screen
+  // shows through between them; it does where the edge runs along the line that crosses it.
+  for (size_t i = 0; i < _fan.size(); ++i) {
+    const Vec2 a = batch.points[_fan[i]].position;
+    const Vec2 b = batch.points[_fan[(i + 1) % _fan.size()]].position;
+    const auto crosses = [&](int axis, float line) {
+      return std::min(a[axis], b[axis]) < line && line < std::max(a[axis], b[axis]);
+    };
+    for (const float y : {cover.min.y, cover.max.y}) {
+      if (crosses(1, y) && a.x != b.x) return false;
+    }
+    const bool inMiddle = std::max(a.y, b.y) > cover.min.y && std::min(a.y, b.y) < cover.max.y;
+    for (const float x : {cover.min.x, cover.max.x}) {
+      if (inMiddle && crosses(0, x) && a.y != b.y) return false;
+    }
+  }
+  return true;
+}
+
+void DrawList::CutFan(Batch& batch, const Rect& cover, const void* source) {
+  // What lies outside the cover is below it, above it, and beside it between those. Each corner that a cut adds lies
+  // on its line exactly, so that the pieces meet without a crack.
+  const auto clip = [&](std::vector<Vertex>& polygon, int axis, float line, bool keepBelow) {
+    _spare.clear();
+    const auto inside = [&](const Vertex& v) {
+      return keepBelow ? v.position[axis] <= line : v.position[axis] >= line;
+    };
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vertex& from = polygon[i];
+      const Vertex& to = polygon[(i + 1) % polygon.size()];
+      if (inside(from)) _spare.push_back(from);
+      if (inside(from) == inside(to) || from.position[axis] == line || to.position[axis] == line) continue;
+      const float t = (line - from.position[axis]) / (to.position[axis] - from.position[axis]);
+      Vertex crossing{Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)};
+      crossing.position[axis] = line;
+      _spare.push_back(crossing);
+    }
+    polygon.swap(_spare);
+  };
+  const auto keep = [&] {
+    const int first = static_cast<int>(batch.points.size());
+    for (const Vertex& corner : _polygon) batch.points.push_back(PointOf(corner));
+    for (int last = 2; last < std::ssize(_polygon); ++last) {
+      _kept.insert(_kept.end(), {first, first + last - 1, first + last});
+      if (_recording) _keptSources.push_back(source);
+      batch.area += TriangleArea(_polygon[0].position, _polygon[last - 1].position, _polygon[last].position);
+    }
+  };
+  std::vector<Vertex> whole;
+  for (const int corner : _fan) {
+    const Point& point = batch.points[corner];
+    whole.push_back(
+        {point.position, point.uv,
+         Color{point.color[0] / 255.f, point.color[1] / 255.f, point.color[2] / 255.f, point.color[3] / 255.f}});
+  }
+  _polygon = whole;
+  clip(_polygon, 1, cover.min.y, true);
+  keep();
+  _polygon = whole;
+  clip(_polygon, 1, cover.max.y, false);
+  keep();
+  std::vector<Vertex> middle = whole;
+  clip(middle, 1, cover.min.y, false);
+  clip(middle, 1, cover.max.y, true);
+  _polygon = middle;
+  clip(_polygon, 0, cover.min.x, true);
+  keep();
+  _polygon = middle;
+  clip(_polygon, 0, cover.max.x, false);
+  keep();
 }
 
 template <class IsAhead>

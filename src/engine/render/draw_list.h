@@ -164,6 +164,10 @@ class DrawList {
   /// Keeps, of the quad, what the covers ahead of it leave, in `_kept`.
   template <class IsAhead>
   void CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead);
+  /// Whether cutting the polygon in `_fan` around the cover adds no corner beside an edge that it may share.
+  bool CutsCleanly(const Batch& batch, const Rect& cover) const;
+  /// Keeps, of the polygon in `_fan`, what lies outside the cover, in `_kept`.
+  void CutFan(Batch& batch, const Rect& cover, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
   void AddClipped(Batch& batch, std::span<const int> indices);
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
@@ -205,6 +209,8 @@ class DrawList {
   std::vector<Rect> _outside;
   std::vector<const Cover*> _ahead;
   std::vector<int> _kept;
+  /// The corners of a polygon that was drawn as a fan of triangles.
+  std::vector<int> _fan;
   std::vector<const void*> _keptSources;
 };
 

@@ -87,5 +87,36 @@ TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
   }
 }
 
+TEST_F(CoverTest, CutsAroundOpaquePicturesInFrontWhatReachesPastThem) {
+  // The pond's ink is drawn as strips as wide as itself, which no card in front covers whole.
+  const std::string pond = "SpriteRenderer: {picture: drawing/shapes/pond, size: [8, 2.8]}";
+  const auto card = [](std::string_view tint, std::string_view picture = "card") {
+    return fmt::format("scale: 1.5, SpriteRenderer: {{picture: drawing/shapes/{}, order: 1, color: '{}'}}", picture,
+                       tint);
+  };
+  Show({pond, card("#ffffffe6")});
+  const float faded = Display::LastStats().screens;
+  EXPECT_THAT(At(0, 0), test::Shows(0x1a1aff));
+
+  Show({pond, card("#ffffff")});
+  EXPECT_LT(Display::LastStats().screens, faded - 0.04f);
+  EXPECT_THAT(At(0, 0), test::Shows(0x0000ff));
+  EXPECT_THAT(At(-3, 0), test::Shows(0xffffff));
+  EXPECT_THAT(At(0, 1.3f), test::Shows(0xffffff));
+  // Around the card's middle the pond is whole: no crack lets the black background through.
+  for (float x = -3.5f; x <= 3.5f; x += 0.02f) {
+    for (const float y : {-1.25f, -0.5f, 0.f, 0.5f, 1.25f}) {
+      ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+    }
+  }
+
+  // What lets the pond through hides none of it.
+  Show({pond});
+  const float alone = Display::LastStats().screens;
+  Show({pond, card("#ffffff", "veil")});
+  EXPECT_GE(Display::LastStats().screens, alone);
+  EXPECT_THAT(At(0, 0), test::Shows(0xffffff));
+}
+
 }  // namespace
 }  // namespace engine
