@@ -88,7 +88,7 @@ class LocalBannerView final : public BannerView {
 
   bool IsReady() const override { return _mode == LocalAdNetwork::Mode::Fill && !_pictures.empty(); }
 
-  Rect PixelRect() const override { return _view ? _view->Get<RectTransform>()->ScreenRect() : Rect(); }
+  Rect PixelRect() const override { return _strip ? _strip->ScreenRect() : Rect(); }
 
   void SetActive(bool active) override {
     if (!active) {

@@ -251,8 +251,8 @@ void RefreshSmallBannerForCurrentScene() { BannerLifecycle().RefreshForCurrentSc
 void SetBannerActiveInternal(bool active) {
   BannerView* view = Get().bannerView;
   if (active && view) {
+    view->SetActive(true);  // first, so that those told can measure it
     OnBannerShown().Invoke();
-    view->SetActive(true);
     return;
   }
   OnBannerHidden().Invoke();

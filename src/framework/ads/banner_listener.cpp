@@ -1,5 +1,7 @@
 #include "framework/ads/banner_listener.h"
 
+#include <algorithm>
+
 #include "engine/device/screen.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/ui/get_screen.h"
@@ -63,6 +65,23 @@ void BannerPannelCollider::BannerUpdated(Vec2 size, Vec2 anchor) {
   _collider2d->SetSize({extent.x + extent.y * _margin, extent.y + extent.y * _margin});
   _collider2d->SetOffset({(1 - 2 * anchor.x) * extent.x / 2, (1 - 2 * anchor.y) * extent.y / 2});
   GetObject().SetPosition(point);
+}
+
+void BannerClearance::Describe(Fields& fields) { fields.Optional("gap", _gap); }
+
+void BannerClearance::Awake() {
+  RectTransform::Of(GetObject());
+  _rect = Get<RectTransform>();
+  _canvas = GetObject().GetInParent<Canvas>();
+  _restingY = _rect->AnchoredPosition().y;
+}
+
+void BannerClearance::BannerUpdated(Vec2 size, Vec2 anchor) {
+  if (!_rect) return;
+  const bool below = anchor.y == 0 && size.y > 0;
+  const float scale = _canvas ? _canvas->ScaleFactor() : 1.f;
+  const float lift = below ? size.y / std::max(scale, 1e-3f) + _gap : 0.f;
+  _rect->SetAnchoredPosition({_rect->AnchoredPosition().x, _restingY + lift});
 }
 
 }  // namespace QEL::ADS

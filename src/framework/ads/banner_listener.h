@@ -4,6 +4,8 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/services/ad_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace QEL::ADS {
 
@@ -34,6 +36,23 @@ class BannerPannelCollider final : public BannerListener {
   float _margin = 0.2f;
   engine::Ref<engine::BoxCollider> _collider2d;
   engine::Ref<engine::Camera> _mainCamera;
+};
+
+/// Lifts a piece of interface above a banner at the bottom of the screen and lets it down again when the banner goes,
+/// so that no banner ever covers something a child taps. Only the height changes: the piece may slide sideways freely.
+class BannerClearance final : public BannerListener {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void BannerUpdated(engine::Vec2 size, engine::Vec2 anchor) override;
+
+ private:
+  void Awake() override;
+
+  /// Room kept between the banner and the piece, in the canvas's units.
+  float _gap = 12;
+  engine::Ref<engine::RectTransform> _rect;
+  engine::Ref<engine::Canvas> _canvas;
+  float _restingY = 0;
 };
 
 }  // namespace QEL::ADS

@@ -48,6 +48,7 @@ std::shared_ptr<RemoteValues> RemoteValuesAddress() {
 
 void RegisterAds(Registry& registry) {
   registry.Components<BannerPannelCollider>();
+  registry.Components<BannerClearance>();
   registry.Add(BackEnd<AdNetwork>{&LocalNetwork});
   registry.Add(BackEnd<Analytics>{&AnalyticsFile});
   registry.Add(BackEnd<RemoteValues>{&RemoteValuesAddress});

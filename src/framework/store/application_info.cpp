@@ -309,7 +309,7 @@ void AccountInfo::LoadMostImportantApp(const std::string& accountId) {
   const QELSettingsData& settings = QELSettings::Settings();
   std::string url;
   if (_platform == Platform::Android && !settings.android_store_host.empty() &&
-      accountId.starts_with(kAndroidAccountIdPrefix)) {
+      ConstSettings::IsValidDeveloperPage(accountId)) {
     url = settings.android_store_host + "/" + accountId + "&hl=en";
   } else if (_platform != Platform::Android && !settings.ios_store_host.empty() &&
              ConstSettings::IsValidTrackId(accountId)) {

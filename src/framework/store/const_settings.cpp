@@ -41,6 +41,18 @@ bool IsValidAppId(std::string_view id, Platform platform) {
   });
 }
 
+bool IsValidDeveloperPage(std::string_view page) {
+  for (const std::string_view form : {"store/apps/dev?id=", "store/apps/developer?id="}) {
+    if (!page.starts_with(form)) continue;
+    const std::string_view id = page.substr(form.size());
+    if (form.size() == std::string_view("store/apps/dev?id=").size()) return IsValidTrackId(id);
+    return !id.empty() && std::ranges::all_of(id, [](unsigned char c) {
+      return std::isalnum(c) != 0 || c == '+' || c == '.' || c == '_' || c == '-';
+    });
+  }
+  return false;
+}
+
 std::string GetApplicationAlias() { return GetApplicationAlias(Device::GetPlatform()); }
 
 std::string GetApplicationAlias(Platform platform) {

@@ -23,6 +23,9 @@ unsigned GetVersionNumber();
 /// an app id letters, digits, dots and underscores (and hyphens on iOS).
 bool IsValidTrackId(std::string_view id);
 bool IsValidAppId(std::string_view id, engine::Platform platform);
+/// An Android developer page as the store's app page links it, "store/apps/dev?id=" and digits, or
+/// "store/apps/developer?id=" and a name of letters, digits, "+", ".", "_" and "-", and nothing else.
+bool IsValidDeveloperPage(std::string_view page);
 
 /// How store links name this app: its track id on iOS (from its store record), else its identifier. Empty when unknown.
 std::string GetApplicationAlias();

@@ -95,6 +95,35 @@ TEST_F(BannerTest, AColliderCoversTheBannerWhileItShows) {
   EXPECT_NEAR(collider->Offset().y, 25 * pixel, 1e-3f) << "from the bottom edge into the screen";
 }
 
+TEST_F(BannerTest, APieceOfInterfaceRisesAboveABottomBannerAndComesBack) {
+  Visit("Map");
+  OpenScene(R"(
+- {name: Camera, tag: MainCamera, Camera: {size: 5}}
+- name: Hud
+  Canvas: {mode: Camera}
+  children:
+    - {name: Row, at: [30, -244], QEL.ADS.BannerClearance: {gap: 10}}
+)");
+  Play(0.1f);
+  const auto row = Named("Row")->Get<RectTransform>();
+  const float units = Named("Hud")->Get<Canvas>()->ScaleFactor();
+  AdsManager::HideSmallBanner();
+  EXPECT_EQ(row->AnchoredPosition(), Vec2(30, -244));
+  AdsManager::ShowSmallBanner();
+  EXPECT_NEAR(row->AnchoredPosition().y, -244 + 50 / units + 10, 1e-3f) << "clear of the banner's top edge";
+  row->SetAnchoredPosition({-500, row->AnchoredPosition().y});
+  AdsManager::HideSmallBanner();
+  AdsManager::SetBannerPosition(AdPosition::TopCenter);
+  AdsManager::ShowSmallBanner();
+  EXPECT_EQ(row->AnchoredPosition(), Vec2(-500, -244)) << "a banner above leaves it where it rests, wherever it slid";
+  AdsManager::HideSmallBanner();
+  AdsManager::SetBannerPosition(AdPosition::BottomLeft);
+  AdsManager::ShowSmallBanner();
+  EXPECT_GT(row->AnchoredPosition().y, -244.f);
+  AdsManager::HideSmallBanner();
+  EXPECT_EQ(row->AnchoredPosition().y, -244.f);
+}
+
 TEST_F(BannerTest, NeverShowsWithTheBannerOff) {
   AdsInterop::SetEnabledAds(AdTypeFlags::Interstitial);
   Visit("Map");

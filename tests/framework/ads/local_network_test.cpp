@@ -1,3 +1,4 @@
+#include "engine/device/screen.h"
 #include "engine/render/pixels.h"
 #include "engine/services/local_ad_network.h"
 #include "framework/ads/ads_test.h"
@@ -30,6 +31,10 @@ class LocalNetworkTest : public test::AdsTest {
 TEST_F(LocalNetworkTest, ShowsAClosableInterstitialBehindTheFadeAndABanner) {
   Begin(Mode::Fill);
   EXPECT_TRUE(Stage::Find("LocalBanner/Banner"));
+  const Vec2 banner = AdsManager::GetBannerSizeInPX();
+  EXPECT_GT(banner.y, 0.f);
+  EXPECT_LT(banner.y, Screen::Size().y / 4) << "the banner's own strip, never the whole screen it is drawn over";
+  EXPECT_NEAR(banner.x / banner.y, 6.4f, 0.5f);
   SceneLoaderBase::SwitchToScene("WaterSlide");
   ASSERT_TRUE(PlayUntil(&AdIsUp, 3));
   EXPECT_FALSE(Stage::Find("LocalAd/Close")) << "it cannot be closed at once";

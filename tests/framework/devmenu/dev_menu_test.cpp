@@ -87,6 +87,23 @@ TEST_F(DevMenuTest, SixQuickTapsAndTheCodeOpenTheMenu) {
   EXPECT_EQ(Stage::ActiveScene(), "Beach");
 }
 
+TEST_F(DevMenuTest, TheAccessCodeIsNeverLogged) {
+  std::vector<std::string> lines;
+  const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  Open("97531");
+  TapSpot(6);
+  ASSERT_TRUE(GateIsOpen());
+  Enter("86420");
+  Enter("97531");
+  Play(1);
+  ASSERT_TRUE(MenuIsOpen());
+  EXPECT_TRUE(TookError("Hidden menu attach GUIBlock extension failed"));
+  ASSERT_FALSE(lines.empty()) << "the log was heard";
+  for (const std::string& line : lines) {
+    EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("97531"), testing::HasSubstr("86420"))));
+  }
+}
+
 TEST_F(DevMenuTest, TapsMustComeWithinEightSeconds) {
   Open("2468");
   TapSpot(3);

@@ -107,6 +107,23 @@ TEST_F(StoreTest, IdsFromOutsideGoIntoLinksOnlyInTheirPlainForms) {
   const std::string padding(200'000, ' ');
   EXPECT_EQ(account.ParsePage(padding + "<a href=\"/store/apps/details?id=org.ok.game\">" + padding), "org.ok.game");
   EXPECT_EQ(account.ParsePage(padding + "<a href=\"/store/apps/details?id=org.x&y=1\">" + padding), "");
+
+  struct Page {
+    std::string_view page;
+    bool plain;
+  };
+  for (const Page& each : {Page{"store/apps/dev?id=5700313618786177705", true},
+                           Page{"store/apps/developer?id=Otter+Games_Co.", true}, Page{"store/apps/dev?id=", false},
+                           Page{"store/apps/dev?id=77&hl=ru", false}, Page{"store/apps/dev/../../evil?id=1", false},
+                           Page{"store/apps/developer?id=a%2F..", false}, Page{"store/apps/devx?id=1", false}}) {
+    EXPECT_EQ(ConstSettings::IsValidDeveloperPage(each.page), each.plain) << each.page;
+  }
+  std::optional<std::string> answer;
+  const auto tampered = std::make_shared<AccountInfo>(
+      Platform::Android, Callback<const std::string&>(kForever, [&](const std::string& app) { answer = app; }));
+  tampered->LoadMostImportantApp("store/apps/dev?id=77\" onclick=\"x");
+  EXPECT_EQ(answer, "") << "a developer id that is not plain is never asked for";
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(StoreTest, OneRefreshAnswersEveryCallerAndIsCached) {

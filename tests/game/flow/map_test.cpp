@@ -2,6 +2,10 @@
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/render/camera.h"
+#include "engine/render/pixels.h"
+#include "engine/services/local_ad_network.h"
+#include "engine/ui/magnetic_list.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
@@ -166,6 +170,33 @@ TEST_F(TheMap, RidersPassBehindTheRockAndChildrenKeepPlaying) {
     }
   }
   EXPECT_GE(plays, 3);
+}
+
+/// The map on a phone whose ad network has a banner to show.
+class TheMapWithABanner : public TheMap {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    TheMap::Configure(options, registry);
+    options.platform = Platform::Android;
+  }
+};
+
+TEST_F(TheMapWithABanner, ItsPlayButtonStaysClearOfTheBanner) {
+  const auto folder = Folder() / "ads" / "banner";
+  std::filesystem::create_directories(folder);
+  Pixels::Filled(64, 10, Color::Hex(0xc828a0)).SavePng(folder / "picture.png");
+  ReplaceService<AdNetwork, LocalAdNetwork>(LocalAdNetwork::Options{.folder = Folder() / "ads"});
+  Play(5.1f);
+  Enter();
+  Play(2);
+  const Ref<Object> banner = Stage::Find("LocalBanner/Banner");
+  ASSERT_TRUE(banner && banner->IsActiveInHierarchy()) << "the map shows a banner at the bottom";
+  const Rect ad = banner->Get<RectTransform>()->ScreenRect();
+  const Ref<MiniGameIcon> icon = Named("Strip")->Get<MagneticList>()->Selected()->Get<MiniGameIcon>();
+  const Ref<Object> play = icon->GetObject().Find("Play");
+  ASSERT_TRUE(play && play->IsActiveInHierarchy());
+  const Rect button = play->Get<RectTransform>()->ScreenRect();
+  EXPECT_GT(button.min.y, ad.max.y) << "the play button's lowest pixel lies above the banner's top";
 }
 
 }  // namespace

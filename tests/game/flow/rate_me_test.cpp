@@ -1,5 +1,6 @@
 #include "engine/services/service.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/rateme/rate_me_module.h"
@@ -70,7 +71,10 @@ TEST_F(RateMeTest, EachShowingHasOneOutcomeHoweverOftenItIsTapped) {
   Boot("Map");
   for (int exit = 1; exit <= 2; ++exit) PlayAndLeave();
   ASSERT_EQ(PlayAndLeave(), "RateMeScene");
+  const auto confirm = Named("Dialogue/Panel/Rate")->Get<Graphic>();
+  EXPECT_LT(confirm->StateTint().a, 1.f) << "the confirm button looks asleep until a star is touched";
   Tap("Stars/Two");
+  EXPECT_EQ(confirm->StateTint(), kWhite);
   // Two fingers on the confirm and the close button in one frame, and a third on the confirm a frame later.
   RateMeModule::OnRateButtonClicked();
   RateMeModule::OnDialogClosed();

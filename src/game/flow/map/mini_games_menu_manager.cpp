@@ -66,7 +66,7 @@ Routine MiniGamesMenuManager::ShowIcons() {
   if (std::exchange(store->mapAfterCutScene, false)) {
     co_await SpinIn();
   } else {
-    scroller->Get<RectTransform>()->SetAnchoredPosition({0, 0});
+    scroller->Get<RectTransform>()->SetAnchoredPosition({0, scroller->Get<RectTransform>()->AnchoredPosition().y});
     scroller->JumpTo(std::max(lastGameIndex(), 1) - 1);
   }
   scroller->SetLayoutMode(MagneticList::LayoutMode::Circular);
