@@ -122,7 +122,11 @@ TEST_F(SpringboardGame, ATapOnTheHeldJumperLetsItGoOnAfterAWhileWithoutWalkingIn
 
   Play(7.5f);
   ASSERT_TRUE(Named("Help")->Get<Button>()->IsInteractable());
+  const auto heard = sounds.size();
   TapOn("Help");
+  // The tap lets the jumper go and is not taken for a tap on it as well: no trick, no "try again".
+  EXPECT_FALSE(Game().IsTrickPlaying());
+  EXPECT_EQ(sounds.size(), heard);
   EXPECT_FALSE(Game().IsHeldForTutorial());
   EXPECT_FALSE(Jumper().WalkCheck());
   EXPECT_FALSE(Named("Finger")->IsActiveSelf());

@@ -173,6 +173,7 @@ class Scene10 final : public engine::Component {
   std::string _currentAnimation;
   engine::Vec2 currentPos{0};
   bool activeInput = false;
+  bool pressOnLesson = false;  ///< the present press began on the lesson's tap area
   engine::Ref<engine::Object> _holder;
 };
 
