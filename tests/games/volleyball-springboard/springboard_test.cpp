@@ -173,7 +173,8 @@ TEST_F(SpringboardGame, AVisitEndsOnThePodiumWithTheStarsAndTheRecordsKept) {
   EXPECT_EQ(Game().JumpedPlayers().size(), 4u);
   for (const std::string name : {"Nomby", "Orv", "Mom Dalia", "Dad Bruno"})
     EXPECT_GE(Preferences::GetInt(name + "_SB_Record"), 10) << name;
-  EXPECT_THAT(sounds, testing::IsSupersetOf({"vk-66", "vk-114", "vk-62", "vk-72", "mv-2", "m-7", "mk-1", "vk-118"}));
+  EXPECT_THAT(sounds,
+              testing::IsSupersetOf({"vk-66", "vk-114", "vk-62", "vk-72", "mv-2", "m-7", "mk-1", "vk-118", "splash"}));
 }
 
 TEST_F(SpringboardGame, LeavingInMidFlightAndComingBackStartsTheJumpsAfresh) {
