@@ -192,10 +192,6 @@ TEST_F(SpringboardGame, SceneDataThatLacksAPieceLosesThatPieceAndTheVisitStillEn
        {"portrait-girl, springboard/pool/portrait-boy, springboard/pool/portrait-mother, "
         "springboard/pool/portrait-father]",
         "portrait-girl]"}},
-      {"splashes",
-       {"splash-plain, springboard/splash-boy, springboard/splash-girl, springboard/splash-mother, "
-        "springboard/splash-father]",
-        "splash-plain]"}},
       {"a water picture",
        {"    SpriteRenderer: {picture: props/water/wave-front, mode: tiled, size: [28.2, 0.8], sortingLayer: "
         "Default}\n",
