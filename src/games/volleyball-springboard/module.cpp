@@ -11,8 +11,9 @@
 namespace JumpingFromSpringboard {
 
 void Register(engine::Registry& registry) {
-  registry.Components<SoundTrack, SFX, DragGame_Child, DragGame_Parent, PlayerController, Scene9, Scene10,
-                      ::Scene10_Text, JumperInfo, Panel, Funn_elements, Entity, EntityPlayer, EntityController>();
+  registry
+      .Components<SoundTrack, SFX, DragGame_Child, DragGame_Parent, PlayerController, Scene9, Scene10, ::Scene10_Text,
+                  JumperInfo, Panel, Funn_elements, WaterEntry, Entity, EntityPlayer, EntityController>();
 }
 
 }  // namespace JumpingFromSpringboard

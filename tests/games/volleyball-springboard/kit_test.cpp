@@ -194,6 +194,14 @@ TEST_F(MiniGameKit, AFadeTakesASecondToNothingAndOneWithNothingToFadeEndsAtOnce)
     *done = true;
   }(&bare));
   EXPECT_TRUE(bare);
+
+  // Nor does a scene without its curtain hold up whoever waits for the curtain to lift.
+  bool noCurtain = false;
+  stack.Get<SpriteRenderer>()->StartRoutine([](bool* done) -> Routine {
+    co_await JumpingFromSpringboard::StaticParams::AutoFade();
+    *done = true;
+  }(&noCurtain));
+  EXPECT_TRUE(noCurtain);
 }
 
 TEST_F(MiniGameKit, APhotoWithNoFlashToShowStillTellsTheMapAndGoesThere) {

@@ -80,6 +80,23 @@ class SpringboardGame : public test::GameTest {
   bool TrickEnds() {
     return PlayUntil([] { return !Game().IsTrickPlaying(); }, 3);
   }
+  static bool Finished() { return Game::FinishController::Instance()->IsFinishing(); }
+  /// Swipes the way the arrow points, jump after jump, until the finish panel shows.
+  bool PlaysToTheStars() {
+    for (int swipes = 0; swipes < 400 && !Finished(); ++swipes) {
+      if (!PlayUntil(
+              [&] {
+                return Finished() ||
+                       (Game().IsSwipeEnabled() && Game().Target() != Direction::none && !Game().IsTrickPlaying());
+              },
+              60))
+        break;
+      if (Finished()) break;
+      Stroke(Game().Target());
+      TrickEnds();
+    }
+    return PlayUntil(Finished, 60);
+  }
 };
 
 TEST_F(SpringboardGame, TheFirstJumperWaitsInTheAirForTheRightSwipeAndOnlyThatScores) {
@@ -122,7 +139,11 @@ TEST_F(SpringboardGame, ATapOnTheHeldJumperLetsItGoOnAfterAWhileWithoutWalkingIn
 
   Play(7.5f);
   ASSERT_TRUE(Named("Help")->Get<Button>()->IsInteractable());
+  const auto heard = sounds.size();
   TapOn("Help");
+  // The tap lets the jumper go and is not taken for a tap on it as well: no trick, no "try again".
+  EXPECT_FALSE(Game().IsTrickPlaying());
+  EXPECT_EQ(sounds.size(), heard);
   EXPECT_FALSE(Game().IsHeldForTutorial());
   EXPECT_FALSE(Jumper().WalkCheck());
   EXPECT_FALSE(Named("Finger")->IsActiveSelf());
@@ -151,25 +172,37 @@ TEST_F(SpringboardGame, ATrickThatTheJumperCannotPlayStillScoresAndIsOverAtOnce)
 
 TEST_F(SpringboardGame, AVisitEndsOnThePodiumWithTheStarsAndTheRecordsKept) {
   BootInto("JumpingFromSpringboardGame");
-  const auto finished = [] { return Game::FinishController::Instance()->IsFinishing(); };
-  for (int swipes = 0; swipes < 400 && !finished(); ++swipes) {
-    if (!PlayUntil(
-            [&] {
-              return finished() ||
-                     (Game().IsSwipeEnabled() && Game().Target() != Direction::none && !Game().IsTrickPlaying());
-            },
-            60))
-      break;
-    if (finished()) break;
-    Stroke(Game().Target());
-    TrickEnds();
-  }
-  EXPECT_TRUE(PlayUntil(finished, 60));
+  EXPECT_TRUE(PlaysToTheStars());
   EXPECT_TRUE(Named("Podium")->IsActiveSelf());
   EXPECT_EQ(Game().JumpedPlayers().size(), 4u);
   for (const std::string name : {"Nomby", "Orv", "Mom Dalia", "Dad Bruno"})
     EXPECT_GE(Preferences::GetInt(name + "_SB_Record"), 10) << name;
-  EXPECT_THAT(sounds, testing::IsSupersetOf({"vk-66", "vk-114", "vk-62", "vk-72", "mv-2", "m-7", "mk-1", "vk-118"}));
+  EXPECT_THAT(sounds,
+              testing::IsSupersetOf({"vk-66", "vk-114", "vk-62", "vk-72", "mv-2", "m-7", "mk-1", "vk-118", "splash"}));
+}
+
+TEST_F(SpringboardGame, SceneDataThatLacksAPieceLosesThatPieceAndTheVisitStillEndsInTheStars) {
+  struct Case {
+    const char* what;
+    std::pair<std::string, std::string> patch;
+  };
+  const Case cases[] = {
+      {"a family member", {"    name: Zafi\n", "    name: Somebody\n"}},
+      {"portraits",
+       {"portrait-girl, springboard/pool/portrait-boy, springboard/pool/portrait-mother, "
+        "springboard/pool/portrait-father]",
+        "portrait-girl]"}},
+      {"a water picture",
+       {"    SpriteRenderer: {picture: props/water/wave-front, mode: tiled, size: [28.2, 0.8], sortingLayer: "
+        "Default}\n",
+        ""}},
+  };
+
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    BootPatched({each.patch});
+    EXPECT_TRUE(PlaysToTheStars());
+  }
 }
 
 TEST_F(SpringboardGame, LeavingInMidFlightAndComingBackStartsTheJumpsAfresh) {

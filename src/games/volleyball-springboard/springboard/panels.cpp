@@ -4,6 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 
@@ -89,6 +91,22 @@ void Funn_elements::OnPress(const Touch& /*touch*/) {
     animator->Play("anim", 0, 0.0f);
   }
   QEL::AudioController::PlaySound("tap");
+}
+
+void WaterEntry::Describe(Fields& fields) {
+  fields.Optional("splash", _splash);
+  fields.Optional("sound", _sound);
+}
+
+void WaterEntry::OnTriggerEnter(Collider& other) {
+  // Only what falls in splashes; nothing that stands or is carried about.
+  const auto body = other.Body();
+  if (!body || body->Velocity().y >= 0) return;
+  if (_splash) {
+    _splash->GetObject().SetX(other.GetObject().Position().x);
+    _splash->Play();
+  }
+  if (!_sound.empty()) QEL::AudioController::PlaySound(_sound);
 }
 
 }  // namespace JumpingFromSpringboard

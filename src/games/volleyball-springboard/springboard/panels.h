@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/physics/contact_listener.h"
 #include "engine/physics/touch.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/world_text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -61,6 +63,18 @@ class Funn_elements final : public engine::Component, public engine::TouchListen
  private:
   void OnPress(const engine::Touch& touch) override;
   bool check = false;
+};
+
+/// The pool's own splash: where a falling body comes into the water, it throws up spray and sounds.
+class WaterEntry final : public engine::Component, public engine::ContactListener {
+ public:
+  void Describe(engine::Fields& fields) override;
+
+ private:
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  engine::Ref<engine::ParticleSystem> _splash;
+  std::string _sound = "splash";
 };
 
 }  // namespace JumpingFromSpringboard

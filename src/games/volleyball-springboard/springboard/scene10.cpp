@@ -52,7 +52,6 @@ void Scene10::Describe(Fields& fields) {
   fields.Required("waterSurface", _waterSurface);
   fields.Required("hidePosition", _hidePosition);
   fields.Required("showPosition", _showPosition);
-  fields.Optional("showOffsets", _showOffsets);
   fields.Required("textPosition", _textPosition);
   fields.Required("balloonsController", _balloonsController);
   fields.Optional("confetti", _confetti);
@@ -66,15 +65,12 @@ void Scene10::Describe(Fields& fields) {
   fields.Required("scorePanel", _scorePanel);
   fields.Optional("tricks", list_Tricks);
   fields.Optional("splashes", list_Splashes);
-  fields.Optional("entrySplash", _entrySplash);
   fields.Optional("flySpeed", flySpeed);
   fields.Required("pedistal", m_Pedistal);
   fields.Optional("jumpAnimations", m_JumpAnimations);
 }
 
 void Scene10::Validate() const {
-  if (_showOffsets.size() < 3)
-    throw std::runtime_error("'showOffsets' needs a place for each of the first three jumpers");
   if (flySpeed <= 0) throw std::runtime_error("'flySpeed' must be above 0, or nobody would rise");
   animTramplin->RequireClips({"JumpStart", "Idle"});
 }
@@ -169,13 +165,13 @@ Routine Scene10::Process() {
 
   isTutorialNeed = true;
   co_await JumpGame(mamaController);
-  ShowCharacter(*mamaController, _showOffsets[0]);
+  ShowCharacter(*mamaController, 1.55f);
   GirlStarts(kNextJumperLine);
   co_await JumpGame(papaController);
-  ShowCharacter(*papaController, _showOffsets[1]);
+  ShowCharacter(*papaController, 0);
   GirlStarts(kNextJumperLine);
   co_await JumpGame(orvikController);
-  ShowCharacter(*orvikController, _showOffsets[2]);
+  ShowCharacter(*orvikController, 0);
   GirlStarts(kNextJumperLine);
   co_await JumpGame(zafiController);
 

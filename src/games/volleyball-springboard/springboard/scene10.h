@@ -130,7 +130,6 @@ class Scene10 final : public engine::Component {
   std::vector<std::string> _jumpFlyUpAnimations;
   std::vector<std::string> _jumpFlyDownAnimations;
   engine::Ref<engine::Text> TextPoints;
-  std::vector<float> _showOffsets = {1.55f, 0, 0};
   engine::Ref<engine::SkeletonAnimation> animTramplin;
   engine::Ref<engine::Button> ButtonPauseTutorial;
   engine::Ref<JumperInfo> _info;
@@ -138,7 +137,6 @@ class Scene10 final : public engine::Component {
   engine::Ref<Panel> _scorePanel;
   std::vector<TrickDescription> list_Tricks;
   std::vector<engine::Asset<engine::Template>> list_Splashes;
-  engine::Ref<engine::ParticleSystem> _entrySplash;
   float flySpeed = 5;
   engine::Ref<engine::Object> m_Pedistal;
   std::vector<std::string> m_JumpAnimations = {"JumpBump",       "JumpSwallow", "JumpDescent", "JumpDive",
@@ -173,6 +171,7 @@ class Scene10 final : public engine::Component {
   std::string _currentAnimation;
   engine::Vec2 currentPos{0};
   bool activeInput = false;
+  bool pressOnLesson = false;  ///< the present press began on the lesson's tap area
   engine::Ref<engine::Object> _holder;
 };
 

@@ -120,16 +120,7 @@ Routine Scene10::Rise(Ref<PlayerController> jumper, Vec2 target) {
 
 Routine Scene10::FallAndDive(Ref<PlayerController> jumper, float takeOffY) {
   const float diveY = trPointDive ? trPointDive->Position().y : takeOffY;
-  bool splashed = false;
   while (jumper && jumper->GetObject().Position().y > takeOffY - kSinkBelowTakeOff) {
-    if (!splashed && jumper->GetObject().Position().y <= _waterSurface->Position().y) {
-      splashed = true;
-      if (_entrySplash) {
-        _entrySplash->GetObject().SetX(jumper->GetObject().Position().x);
-        _entrySplash->Play();
-      }
-      QEL::AudioController::PlaySound("splash");
-    }
     if (jumper->GetObject().Position().y <= diveY) {
       HideResetRawTask();
       if (bIsSwipeEnabled) {

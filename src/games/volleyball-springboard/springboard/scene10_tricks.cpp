@@ -61,6 +61,9 @@ void Scene10::ReadSwipe() {
   if (Pointer::WentDown()) {
     currentPos = Pointer::Position();
     activeInput = true;
+    // A press that the lesson's tap area takes lets the held jumper go; it is no tap on the jumper as well.
+    pressOnLesson = Pointer::IsOnInterface() && ButtonPauseTutorial &&
+                    ButtonPauseTutorial->GetObject().IsActiveInHierarchy() && ButtonPauseTutorial->IsInteractable();
   }
   if (Pointer::IsDown() && activeInput) {
     switch (ReadStroke(Pointer::Position() - currentPos)) {
@@ -85,12 +88,13 @@ void Scene10::ReadSwipe() {
     }
   }
   if (Pointer::WentUp()) {
-    if (activeInput) {
+    if (activeInput && !pressOnLesson) {
       const auto camera = Camera::Main();
       const auto found = camera ? Physics::At(camera->ScreenToWorld(Pointer::Position())) : nullptr;
       if (found && found->Get<PlayerController>()) Hit();
     }
     activeInput = false;
+    pressOnLesson = false;
   }
 }
 
