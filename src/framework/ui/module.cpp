@@ -15,6 +15,7 @@
 #include "framework/ui/safe_area_container.h"
 #include "framework/ui/service_message.h"
 #include "framework/ui/smart_aspect_ratio.h"
+#include "framework/ui/unlock_progress.h"
 #include "framework/ui/warning_panel.h"
 
 namespace QEL {
@@ -28,6 +29,7 @@ void RegisterUi(engine::Registry& registry) {
                       PointerClickHandler>();
   registry.Components<Alignment, EndlessRotation, SafeAreaAlignment, SafeAreaContainer, SmartAspectRatio>();
   registry.Add(HiddenMenuExtension{.priority = 100, .method = &QELDebugExtensions::AddDebugToggleToHiddenMenu});
+  registry.Add(HiddenMenuExtension{.method = &QELSettings::AddUnlockProgressToHiddenMenu});
 }
 
 }  // namespace QEL

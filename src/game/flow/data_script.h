@@ -88,6 +88,8 @@ class DataScript final : public engine::Component {
   bool CheckUnlockItems(std::string_view item) const;
   /// An item that is in neither pool is an error.
   void UnlockItem(const std::string& item);
+  /// Every piece of both pools, as the developer menu's "Unlock progress" asks.
+  void UnlockAllItems();
   /// Unlocks a premium item if one is due and else an ordinary one, and answers its name.
   std::string DropRandomItem();
   /// A pool that is used up falls back on the other. With both used up, the answer is an item that is owned already.

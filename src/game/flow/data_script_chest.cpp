@@ -83,6 +83,15 @@ void DataScript::UnlockItem(const std::string& item) {
   SaveItemsData();
 }
 
+void DataScript::UnlockAllItems() {
+  for (const Names* pool : {&_allLockedItems, &_allPremiumItems}) {
+    for (const std::string& item : *pool) {
+      if (!CheckUnlockItems(item)) _unlockedItems.push_back(item);
+    }
+  }
+  SaveItemsData();
+}
+
 std::string DataScript::DropRandomItem() { return IsDaysPased() ? DropPremiumItem() : DropLockedItem(); }
 
 std::string DataScript::DropLockedItem() { return Drop(_allLockedItems, _allPremiumItems); }

@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/registry.h"
+#include "framework/ui/unlock_progress.h"
 #include "game/flow/data_script.h"
 #include "game/flow/dress_up/dress_up_manager.h"
 #include "game/flow/kiosk/module.h"
@@ -38,6 +39,8 @@ void RegisterFlow(Registry& registry) {
   registry.Components<RateMeStar, RateMePanel>();
   registry.Add(QEL::SceneManagement::InitializeSceneOffer::Of<RateMeOffer>());
   registry.OnStartUp(StartUp::AfterFirstScene, &MakeStoreForChosenScene);
+  // The chest's clothes are the park's one locked progress: tickets never run out.
+  registry.Add(QEL::QELSettings::ProgressUnlock{[] { DataScript::Ensure()->UnlockAllItems(); }});
 }
 
 }  // namespace Game

@@ -1,12 +1,14 @@
 #include "engine/scene/stage.h"
 #include "engine/services/ad_network.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/text.h"
 #include "framework/ads/hidden_menu_ads_extension.h"
 #include "framework/devmenu/hidden_information.h"
 #include "framework/devmenu/hidden_menu_extension.h"
 #include "framework/devmenu/test_helper.h"
 #include "framework/module.h"
+#include "framework/ui/unlock_progress.h"
 #include "support/app_test.h"
 
 namespace QEL::Utility {
@@ -24,7 +26,10 @@ class DevMenuTest : public test::AppTest {
                                      .priority = -50,
                                      .block = [](Ref<Object>, float) -> float { throw std::runtime_error("broken"); },
                                      .name = "Broken.Block"});
+    registry.Add(QELSettings::ProgressUnlock{[this] { ++unlocks; }});
   }
+
+  int unlocks = 0;
 
   void Open(const std::string& code) {
     WriteContent("ProjectSettings.yaml", "hidden_menu_access_code: \"" + code + "\"\n");
@@ -81,6 +86,13 @@ TEST_F(DevMenuTest, SixQuickTapsAndTheCodeOpenTheMenu) {
     return text->GetText() == "- - - ADS - - -";
   })) << "the ads block still follows the failed one";
   EXPECT_EQ(Service<AdNetwork>().settings.interstitialInterval, 0);
+
+  const auto texts = Stage::FindAll<Text>();
+  const auto unlock =
+      std::ranges::find_if(texts, [](const Ref<Text>& text) { return text->GetText() == "Unlock progress"; });
+  ASSERT_NE(unlock, texts.end());
+  Tap(ElementScreenRect((*unlock)->GetObject())->Centre());
+  EXPECT_EQ(unlocks, 1);
 
   TapOn("HiddenWindow/RectView/Content/Vertical/Horizontal/Close");
   Play(2);

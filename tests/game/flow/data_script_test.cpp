@@ -2,7 +2,11 @@
 
 #include <set>
 
+#include "engine/app.h"
+#include "engine/core/strings.h"
+#include "engine/registry.h"
 #include "engine/storage/preferences.h"
+#include "framework/ui/unlock_progress.h"
 #include "game/game_test.h"
 
 namespace Game {
@@ -66,6 +70,19 @@ TEST_F(DataStore, StoredValuesSurviveARestart) {
   EXPECT_FALSE(Store().isCafeTutorial);
   Store().UnlockItem("nombo-Body3");
   EXPECT_EQ(Preferences::GetString("UnlockedItems"), "dad-cap2;nombo-Body3");
+}
+
+TEST_F(DataStore, UnlockingProgressOpensTheWholeChestOnce) {
+  Launch();
+  Store().UnlockItem("dad-cap2");
+  for (const auto& entry : App::GetRegistry().All<QEL::QELSettings::ProgressUnlock>()) entry.unlock();
+
+  const std::string text = Preferences::GetString("UnlockedItems");
+  const std::vector<std::string_view> stored = Split(text, ';');
+  EXPECT_EQ(stored.size(), 60);
+  EXPECT_EQ(std::set<std::string_view>(stored.begin(), stored.end()).size(), stored.size()) << "no piece twice";
+  EXPECT_EQ(stored.front(), "dad-cap2");
+  EXPECT_TRUE(Store().CheckUnlockItems(Store().DropRandomItem()));
 }
 
 TEST_F(DataStore, NonsenseInTheSaveDoesNoHarm) {
