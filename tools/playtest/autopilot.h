@@ -7,7 +7,8 @@
 
 namespace playtest {
 
-/// Hands each scene that opens to its player. Make it before the game boots.
+/// Hands each scene that opens to its player, while a grown-up closes every full-screen ad that the phone shows.
+/// Make it before the game boots.
 class Autopilot : public engine::Owner {
  public:
   Autopilot();
@@ -24,7 +25,9 @@ class Autopilot : public engine::Owner {
   void TakeOver(std::string_view scene, engine::LoadMode mode);
 
   Child _child;
+  Child _grownUp;
   engine::RoutineHandle _playing;
+  engine::RoutineHandle _closingAds;
   std::vector<std::string> _visited;
 };
 

@@ -9,7 +9,6 @@ namespace {
 
 using namespace engine;
 
-constexpr FingerId kFinger = 0;
 constexpr float kTapSeconds = 0.08f;
 constexpr float kQuickestThought = 0.5f;
 constexpr float kSlowestThought = 3;
@@ -18,11 +17,12 @@ constexpr float kMostBlunders = 0.45f;
 }  // namespace
 
 // Seeds 1, 2, 3, 4, 5 run from the deftest to the clumsiest, and so on round.
-Child::Child(uint64_t seed) : _whim(RandomSource(seed).Fork()), _clumsiness(static_cast<float>((seed + 4) % 5) / 4) {}
+Child::Child(uint64_t seed, FingerId finger)
+    : _whim(RandomSource(seed).Fork()), _finger(finger), _clumsiness(static_cast<float>((seed + 4) % 5) / 4) {}
 
-void Child::Press(Vec2 point) { Feed::Press(kFinger, point); }
-void Child::Move(Vec2 point) { Feed::Move(kFinger, point); }
-void Child::Release() { Feed::Release(kFinger); }
+void Child::Press(Vec2 point) { Feed::Press(_finger, point); }
+void Child::Move(Vec2 point) { Feed::Move(_finger, point); }
+void Child::Release() { Feed::Release(_finger); }
 
 Routine Child::Tap(Vec2 point) {
   Press(point);

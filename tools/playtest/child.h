@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/input/finger.h"
 #include "engine/input/key.h"
 
 namespace playtest {
@@ -9,7 +10,8 @@ namespace playtest {
 /// to those of a three-year-old who dawdles and often misses. Points are screen points; see sight.h.
 class Child : public engine::Owner {
  public:
-  explicit Child(uint64_t seed);
+  /// Each pair of hands touches with a finger of its own.
+  explicit Child(uint64_t seed, engine::FingerId finger = 0);
 
   engine::Routine Tap(engine::Vec2 point);
   /// Taps the object where it is now; nothing if it is gone.
@@ -33,6 +35,7 @@ class Child : public engine::Owner {
 
  private:
   engine::RandomSource _whim;
+  engine::FingerId _finger;
   /// From 0 (deft) to 1 (clumsy).
   float _clumsiness;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/content/built_in_content.h"
+#include "engine/render/pixels.h"
 #include "playtest/commands.h"
 #include "playtest/players/players.h"
 
@@ -36,6 +39,19 @@ TEST(WholeGame, AllContentIsSound) { EXPECT_TRUE(playtest::Check(SettingsFor("",
 
 TEST(WholeGame, ADayGoesFromTheMenuThroughAGameAndBackToTheMap) {
   EXPECT_TRUE(playtest::Play(SettingsFor("", 3), "day"));
+}
+
+TEST(WholeGame, OnAPhoneAGrownUpClosesTheFullScreenAds) {
+  const auto folder = std::filesystem::path(testing::TempDir()) / "phone-with-ads";
+  std::filesystem::create_directories(folder / "ads" / "interstitial");
+  Pixels::Filled(64, 32, Color::Hex(0x38bde6)).SavePng(folder / "ads" / "interstitial" / "picture.png");
+  std::ifstream builtIn(BuiltInContent().front() / "resources" / "ProjectSettings.yaml");
+  std::ofstream(folder / "ProjectSettings.yaml") << builtIn.rdbuf() << "\nlocal_ads_folder: " << folder / "ads" << "\n";
+
+  playtest::Settings settings = SettingsFor("", 3);
+  settings.app.platform = Platform::Android;
+  settings.app.content.insert(settings.app.content.begin(), folder);
+  EXPECT_TRUE(playtest::Play(settings, "day"));
 }
 
 class AChildPlays : public testing::TestWithParam<std::string> {};
