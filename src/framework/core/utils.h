@@ -7,8 +7,16 @@
 #include "engine/core/math.h"
 #include "framework/core/catched_exception.h"
 #include "framework/core/collections.h"
+#include "framework/core/editor_bridge.h"
 
 namespace QEL::Utils {
+
+/// Whether the code runs inside an editor: never.
+constexpr bool isEditor() { return Utility::EditorBridge::isEditor(); }
+inline engine::Platform GetTargetPlatform() { return Utility::EditorBridge::GetTargetPlatform(); }
+inline std::string GetApplicationBundle(engine::Platform platform) {
+  return Utility::EditorBridge::GetApplicationBundle(platform);
+}
 
 /// The random identifier of this installation, made and stored on first use.
 std::string GetUID();

@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/settings.h"
+#include "framework/core/utils.h"
 #include "framework/devmenu/access_gate_window.h"
 #include "framework/devmenu/hidden_window.h"
 
@@ -14,7 +15,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTapsToOpen = 5;  // the menu opens on the one after
+// The menu opens on the tap after these.
+constexpr int kTapsToOpen = Utils::isEditor() ? 3 : 5;
 constexpr float kSeriesSeconds = 8;
 constexpr char kMenuScene[] = "HiddenMenu";
 constexpr Color kCameraColor{140.f / 255, 57.f / 255, 57.f / 255, 1};

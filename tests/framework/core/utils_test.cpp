@@ -1,5 +1,6 @@
 #include "framework/core/utils.h"
 
+#include "engine/device/device.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/core_test.h"
 #include "framework/core/random_list.h"
@@ -53,6 +54,19 @@ TEST_F(UtilsTest, Texts) {
   EXPECT_EQ(Utils::UnencodeHtml("a&#39;b&amp;c&#1"), "ab&amp;c&#1");
   EXPECT_EQ(Utils::ConvertToString(std::vector{5, 6}), "Length = 2\n0:\t5\n1:\t6\n");
   EXPECT_EQ(Utils::ConvertToString(std::map<std::string, int>{{"a", 1}}), "Length = 1\na:\t1\n");
+}
+
+TEST_F(UtilsTest, TheGameAlwaysAnswersAsBuiltWithNoEditorToAsk) {
+  platform = Platform::Ios;
+  Restart();
+  static_assert(!Utils::isEditor() && Utility::EditorBridge::isPlaying());
+  bool ran = false;
+  EXPECT_FALSE(Utility::EditorBridge::DelayCallIfNotPlaying({kForever, [&] { ran = true; }}));
+  Play(0.1f);
+  EXPECT_FALSE(ran) << "the caller runs it its own way";
+  EXPECT_TRUE(Utility::EditorBridge::GetBoolEditorPrefs("anything", true));
+  EXPECT_EQ(Utils::GetTargetPlatform(), Platform::Ios);
+  EXPECT_EQ(Utils::GetApplicationBundle(Platform::Android), Device::AppIdentifier());
 }
 
 TEST_F(UtilsTest, RandomChoices) {
