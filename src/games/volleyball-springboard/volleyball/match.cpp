@@ -234,7 +234,6 @@ void VolleyballController::Win() {
   DoGameOVER();
   if (Interface().winPanel) Interface().winPanel->ShowPanel();
   SoundEffectsController::Play_By_Name(kWinLine);
-  C_SoundController::f_PlaySound(kWinLine);
 }
 
 void VolleyballController::DoGameOVER() {

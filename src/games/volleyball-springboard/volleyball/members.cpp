@@ -172,8 +172,9 @@ void ZafisFamilyMember::Describe(Fields& fields) {
 }
 
 void ZafisFamilyMember::Validate() const {
-  if (!_animator) throw std::runtime_error("a member of the family needs a skeleton");
-  _animator->RequireClips({kHit, kIdle, kSad, kHappy});
+  const auto skeleton = _animator ? _animator : GetObject().GetInChildren<SkeletonAnimation>(Search::All);
+  if (!skeleton) throw std::runtime_error("a member of the family needs a skeleton");
+  skeleton->RequireClips({kHit, kIdle, kSad, kHappy});
   if (schelk_effect) schelk_effect->RequireStates({kHitEffect});
 }
 
@@ -330,8 +331,9 @@ void DolphinsFamilyMember::Describe(Fields& fields) {
 }
 
 void DolphinsFamilyMember::Validate() const {
-  if (!_animator) throw std::runtime_error("a dolphin needs an animator");
-  _animator->RequireStates({"Idle", "Active", "Catch", "Fall"});
+  const auto animator = _animator ? _animator : Get<Animator>();
+  if (!animator) throw std::runtime_error("a dolphin needs an animator");
+  animator->RequireStates({"Idle", "Active", "Catch", "Fall"});
   if (_effect) _effect->RequireStates({kSplash});
   if (schelk_effect) schelk_effect->RequireStates({kHitEffect});
 }

@@ -131,7 +131,6 @@ void MenuController::CountdownDone() {
 }
 
 void MenuController::PlayButton_Click5() {
-  C_SoundController::f_PlaySound("menu2");
   IsEasy() = false;
   State() = 1;
   IsGame() = true;
@@ -150,7 +149,6 @@ void MenuController::CameraArrived() {
 }
 
 void MenuController::PlayButton_Click2() {
-  C_SoundController::f_PlaySound("menu2");
   IsEasy() = true;
   State() = 1;
   IsGame() = true;
