@@ -52,6 +52,16 @@ void Prune(std::vector<Ref<T>>& members) {
   std::erase_if(members, [](const auto& each) { return !each; });
 }
 
+/// Gives every member of a side the skill, or takes it away; a power readies them all, or no longer.
+template <class T>
+void GiveSide(const std::vector<Ref<T>>& members, Efects efect, bool give) {
+  for (const auto& each : members) {
+    if (!each) continue;
+    give ? each->AddSkills({efect}) : each->RemoveSkills({efect});
+    if (efect == Efects::Power) each->SetRedyGo(give);
+  }
+}
+
 struct FamilyStatics {
   std::vector<Ref<ZafisFamilyMember>> members;
   bool HasBall = false;
@@ -303,21 +313,8 @@ void ZafisFamilyMember::f_EffectDeActivate() {
   if (_effect) _effect->GetObject().SetActive(false);
 }
 
-void ZafisFamilyMember::AddSkill(Volleyball::Efects efect) {
-  for (const auto& each : Members()) {
-    if (!each) continue;
-    each->AddSkills({efect});
-    if (efect == Efects::Power) each->SetRedyGo(true);
-  }
-}
-
-void ZafisFamilyMember::RemoveSkill(Volleyball::Efects efect) {
-  for (const auto& each : Members()) {
-    if (!each) continue;
-    each->RemoveSkills({efect});
-    if (efect == Efects::Power && each->logic != Logic::Computer) each->ForceRedyGo(false);
-  }
-}
+void ZafisFamilyMember::AddSkill(Volleyball::Efects efect) { GiveSide(Members(), efect, true); }
+void ZafisFamilyMember::RemoveSkill(Volleyball::Efects efect) { GiveSide(Members(), efect, false); }
 
 // ---------------------------------------------------------------------------------------------------------------------
 // The dolphins
@@ -455,21 +452,8 @@ Routine DolphinsFamilyMember::ComputerLogica() {
   }
 }
 
-void DolphinsFamilyMember::AddSkill(Volleyball::Efects efect) {
-  for (const auto& each : Members()) {
-    if (!each) continue;
-    each->AddSkills({efect});
-    if (efect == Efects::Power) each->SetRedyGo(true);
-  }
-}
-
-void DolphinsFamilyMember::RemoveSkill(Volleyball::Efects efect) {
-  for (const auto& each : Members()) {
-    if (!each) continue;
-    each->RemoveSkills({efect});
-    if (efect == Efects::Power) each->SetRedyGo(false);
-  }
-}
+void DolphinsFamilyMember::AddSkill(Volleyball::Efects efect) { GiveSide(Members(), efect, true); }
+void DolphinsFamilyMember::RemoveSkill(Volleyball::Efects efect) { GiveSide(Members(), efect, false); }
 
 // ---------------------------------------------------------------------------------------------------------------------
 // Tapping and the first hit's hand
