@@ -1,3 +1,4 @@
+#include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/volleyball-springboard/module.h"
@@ -103,6 +104,71 @@ TEST_F(BeachVolleyball, ADrawSkipsTheLastTargetAndCopesWithShortTeams) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(f_EliminatingRandom(a, both), b) << "never the one just sent to";
   EXPECT_EQ(f_EliminatingRandom(a, std::vector<Ref<Object>>{a}), a) << "the only one is drawn, not drawn for ever";
   EXPECT_FALSE(f_EliminatingRandom(a, std::vector<Ref<Object>>{})) << "nobody to draw";
+}
+
+TEST_F(BeachVolleyball, ADroppedPassScoresForTheFamilyWithNobodyToCheer) {
+  BootInto("BeachVolleyball");
+  ASSERT_TRUE(PlayUntil([] { return TheBall().IsMoving(); }, 15));
+  const auto& dolphins = Match().Interface().Dolphins;
+  // A pass from one dolphin that the other drops: the sender is no member of the family.
+  VolleyballController::WhoSubmit() = dolphins[0];
+  DolphinsFamilyMember::Probability() = 0;
+  dolphins[1]->IsHoax = true;
+  dolphins[1]->CatchBall(Match().Interface().ball);
+  ASSERT_TRUE(PlayUntil([] { return Match().GetScore().FirstPlayer() == 1; }, 5)) << "the ball still comes down";
+}
+
+TEST_F(BeachVolleyball, APowerOutlastsTheDolphinsSendOverAndGoesWithTheFamilys) {
+  BootInto("BeachVolleyball");
+  ASSERT_TRUE(PlayUntil([] { return TheBall().IsMoving(); }, 15));
+  Match().isFirsHit = false;
+  ZafisFamilyMember::AddSkill(Efects::Power);
+  for (const auto& member : ZafisFamilyMember::Members()) ASSERT_TRUE(member->RedyGo());
+
+  Match().Interface().Dolphins[0]->BallToEnemy(Match().Interface().ball);
+  for (const auto& member : ZafisFamilyMember::Members()) EXPECT_TRUE(member->RedyGo()) << "ready without a tap";
+
+  const auto sender = ZafisFamilyMember::Members().front();
+  sender->BallToEnemy(Match().Interface().ball);
+  for (const auto& member : ZafisFamilyMember::Members()) {
+    EXPECT_FALSE(member->RedyGo());
+    EXPECT_TRUE(member->Efects.empty()) << "the power is used up";
+  }
+}
+
+TEST_F(BeachVolleyball, ABallHeldBeforeTheFirstServeWaitsAndTheStarsComeWithoutThePanels) {
+  BootInto("BeachVolleyball");
+  TheBall().Pause();
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(TheBall().Target()); }, 15)) << "the serve is thrown";
+  const Vec2 held = TheBall().Position();
+  Play(2);
+  EXPECT_EQ(TheBall().Position(), held) << "and held";
+  TheBall().Restore();
+  Play(0.5f);
+  EXPECT_NE(TheBall().Position(), held);
+
+  // Without the pause panel, the end still reaches the finish panel.
+  Destroy(Helpers::Find("PausePanel"));
+  Play(0.1f);
+  for (int i = 0; i < Score::MaxScore; ++i) Match().GetScore().AddQuietlyToFirst();
+  ASSERT_TRUE(PlayUntil([] { return Game::FinishController::Instance()->IsFinishing(); }, 3));
+}
+
+TEST_F(BeachVolleyball, CallsLeftWaitingWhenTheSceneGoesDoNothing) {
+  BootInto("BeachVolleyball");
+  bool called = false;
+  {
+    const auto owner = Object::Create("Owner");
+    Feature::Invoke(1, {owner, [&called] { called = true; }});
+    Destroy(owner);
+  }
+  ZafisFamilyMember::Members().front()->UnSelect();  // its idle comes a second later
+  Feature::Invoke(0, {VolleyballController::Instance(), [&called] { called = !called; }});
+  EXPECT_TRUE(called) << "no wait is at once";
+  called = false;
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::Map);
+  Play(3);
+  EXPECT_FALSE(called);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/volleyball-springboard/volleyball/ball.h"
 #include "games/volleyball-springboard/volleyball/match.h"
+#include "games/volleyball-springboard/volleyball/skills.h"
 #include "playtest/players/players.h"
 
 namespace playtest {
@@ -17,6 +18,13 @@ Routine PlayBeachVolleyball(Child& child) {
     const auto target = ball ? ball->Target().As<ZafisFamilyMember>() : nullptr;
     if (!target || target->RedyGo() || !ball->IsMoving()) continue;
     co_await child.Think();
+    // Now and then the power, once it has filled: the whole family is ready at once.
+    const auto& buttons = UiSkillButton::Buttons();
+    if (!buttons.empty() && buttons.front() && buttons.front()->IsSelectable() && !buttons.front()->IsActive() &&
+        child.Whim().Value() < 0.3f) {
+      co_await child.TapWhenShown("Skills/Power");
+      continue;
+    }
     if (!target || !ball || ball->Target().Get() != target.Get()) continue;
     if (child.Blunders()) {
       // Too slow, or the wrong one: the ball may fall, and the dolphins score.

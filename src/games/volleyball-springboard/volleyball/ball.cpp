@@ -151,7 +151,6 @@ void Ball::Flight(Ref<Player> target, std::vector<Efects> efects) {
                                                                                   _tracker.SetTeackInPos(
                                                                                       targeTransform->Position());
                                                                               }});
-    HoldIfHeld(_runner);
   }
 
   _sequence.Kill();
@@ -209,8 +208,8 @@ void Ball::Fall(Ref<Object> targetPos, Action onCmplite) {
 
 void Ball::Pause(Hold hold) {
   _holds |= Bit(hold);
+  // The dots of the way ahead still run out: they show where the ball will go.
   _sequence.Pause();
-  _runner.Pause();
   _spin.Pause();
 }
 
@@ -218,7 +217,6 @@ void Ball::Restore(Hold hold) {
   _holds &= ~Bit(hold);
   if (IsHeld()) return;
   _sequence.Play();
-  _runner.Play();
   _spin.Play();
 }
 

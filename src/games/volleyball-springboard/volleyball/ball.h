@@ -56,6 +56,8 @@ class Ball final : public engine::Component {
   float TimeKof() const { return _timeKof; }
   /// How long a flight of that distance takes before the ball's speed, and lowers the factor for the next one.
   static float FlightTime(float timeKof, float distance);
+  /// The shadow's height under x, on the line from the start to the goal.
+  static float ShadowY(engine::Vec2 start, engine::Vec2 target, float x);
 
   engine::Ref<engine::SpriteRenderer> Renderer() const { return _renderer; }
   engine::Ref<engine::SpriteRenderer> Shadow() const { return _shadow; }
@@ -66,8 +68,6 @@ class Ball final : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
   engine::Tween DOJumpIn(engine::Ref<engine::Object> from, engine::Vec3 to, float powerUp, float time);
-  /// The shadow's height on the line from the start to the goal, one offset lower in flight.
-  static float ShadowY(engine::Vec2 start, engine::Vec2 target, float x);
   void HoldIfHeld(engine::Tween tween);
   void OnFlightUpdate();
   void OnFlightComplete();

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/debug.h"
 
 namespace Volleyball {
 
@@ -94,11 +95,11 @@ void BaseView::Start() {
   if (!main) return;
   const float aspect = main->Aspect();
   if (aspect >= 1.7f) {
-    Log::Info("16:9");
+    QEL::Debug::Log(QEL::QELDebug::Game, "16:9");
   } else if (aspect >= 1.5f) {
-    Log::Info("3:2");
+    QEL::Debug::Log(QEL::QELDebug::Game, "3:2");
   } else {
-    Log::Info("4:3");
+    QEL::Debug::Log(QEL::QELDebug::Game, "4:3");
     if (const auto own = Get<Camera>()) own->SetSize(4.6f);
   }
 }

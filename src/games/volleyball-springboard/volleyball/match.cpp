@@ -6,7 +6,9 @@
 #include "engine/core/time.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/core/debug.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/volleyball-springboard/volleyball/ball.h"
@@ -341,23 +343,21 @@ void VolleyBallScoreController::OnDisable() {
 }
 
 void VolleyBallScoreController::Score_OnScoreChange(const Score& score) {
-  Log::Info("{}   {}", score.FirstPlayer(), score.SecondPlayer());
+  QEL::Debug::Log(QEL::QELDebug::Game, "{}   {}", score.FirstPlayer(), score.SecondPlayer());
   RebuildBalls();
 }
 
 void VolleyBallScoreController::RebuildBalls() {
   if (!_controller) return;
   const auto& score = _controller->GetScore();
-  const auto light = [](const std::vector<Ref<SpriteRenderer>>& balls, int points) {
+  const auto light = [this](const std::vector<Ref<SpriteRenderer>>& balls, int points) {
     for (int n = 0; n < std::min<int>(points, static_cast<int>(balls.size())); ++n) {
-      if (!balls[n]) continue;
+      if (!balls[n] || balls[n]->GetColor().a >= 1) continue;
       balls[n]->SetAlpha(1);
-      // A ball that lights up hops.
-      if (balls[n]->GetObject().LocalScale().x < 1.01f) {
-        Sequence(balls[n])
-            .Append(ScaleTo(balls[n]->GetObject(), 1.35f, 0.15f))
-            .Append(ScaleTo(balls[n]->GetObject(), 1.1f, 0.2f));
-      }
+      // A ball that lights up hops, and stays a little larger than the dim ones.
+      const auto ball = Ref<Object>(balls[n]->GetObject());
+      const Vec2 size = ball->LocalScale();
+      Sequence(this).Append(ScaleTo(ball, size * 1.5f, 0.15f)).Append(ScaleTo(ball, size * 1.15f, 0.25f));
     }
   };
   light(list_NomboBalls, score.FirstPlayer());

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
+#include "framework/core/debug.h"
 #include "games/volleyball-springboard/volleyball/ball.h"
 #include "games/volleyball-springboard/volleyball/match.h"
 #include "games/volleyball-springboard/volleyball/menu.h"
@@ -103,7 +104,7 @@ void Player::RemoveSkills(const std::vector<Volleyball::Efects>& efcts) {
 }
 
 void Player::CatchBall(Ref<Ball> ball) {
-  Log::Info("CatchBall{}  {}", IsHoax, CrossSetings::MenuSetings::UnderFour);
+  QEL::Debug::Log(QEL::QELDebug::Game, "CatchBall{}  {}", IsHoax, CrossSetings::MenuSetings::UnderFour);
   auto& shared = Statics();
   if (IsHoax) {
     if (ball->GetObject().Get<Animator>()) ball->GetObject().Get<Animator>()->Play("rebound");
@@ -376,14 +377,14 @@ void DolphinsFamilyMember::Leap() {
 }
 
 void DolphinsFamilyMember::CatchBall(Ref<Ball> ball) {
-  Log::Info("override void CatchBall");
+  QEL::Debug::Log(QEL::QELDebug::Game, "override void CatchBall");
   if (_effect) _effect->Play(kSplash);
   Statics().HasBall = Player::Statics().hoaxType == HoaxType::Infinity;
   Global<FamilyStatics>().HasBall = false;
   if (!_lockCatchAnim && _animator) _animator->Play("Catch");
   _lockCatchAnim = false;
   IsHoax = Random().Range(0.0f, 1.0f) < Probability();
-  Log::Info("IsHoax =={}", IsHoax ? "True" : "False");
+  QEL::Debug::Log(QEL::QELDebug::Game, "IsHoax =={}", IsHoax ? "True" : "False");
   if (IsHoax) {
     State = PlayerState::Active;
     if (schelk_effect) schelk_effect->Play(kHitEffect);
@@ -415,7 +416,7 @@ void DolphinsFamilyMember::Hoax(Ref<Ball> ball) {
     return;
   }
   const auto receiver = Feature::Some(mates);
-  Log::Info("Hoax {}", receiver->GetObject().Name());
+  QEL::Debug::Log(QEL::QELDebug::Game, "Hoax {}", receiver->GetObject().Name());
   receiver->IsHoax = Random().Range(0.0f, 1.0f) < Probability();
   if (receiver->IsHoax) receiver->State = PlayerState::Active;
   if (CrossSetings::MenuSetings::UnderFour && shared.Count > kMostPasses) {

@@ -34,6 +34,7 @@ void UiSkillButton::Describe(Fields& fields) {
   fields.Required("skill", Efect);
   fields.Optional("player", Player);
   fields.Optional("time", _time);
+  fields.Action("Enable", this, &UiSkillButton::Enable);
 }
 
 void UiSkillButton::Awake() { Buttons().push_back(Ref<UiSkillButton>(this)); }
