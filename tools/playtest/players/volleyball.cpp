@@ -22,7 +22,7 @@ Routine PlayBeachVolleyball(Child& child) {
     const auto& buttons = UiSkillButton::Buttons();
     if (!buttons.empty() && buttons.front() && buttons.front()->IsSelectable() && !buttons.front()->IsActive() &&
         child.Whim().Value() < 0.3f) {
-      co_await child.TapWhenShown("Skills/Power");
+      co_await child.TapWhenShown("PanelInGame/Skills/Power");
       continue;
     }
     if (!target || !ball || ball->Target().Get() != target.Get()) continue;
