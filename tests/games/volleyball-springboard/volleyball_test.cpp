@@ -1,10 +1,13 @@
+#include "engine/storage/preferences.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/volleyball-springboard/module.h"
 #include "games/volleyball-springboard/volleyball/ball.h"
+#include "games/volleyball-springboard/volleyball/beach.h"
 #include "games/volleyball-springboard/volleyball/match.h"
 #include "games/volleyball-springboard/volleyball/members.h"
+#include "games/volleyball-springboard/volleyball/menu.h"
 #include "games/volleyball-springboard/volleyball/panels.h"
 
 namespace {
@@ -169,6 +172,24 @@ TEST_F(BeachVolleyball, CallsLeftWaitingWhenTheSceneGoesDoNothing) {
   QEL::SceneLoader::SwitchToScene(QEL::Scenes::Map);
   Play(3);
   EXPECT_FALSE(called);
+}
+
+TEST_F(BeachVolleyball, TheExitQuestionSpeaksTheGamesLanguageAndEscapeLeadsToTheMap) {
+  BootInto("BeachVolleyball");
+  MenuController::Instance()->ExitButton_Click();
+  Play(0.1f);
+  const auto question = Helpers::Find<WorldText>("Question");
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->GetText(), "Exit?");
+  Localization::Set(Local::RUS);
+  EXPECT_EQ(question->GetText(), "Выйти?");
+  EXPECT_EQ(Preferences::GetString(Localization::Key), "RUS");
+  Localization::Set(Local::GER);
+  EXPECT_EQ(question->GetText(), "Exit?");
+
+  Play(1);
+  Strike(Key::Escape);
+  EXPECT_TRUE(Arrives("Map"));
 }
 
 }  // namespace
