@@ -87,6 +87,70 @@ void Feature::StopAllInvokes() {
   if (auto& host = Global<Ref<FeatureHost>>()) host->StopAllRoutines();
 }
 
+namespace {
+
+Routine Approach(Ref<Object> object, Vec2 position, float speed, bool local, Action action) {
+  const auto where = [&] { return local ? object->LocalPosition() : object->Position(); };
+  while (object && where() != position) {
+    const Vec2 step = MoveTowards(where(), position, speed * Time::Delta());
+    local ? object->SetLocalPosition(step) : object->SetPosition(step);
+    co_await NextFrame();
+  }
+  if (object) action();
+}
+
+Routine Close(Ref<Object> object, Vec2 position, float speed, float delta, Action action) {
+  while (object && [&] {
+    const Vec2 d = object->Position() - position;
+    return glm::dot(d, d);
+  }() > delta) {
+    object->SetPosition(glm::mix(object->Position(), position, Clamp01(speed * Time::Delta())));
+    co_await NextFrame();
+  }
+  if (object) action();
+}
+
+Routine Turn(Ref<Object> object, float angle, float speed) {
+  while (object && object->LocalRotation() != angle) {
+    const float left = angle - object->LocalRotation();
+    const float step = speed * Time::Delta();
+    object->SetLocalRotation(std::abs(left) <= step ? angle : object->LocalRotation() + std::copysign(step, left));
+    co_await NextFrame();
+  }
+}
+
+}  // namespace
+
+void Feature::MoveTowardsTo(Ref<Object> object, Vec2 position, float speed, Action action) {
+  FeatureHost::Get()->StartRoutine(Approach(std::move(object), position, speed, false, std::move(action)));
+}
+
+void Feature::LocalyMoveTowardsTo(Ref<Object> object, Vec2 position, float speed, Action action) {
+  FeatureHost::Get()->StartRoutine(Approach(std::move(object), position, speed, true, std::move(action)));
+}
+
+void Feature::LerpTo(Ref<Object> object, Vec2 position, float speed, float delta, Action action) {
+  FeatureHost::Get()->StartRoutine(Close(std::move(object), position, speed, delta, std::move(action)));
+}
+
+void Feature::Normolize(Ref<Object> object, float angle, float speed) {
+  FeatureHost::Get()->StartRoutine(Turn(std::move(object), angle, speed));
+}
+
+void Feature::LookAt2D(Object& object, Vec2 position) {
+  const Vec2 way = position - object.Position();
+  object.SetRotation(Degrees(std::atan2(way.y, way.x)));
+  if (way.x > 0) object.SetLocalScale({-std::abs(object.LocalScale().x), object.LocalScale().y});
+}
+
+void Feature::RecursiveColorSet(Object& object, Color color) {
+  for (const auto& sprite : object.GetAllInChildren<SpriteRenderer>(Search::All)) sprite->SetColor(color);
+}
+
+void Feature::RecursivelyAction(Object& object, const std::function<void(Object&)>& action) {
+  object.Walk(Search::All, [&](Object& each) { action(each); });
+}
+
 void InterfaceGame::Describe(Fields& fields) {
   fields.Required("dolphins", Dolphins);
   fields.Required("family", ZafisFamily);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,21 @@ struct Feature {
   static void Invoke(float seconds, engine::Action action);
   /// Stops every call still waiting.
   static void StopAllInvokes();
+
+  /// Moves the object straight to the point at that speed, in the world or in its parent, then calls the action.
+  static void MoveTowardsTo(engine::Ref<engine::Object> object, engine::Vec2 position, float speed,
+                            engine::Action action = {});
+  static void LocalyMoveTowardsTo(engine::Ref<engine::Object> object, engine::Vec2 position, float speed,
+                                  engine::Action action = {});
+  /// Closes on the point by a share of the way each frame until nearer than the root of `delta`.
+  static void LerpTo(engine::Ref<engine::Object> object, engine::Vec2 position, float speed, float delta,
+                     engine::Action action = {});
+  /// Turns the object to that angle at so many degrees a second.
+  static void Normolize(engine::Ref<engine::Object> object, float angle, float speed);
+  /// Points the object at a place on the screen's plane, mirrored when the place is on its right.
+  static void LookAt2D(engine::Object& object, engine::Vec2 position);
+  static void RecursiveColorSet(engine::Object& object, engine::Color color);
+  static void RecursivelyAction(engine::Object& object, const std::function<void(engine::Object&)>& action);
 
   template <class T>
   static T Some(const std::vector<T>& list) {

@@ -467,8 +467,14 @@ void SelectSelecteble<T>::Select() {
     const auto item = hit ? hit->GetObject().template Get<T>() : nullptr;
     if (item) {
       _selectableItem = item;
-      _clickTime = Time::Now(Clock::Real);
-      _lastSelectItem = item;
+      const float now = Time::Now(Clock::Real);
+      if (now <= _clickTime + DeltaTime && item == _lastSelectItem) {
+        _onDoubleClick.Raise(item);
+        _lastSelectItem = nullptr;  // a third press starts a new pair
+      } else {
+        _lastSelectItem = item;
+      }
+      _clickTime = now;
     }
   }
   if (Pointer::WentUp() && _selectableItem) {

@@ -158,8 +158,11 @@ class SelectSelecteble {
   /// Takes one frame's presses and releases of the pointer.
   void Select();
   engine::Ref<T> Pending() const { return _selectableItem; }
+  /// A second press on the same item within `DeltaTime`. A member counts it as a tap like any other.
+  engine::Event<engine::Ref<T>>& OnDoubleClick() { return _onDoubleClick; }
 
  private:
+  engine::Event<engine::Ref<T>> _onDoubleClick;
   engine::Ref<T> _selectableItem;
   engine::Ref<T> _lastSelectItem;
   float _clickTime = -1000;

@@ -1,7 +1,10 @@
 #include "games/volleyball-springboard/volleyball/menu.h"
 
+#include "engine/device/device.h"
 #include "engine/physics/colliders.h"
+#include "engine/services/link_opener.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/settings.h"
 #include "games/volleyball-springboard/volleyball/beach.h"
 
 namespace Volleyball {
@@ -110,6 +113,11 @@ void MenuController::Describe(Fields& fields) {
   fields.Optional("exitPanel", exitPanel);
   fields.Required("clouds", _clouds);
   fields.Required("text", _text);
+  URL = QEL::QELSettings::Settings().publisher_site_url;
+  fields.Optional("URL", URL);
+  fields.Action("SiteButton_Click", this, &MenuController::SiteButton_Click);
+  fields.Action("f_Site", this, &MenuController::f_Site);
+  fields.Action("f_Rate", this, &MenuController::f_Rate);
   fields.Action("PlayButton_Click2", this, &MenuController::PlayButton_Click2);
   fields.Action("ExitButton_Click", this, &MenuController::ExitButton_Click);
 }
@@ -157,6 +165,16 @@ void MenuController::PlayButton_Click2() {
 void MenuController::ExitButton_Click() {
   if (exitPanel) exitPanel->ShowPanel();
 }
+
+void MenuController::SiteButton_Click() {
+  OpenLink("market://search?q=pub:" + QEL::QELSettings::Settings().publisher_name);
+}
+
+void MenuController::f_Site() {
+  if (!URL.empty()) OpenLink(URL);
+}
+
+void MenuController::f_Rate() { OpenLink("market://details?id=" + Device::AppIdentifier()); }
 
 void MenuController::EnabledButtons(bool enable) {
   for (const auto& button : Buttons) {

@@ -62,6 +62,12 @@ class MenuController final : public GameController {
   void PlayButton_Click2();
   void ExitButton_Click();
   void EnabledButtons(bool enable);
+  /// The publisher's other games in the store, its web site, and this game's page to rate it.
+  void SiteButton_Click();
+  void f_Site();
+  void f_Rate();
+  void RateButton_Click() {}
+  void f_Exit() {}
   engine::Ref<C_CloudEffect> Clouds() const { return _clouds; }
   engine::Ref<C_TextEffect> Countdown() const { return _text; }
 
@@ -78,6 +84,7 @@ class MenuController final : public GameController {
   engine::Ref<ExitPanel> exitPanel;
   engine::Ref<C_CloudEffect> _clouds;
   engine::Ref<C_TextEffect> _text;
+  std::string URL;
 };
 
 }  // namespace Volleyball
