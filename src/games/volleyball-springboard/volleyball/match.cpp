@@ -10,6 +10,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/core/debug.h"
 #include "framework/scenes/scene_loader.h"
+#include "game/flow/data_script.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/volleyball-springboard/volleyball/ball.h"
 #include "games/volleyball-springboard/volleyball/beach.h"
@@ -238,6 +239,7 @@ void VolleyballController::PausePanelHidden() {
 }
 
 void VolleyballController::GameStart() {
+  if (const auto store = Game::DataScript::Instance()) store->ChangeBackgroundMusic();
   if (!CrossSetings::MenuSetings::IsSingle) return;
   for (const auto& dolphin : Interface().Dolphins) {
     if (dolphin) dolphin->State = PlayerState::Active;
