@@ -9,6 +9,7 @@
 #include "games/volleyball-springboard/volleyball/members.h"
 #include "games/volleyball-springboard/volleyball/menu.h"
 #include "games/volleyball-springboard/volleyball/panels.h"
+#include "games/volleyball-springboard/volleyball/skills.h"
 
 namespace {
 
@@ -125,7 +126,10 @@ TEST_F(BeachVolleyball, APowerOutlastsTheDolphinsSendOverAndGoesWithTheFamilys) 
   BootInto("BeachVolleyball");
   ASSERT_TRUE(PlayUntil([] { return TheBall().IsMoving(); }, 15));
   Match().isFirsHit = false;
-  ZafisFamilyMember::AddSkill(Efects::Power);
+  const auto button = UiSkillButton::Buttons().front();
+  ASSERT_TRUE(PlayUntil([&] { return button->IsSelectable(); }, 25)) << "the button fills first";
+  TapOn("PanelInGame/Skills/Power");
+  ASSERT_TRUE(button->IsActive());
   for (const auto& member : ZafisFamilyMember::Members()) ASSERT_TRUE(member->RedyGo());
 
   Match().Interface().Dolphins[0]->BallToEnemy(Match().Interface().ball);
@@ -137,6 +141,7 @@ TEST_F(BeachVolleyball, APowerOutlastsTheDolphinsSendOverAndGoesWithTheFamilys) 
     EXPECT_FALSE(member->RedyGo());
     EXPECT_TRUE(member->Efects.empty()) << "the power is used up";
   }
+  EXPECT_FALSE(button->IsActive()) << "and its button cools down again";
 }
 
 TEST_F(BeachVolleyball, ABallHeldBeforeTheFirstServeWaitsAndTheStarsComeWithoutThePanels) {
