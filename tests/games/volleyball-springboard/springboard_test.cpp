@@ -192,6 +192,10 @@ TEST_F(SpringboardGame, SceneDataThatLacksAPieceLosesThatPieceAndTheVisitStillEn
        {"portrait-girl, springboard/pool/portrait-boy, springboard/pool/portrait-mother, "
         "springboard/pool/portrait-father]",
         "portrait-girl]"}},
+      {"the splashes of the last three",
+       {"splashes: [springboard/splash-plain, springboard/splash-boy, springboard/splash-girl, "
+        "springboard/splash-mother, springboard/splash-father]",
+        "splashes: [springboard/splash-plain, springboard/splash-boy]"}},
       {"a water picture",
        {"    SpriteRenderer: {picture: props/water/wave-front, mode: tiled, size: [28.2, 0.8], sortingLayer: "
         "Default}\n",
@@ -278,6 +282,23 @@ TEST_F(SpringboardOutfits, ANameThatLeadsOutOfItsFolderLoadsNothing) {
     EXPECT_EQ(Named("Dressed/Entity_body")->ChildCount(), 0);
     EXPECT_TRUE(Named("Dressed/a_0006")->IsActiveSelf());
   }
+}
+
+TEST_F(SpringboardOutfits, ACloudOfFewerThanFourWishesShowsThoseThereAre) {
+  BootWith(R"([
+    {name: Cloud, active: false, children: [{name: HeadPlace}, {name: BodyPlace}, {name: LegPlace}]},
+    {name: Wishes, JumpingFromSpringboard.EntityController: {cloud: Cloud}},
+    {name: Hat, SpriteRenderer: springboard/pool/card, BoxCollider: {},
+     JumpingFromSpringboard.Entity: {currentPart: Head}},
+    {name: Shirt, SpriteRenderer: springboard/pool/card, BoxCollider: {},
+     JumpingFromSpringboard.Entity: {currentPart: Body}}])");
+  Named("Wishes")->Get<EntityController>()->CloudSetWantedEntity(
+      std::vector<Ref<Entity>>{Named("Hat")->Get<Entity>(), Named("Shirt")->Get<Entity>()});
+  Step(2);
+  EXPECT_TRUE(Named("Cloud")->IsActiveSelf());
+  EXPECT_EQ(Named("Cloud/HeadPlace")->ChildCount(), 1);
+  EXPECT_EQ(Named("Cloud/BodyPlace")->ChildCount(), 1);
+  EXPECT_EQ(Named("Cloud/LegPlace")->ChildCount(), 0);
 }
 
 TEST(SpringboardOutfitKeys, NameTheCharacterAndTheSlot) {

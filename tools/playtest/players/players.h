@@ -41,5 +41,6 @@ engine::Routine PlayBigPool(Child& child);
 engine::Routine PlayCoaster(Child& child);
 engine::Routine PlaySpringboard(Child& child);
 engine::Routine WatchSpringboardArrival(Child& child);
+engine::Routine PlayBeachVolleyball(Child& child);
 
 }  // namespace playtest
