@@ -25,6 +25,7 @@ const std::vector<Player>& Players() {
       {.scene = "ThreeLaneCoaster", .play = PlayCoaster, .exit = "Map", .isGame = true},
       {.scene = "JumpingFromSpringboardStart", .play = WatchSpringboardArrival, .exit = "JumpingFromSpringboardGame"},
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
+      {.scene = "WaterVolleyball", .play = PlayWaterVolleyball, .exit = "Map", .isGame = true},
   };
   return players;
 }
