@@ -16,7 +16,7 @@ using WaterVolleyball::WaterVolleyballController;
 namespace {
 
 /// The height at which Nombo meets the ball: the middle of its reach.
-constexpr float kMeetingHeight = -1.8f;
+constexpr float kMeetingHeight = -1.2f;
 constexpr float kCloseEnough = 0.35f;
 /// The longest that a child keeps a finger on an arrow.
 constexpr float kLongestHold = 3;
@@ -69,7 +69,11 @@ Routine PlayWaterVolleyball(Child& child) {
     if (std::abs(goal - nombo->Position().x) > kCloseEnough) co_await Walk(child, nombo, ballBody, goal);
     while (match && ball->CanBePushed() && ballBody->Velocity().x < 0) co_await NextFrame();
   }
-  co_await child.TapWhenShown("Window/Ok");
+  // An OK before the verdict is not heard, so a quick child taps again.
+  while (!Game::FinishController::Instance()->IsFinishing()) {
+    co_await child.Think();
+    if (const Ref<Object> ok = Stage::Find("Window/Ok")) co_await child.TapOn(ok);
+  }
   while (true) co_await child.TapWhenShown("Continue");
 }
 
