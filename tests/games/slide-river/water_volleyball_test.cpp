@@ -33,7 +33,7 @@ std::string Court(std::string_view matchFields, std::string_view playerClips = "
     {{name: Friend, at: [4, -3], Rigidbody: {{type: kinematic}},
       WaterVolleyball.MovementComponent: {{rigidbody2D: .}},
       WaterVolleyball.EnemyMovementController: {{movementComponent: .}},
-      WaterVolleyball.EnemyChanceController: {{chances: [0]}},
+      WaterVolleyball.EnemyChanceController: {{chances: [0.2, 0.9]}},
       children: [
         {{use: cast/visitor, name: Visitor, with: {{animation: ~}}, SkeletonAnimation: {{clips: {1}}},
           WaterVolleyball.VolleyballPlayer: {{ballInTriggerChecker: ../Reach, skeletonAnimation: .}}}},
@@ -187,14 +187,18 @@ TEST_F(WaterVolleyballTest, ABallThatLandsWithLessThanASecondLeftEndsTheMatchWit
   EXPECT_EQ(Count("sfx_countdown"), counts);
 }
 
-TEST_F(WaterVolleyballTest, TheFirstServeGoesToTheChildAndLaterHitsToTheTargets) {
+TEST_F(WaterVolleyballTest, TheFirstServeGoesToTheChildLaterHitsToTheTargetsAndEachRallyGuessesAfresh) {
   BootWith(Court(kWholeCourt));
   ASSERT_TRUE(RallyStarts());
-  // Nobody moves: the serve comes to Nombo, who knocks it to the far target; the opponent runs, but not that far.
+  // Nobody moves: the serve comes to Nombo, who knocks it to a far target; the opponent runs, but not that far.
   ASSERT_TRUE(PlayUntil([] { return !TheBall()->CanBePushed(); }, 8));
   EXPECT_EQ(Count("nom1") + Count("nom2") + Count("nom3"), 2);
   EXPECT_EQ(Match()->PlayerPoints() + Match()->EnemyPoints(), 1);
   EXPECT_GT(TheBall()->GetObject().Position().x, 15);
+  const auto chance = Named("Friend")->Get<EnemyChanceController>();
+  EXPECT_FLOAT_EQ(chance->Probability(), 0.9f);
+  Play(1.1f);
+  EXPECT_FLOAT_EQ(chance->Probability(), 0.2f);
 
   // In the next rally the serve goes to a target of the child's side, which Nombo, standing still, does not reach.
   ASSERT_TRUE(PlayUntil([] { return Match()->IsRallyOn() && TheBall()->CanBePushed(); }, 8));

@@ -33,6 +33,15 @@ std::optional<float> LandingX(const Rigidbody& ball, float height) {
   return place.x + velocity.x * time;
 }
 
+/// Holds an arrow for a while, whatever the ball does, as a small child who has just found the buttons.
+Routine Fidget(Child& child) {
+  const Ref<Object> arrow = Stage::Find(child.Whim().Value() < 0.5f ? "LeftButton" : "RightButton");
+  if (!arrow) co_return;
+  child.Press(TouchPoint(*arrow));
+  co_await Seconds(child.Whim().Range(0.2f, 1.5f));
+  child.Release();
+}
+
 /// Holds the arrow towards the goal until Nombo is there, the ball has gone by, or the child's patience ends.
 Routine Walk(Child& child, Ref<Rigidbody> nombo, Ref<Rigidbody> ball, float goal) {
   const bool left = goal < nombo->Position().x;
@@ -58,8 +67,11 @@ Routine PlayWaterVolleyball(Child& child) {
 
   while (match && !match->IsWindowShowed()) {
     co_await NextFrame();
-    // A ball on its way to Nombo's side.
-    if (!ball->CanBePushed() || ballBody->Velocity().x >= 0 || ball->IsPlayerBall()) continue;
+    // While the ball goes away, a clumsy child plays with the arrows.
+    if (!ball->CanBePushed() || ballBody->Velocity().x >= 0 || ball->IsPlayerBall()) {
+      if (child.Whim().Value() < 0.01f && child.Blunders()) co_await Fidget(child);
+      continue;
+    }
     co_await child.Think();
     if (!match || match->IsWindowShowed() || ballBody->Velocity().x >= 0) continue;
     const std::optional<float> landing = LandingX(*ballBody, kMeetingHeight);
