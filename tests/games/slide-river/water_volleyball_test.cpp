@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/hit_test.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/water-volleyball/module.h"
@@ -242,29 +243,31 @@ TEST_F(WaterVolleyballTest, ABallInTheWaterIsOutOnceUntilItIsServedAgain) {
 
 TEST_F(WaterVolleyballTest, AnArrowHeldMovesNomboUpToItsBorderAndTheOpponentStopsByItsTarget) {
   BootInto(kScene);
-  const auto controls = Named("Controls")->Get<PlayerInputModule>();
+  // Before the first serve, the opponent runs to where it is sent, and no further.
+  Named("Friend")->Get<EnemyMovementController>()->SetTargetPoint(Named("FriendFar"));
+  ASSERT_TRUE(PlayUntil([&] { return Body("Friend")->Velocity().x == 0; }, 3));
+  EXPECT_LE(std::abs(Body("Friend")->Position().x - Named("FriendFar")->Position().x), 0.5f);
+
+  ASSERT_TRUE(PlayUntil([] { return Named("LeftFinger")->IsActiveSelf(); }, 5));
+  const auto arrow = [](std::string_view name) { return ElementScreenRect(*Named(name))->Centre(); };
   const Ref<Rigidbody> nombo = Body("Player");
   const float start = nombo->Position().x;
-  controls->OnLeftButtonAction(0);
+  Press(arrow("LeftButton"));
   Play(0.25f);
   EXPECT_NEAR(nombo->Position().x, start - 1, 0.1f);  // four units a second
   EXPECT_FALSE(Named("LeftFinger")->IsActiveSelf());
+  EXPECT_FALSE(Named("RightFinger")->IsActiveSelf());
 
   Play(3);
   const float border = Named("LeftBorder")->Position().x;
   EXPECT_NEAR(nombo->Position().x, border, 0.1f);
-  controls->OnLeftButtonAction(1);
-  controls->OnRightButtonAction(0);
+  Release();
+  Press(arrow("RightButton"));
   Play(0.5f);
   EXPECT_NEAR(nombo->Position().x, border + 2, 0.15f);
-  controls->OnRightButtonAction(1);
+  Release();
   Play(0.2f);
   EXPECT_FLOAT_EQ(nombo->Velocity().x, 0);
-
-  const auto friendMoves = Named("Friend")->Get<EnemyMovementController>();
-  friendMoves->SetTargetPoint(Named("FriendFar"));
-  ASSERT_TRUE(PlayUntil([&] { return Body("Friend")->Velocity().x == 0; }, 3));
-  EXPECT_LE(std::abs(Body("Friend")->Position().x - Named("FriendFar")->Position().x), 0.5f);
 }
 
 TEST_F(WaterVolleyballTest, WhatTheCourtLacksIsToldOfAndLeftOutAndTheMatchStillEnds) {

@@ -25,6 +25,13 @@ void VolleyballPlayer::Describe(Fields& fields) {
   fields.Required("skeletonAnimation", _skeletonAnimation);
 }
 
+void VolleyballPlayer::Validate() const {
+  // What the skeleton has loads with the scene; a clip that it lacks is told of when it is wanted.
+  for (const char* clip : {kIdle, kKick}) {
+    if (_skeletonAnimation->HasClip(clip)) _skeletonAnimation->RequireClips({clip});
+  }
+}
+
 void VolleyballPlayer::Awake() {
   if (!Has(kIdle)) return;
   ProjectExtension::SetAnimationAtFrame(*_skeletonAnimation, 0, kIdle, true, Random().Range(0.f, kLatestIdleStart));

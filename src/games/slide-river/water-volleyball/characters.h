@@ -19,6 +19,7 @@ class VolleyballPlayer final : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
  private:
+  void Validate() const override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

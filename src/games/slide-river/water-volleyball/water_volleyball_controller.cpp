@@ -136,6 +136,7 @@ void WaterVolleyballController::Start() {
     enemyCharacterSkeleton->SetSkin(Random().Pick(avaliableSkins));
   }
   if (const auto data = Game::DataScript::Instance()) data->ChangeBackgroundMusic();
+  ShowClock();
   AudioController::PlaySound(kIntroLine, AudioController::VOICE);
   _countdown->Activate();
 }
@@ -150,9 +151,13 @@ void WaterVolleyballController::Update() {
   if (playTimeSec > 0 && canCountTime && !isWindowShowed) {
     playTimeSec -= Time::Delta();
     gameOver = false;
-    timer->SetText(std::to_string(static_cast<int>(std::max(0.f, playTimeSec))));
+    ShowClock();
   }
   if (playTimeSec <= 0) gameOver = true;
+}
+
+void WaterVolleyballController::ShowClock() {
+  timer->SetText(std::to_string(static_cast<int>(std::max(0.f, playTimeSec))));
 }
 
 // Rallies

@@ -70,6 +70,8 @@ class WaterVolleyballController final : public engine::Component {
 
   engine::Routine NextRally();
   engine::Routine GameOver();
+  /// The whole seconds left.
+  void ShowClock();
   void FlyToIcon(const std::vector<engine::Ref<engine::Image>>& icons, int index);
   float DrawAngle() const;
   /// Plays the clip on the results window's character, if it has it.
