@@ -215,6 +215,11 @@ TEST_F(WaterVolleyballTest, TheOpponentsGuessStepsThroughItsChancesAndStartsAgai
   EXPECT_THAT(steps, ElementsAre(0.2f, 0.5f, 0.9f, 0.9f));
   chance->ClearProbability();
   EXPECT_FLOAT_EQ(chance->Probability(), 0.2f);
+
+  OpenScene("[{name: Chance, WaterVolleyball.EnemyChanceController: {chances: []}}]");
+  const auto none = Named("Chance")->Get<EnemyChanceController>();
+  none->NextStep();
+  EXPECT_FLOAT_EQ(none->Probability(), 1);  // the opponent goes where the ball goes
 }
 
 TEST_F(WaterVolleyballTest, ABallInTheWaterIsOutOnceUntilItIsServedAgain) {
