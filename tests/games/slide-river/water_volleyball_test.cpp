@@ -258,8 +258,8 @@ TEST_F(WaterVolleyballTest, AnArrowHeldMovesNomboUpToItsBorderAndTheOpponentStop
   const Ref<Rigidbody> nombo = Body("Player");
   const float start = nombo->Position().x;
   Press(arrow("LeftButton"));
-  Play(0.25f);
-  EXPECT_NEAR(nombo->Position().x, start - 1, 0.1f);  // four units a second
+  Play(0.2f);
+  EXPECT_NEAR(nombo->Position().x, start - 0.9f, 0.1f);  // four and a half units a second
   EXPECT_FALSE(Named("LeftFinger")->IsActiveSelf());
   EXPECT_FALSE(Named("RightFinger")->IsActiveSelf());
 
@@ -268,8 +268,8 @@ TEST_F(WaterVolleyballTest, AnArrowHeldMovesNomboUpToItsBorderAndTheOpponentStop
   EXPECT_NEAR(nombo->Position().x, border, 0.1f);
   Release();
   Press(arrow("RightButton"));
-  Play(0.5f);
-  EXPECT_NEAR(nombo->Position().x, border + 2, 0.15f);
+  Play(0.4f);
+  EXPECT_NEAR(nombo->Position().x, border + 1.8f, 0.15f);
   Release();
   Play(0.2f);
   EXPECT_FLOAT_EQ(nombo->Velocity().x, 0);
