@@ -57,6 +57,19 @@ TEST_F(KitHelpers, ShadowsShrinkWithHeightAndPointsCrossBetweenCameras) {
   EXPECT_THAT(calculation->CalculatePosition({1, 5}), IsNear(Vec2(102, 4)));
 }
 
+TEST_F(KitHelpers, AShadowThatFollowsKeepsUnderItsTargetOnItsOwnGround) {
+  OpenScene(R"(
+  - {name: Ball, at: [2, 3]}
+  - name: Shadow
+    at: [0, -1]
+    Game.Scripts.Common.Shadow: {target: Ball, trackingTargetMaxY: 4, minSize: 1, maxSize: 2, followsTarget: true})");
+  Step();
+  Named("Ball")->SetPosition({-3.5f, 0});
+  Step();
+  EXPECT_THAT(Named("Shadow")->Position(), IsNear(Vec2(-3.5f, -1)));
+  EXPECT_THAT(Named("Shadow")->LocalScale(), IsNear(Vec2(2)));
+}
+
 TEST_F(KitHelpers, ALobLandsOnItsTargetAndNeverGetsAnImpossiblePush) {
   OpenScene("[{name: Ball, Rigidbody: {mass: 3}}]");
   const auto ball = Named("Ball")->Get<Rigidbody>();

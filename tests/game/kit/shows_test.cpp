@@ -56,6 +56,22 @@ TEST_F(KitShows, TheCountdownShowsEachNumberAndEndsAfterFourSecondsUnlessItIsDis
   EXPECT_EQ(_calls, 1);
 }
 
+TEST_F(KitShows, TheCountdownsHintFingersShowAfterTheFirstCountOnly) {
+  BootWith(R"([{name: Camera, Camera: {size: 5}}, {name: Finger, active: false},
+               {use: kit/countdown, name: Show, with: {fingers: [Finger]}}])");
+  const auto countdown = Named("Show")->Get<Common::Countdown>();
+  countdown->Activate();
+  Play(3.9f);
+  EXPECT_FALSE(Named("Finger")->IsActiveSelf());
+  Play(0.2f);
+  EXPECT_TRUE(Named("Finger")->IsActiveSelf());
+
+  Named("Finger")->SetActive(false);
+  countdown->Activate();
+  Play(4.2f);
+  EXPECT_FALSE(Named("Finger")->IsActiveSelf());
+}
+
 TEST_F(KitShows, CoinsShareOutTheCountAndAreUsedAgain) {
   Open("kit/coin-flight");
   const AnimatedObjectsFlight flight(Named("Show")->Get<FlightObjectFactory>());

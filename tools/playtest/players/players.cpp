@@ -26,6 +26,7 @@ const std::vector<Player>& Players() {
       {.scene = "JumpingFromSpringboardStart", .play = WatchSpringboardArrival, .exit = "JumpingFromSpringboardGame"},
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
       {.scene = "BeachVolleyball", .play = PlayBeachVolleyball, .exit = "Map", .isGame = true},
+      {.scene = "WaterVolleyball", .play = PlayWaterVolleyball, .exit = "Map", .isGame = true},
   };
   return players;
 }

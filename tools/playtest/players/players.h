@@ -40,6 +40,7 @@ engine::Routine PlayTubeRide(Child& child);
 engine::Routine PlayBigPool(Child& child);
 engine::Routine PlayCoaster(Child& child);
 engine::Routine PlaySpringboard(Child& child);
+engine::Routine PlayWaterVolleyball(Child& child);
 engine::Routine WatchSpringboardArrival(Child& child);
 engine::Routine PlayBeachVolleyball(Child& child);
 

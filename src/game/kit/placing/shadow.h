@@ -4,7 +4,7 @@
 
 namespace Game::Scripts::Common {
 
-/// A shadow on the ground that shrinks as the thing that casts it rises.
+/// A shadow on the ground that shrinks as the thing that casts it rises. With `followsTarget` it also keeps under it.
 class Shadow final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override {
@@ -13,6 +13,7 @@ class Shadow final : public engine::Component {
     fields.Optional("trackingTargetMinY", _trackingTargetMinY);
     fields.Required("minSize", _minSize);
     fields.Required("maxSize", _maxSize);
+    fields.Optional("followsTarget", _followsTarget);
   }
 
   void SetTarget(engine::Ref<engine::Object> target) { _target = target; }
@@ -22,6 +23,7 @@ class Shadow final : public engine::Component {
     if (!_target) return;
     const float nearness = engine::InverseLerp(_trackingTargetMaxY, _trackingTargetMinY, _target->LocalPosition().y);
     GetObject().SetLocalScale(engine::Lerp(_minSize, _maxSize, nearness));
+    if (_followsTarget) GetObject().SetX(_target->Position().x);
   }
 
   engine::Ref<engine::Object> _target;
@@ -29,6 +31,7 @@ class Shadow final : public engine::Component {
   float _trackingTargetMinY = 0;
   engine::Vec2 _minSize{0};
   engine::Vec2 _maxSize{1};
+  bool _followsTarget = false;
 };
 
 }  // namespace Game::Scripts::Common

@@ -1,6 +1,7 @@
 #include "game/kit/shows/countdown.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
@@ -22,6 +23,8 @@ void Countdown::Describe(Fields& fields) {
   fields.Required("text", _text);
   fields.Optional("counter", _counter);
   fields.Optional("digitPreviewDuration", _digitPreviewDuration);
+  fields.Optional("fingers", _fingers);
+  fields.Optional("needHint", _needHint);
   fields.Action("Activate", this, &Countdown::Activate);
 }
 
@@ -58,6 +61,14 @@ void Countdown::Whistle() {
 void Countdown::Finish() {
   SetShown(false);
   _onComplete.Raise();
+  ShowHint();
+}
+
+void Countdown::ShowHint() {
+  if (!std::exchange(_needHint, false)) return;
+  for (const Ref<Object>& finger : _fingers) {
+    if (finger) finger->SetActive(true);
+  }
 }
 
 }  // namespace Game::Scripts::Common

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -7,7 +9,8 @@
 
 namespace Game::Scripts::Common {
 
-/// Counts 3, 2, 1 on the screen, with a tick for each number and a whistle at the end.
+/// Counts 3, 2, 1 on the screen, with a tick for each number and a whistle at the end. After the first count it may
+/// show hint fingers, which the game hides again when they have served.
 class Countdown final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
@@ -24,12 +27,15 @@ class Countdown final : public engine::Component {
   void ShowNumber(int number);
   void Whistle();
   void Finish();
+  void ShowHint();
 
   engine::Ref<engine::Canvas> _canvas;
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<engine::Text> _text;
   int _counter = 3;
   float _digitPreviewDuration = 1;
+  std::vector<engine::Ref<engine::Object>> _fingers;
+  bool _needHint = true;
   engine::Event<> _onComplete;
 };
 
