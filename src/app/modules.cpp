@@ -14,6 +14,7 @@
 #include "games/beach-pool/snack-bar/module.h"
 #include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
+#include "games/slide-river/lane-slide/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/volleyball-springboard/module.h"
@@ -38,6 +39,7 @@ engine::Registry AllModules() {
   RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
   DownhillAlongTheRiver::Register(registry);
+  Game::Scripts::Game::WaterSlide::Register(registry);
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);
