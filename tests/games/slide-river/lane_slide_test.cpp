@@ -150,6 +150,20 @@ TEST_F(LaneSlide, TheLastLaneEndsTheSlideAndASwitchThereEndsItAgainAtOnce) {
   EXPECT_THAT(Where(), test::IsNear({18, -2}, 0.05f));
 }
 
+TEST_F(LaneSlide, ALaneWithoutPointsIsReportedAndLeavesHerWhereSheIs) {
+  OpenLanes(
+      "{name: Empty, Game.CubicBezierSpline: {controlPoints: []}, Game.Scripts.Game.WaterSlide.SlidePath: {spline: "
+      ".}}");
+  int& ends = CountEnds();
+  Girl().BeginSliding(Named("Empty")->Get<SlidePath>());
+  EXPECT_TRUE(TookError("has no points"));
+  Play(0.5f);
+  EXPECT_THAT(Where(), test::IsNear({0, 0}));
+  EXPECT_EQ(ends, 0);
+  TapOn("Up");
+  EXPECT_EQ(LaneName(), "Empty") << "it has no neighbours either";
+}
+
 TEST_F(LaneSlide, StartingOnTheSameLaneAgainKeepsOneSubscriptionSoNoStretchIsSkipped) {
   OpenLanes();
   Girl().BeginSliding(Lane("M0"));
