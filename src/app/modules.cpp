@@ -14,6 +14,7 @@
 #include "games/beach-pool/snack-bar/module.h"
 #include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
+#include "games/slide-river/lane-slide/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/slide-river/water-volleyball/module.h"
@@ -40,6 +41,7 @@ engine::Registry AllModules() {
   ResqueTower::Register(registry);
   DownhillAlongTheRiver::Register(registry);
   WaterVolleyball::Register(registry);
+  Game::Scripts::Game::WaterSlide::Register(registry);
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);

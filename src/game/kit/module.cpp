@@ -5,6 +5,7 @@
 #include "game/kit/ambience/people_managers.h"
 #include "game/kit/ambience/props.h"
 #include "game/kit/camera/aligment_4x3.h"
+#include "game/kit/camera/awake_near_camera.h"
 #include "game/kit/camera/camera_fitting.h"
 #include "game/kit/camera/camera_followers.h"
 #include "game/kit/camera/camera_size_script.h"
@@ -47,7 +48,7 @@ void RegisterKit(engine::Registry& registry) {
   registry.Components<Scripts::Pool, Scripts::PoolModule::ParticlesPool>();
   registry.Components<Aligment4x3, CameraAspectResizer, CameraFitSprite, CameraParametersCopier, CameraSizeScript>();
   registry.Components<Camera_FollowChar, ZAR_Camera_FollowCamForInfinite>();
-  registry.Components<Paralax, ZAR_Infinite_CamFollow, ZAR_NotInfinite_CameraFollow>();
+  registry.Components<Paralax, ZAR_Infinite_CamFollow, ZAR_NotInfinite_CameraFollow, AwakeNearCamera>();
   registry.Components<AutoScaleScript, Scripts::Common::Countdown, Ticket>();
   registry.Components<Scripts::Balloon, Scripts::BalloonsController, Scripts::BalloonSkin>();
   registry.Components<Scripts::AnimatedObjectsFlightModule::FlightObject,

@@ -78,3 +78,31 @@ TEST_F(KitCamera, TheShellFollowsAResizedWindowButKeepsAGamesOwnZoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KitCamera, OnlyWhatIsNearTheCameraAlongALongRideStaysAwake) {
+  OpenScene(R"(
+  - {name: Camera, tag: MainCamera, Camera: {size: 5}}
+  - name: Things
+    Game.AwakeNearCamera: {range: 10}
+    children:
+      - {name: Here, at: [3, 40]}
+      - {name: Ahead, at: [25, 0]}
+      - {name: Behind, at: [-12, 0], children: [{name: Spin, Animator: {loop: {rotation: {0: 0, 1 linear: 360}}}}]})");
+  Step();
+  EXPECT_TRUE(Named("Things/Here")->IsActiveSelf()) << "only the distance along x counts";
+  EXPECT_FALSE(Named("Things/Ahead")->IsActiveSelf());
+  EXPECT_FALSE(Named("Things/Behind")->IsActiveSelf());
+
+  Named("Camera")->SetPosition({20, 0});
+  Step();
+  EXPECT_FALSE(Named("Things/Here")->IsActiveSelf());
+  EXPECT_TRUE(Named("Things/Ahead")->IsActiveSelf());
+  Named("Camera")->SetPosition({-5, 0});
+  Step();
+  EXPECT_TRUE(Named("Things/Behind")->IsActiveSelf());
+  EXPECT_TRUE(Named("Things/Behind/Spin")->IsActiveInHierarchy());
+}
+
+}  // namespace

@@ -120,12 +120,15 @@ TEST_F(FingerHints, TheHandGoesWithAMovingParent) {
   hints::FingerManager::Init();
   FingerTutorial follows(hints::Tap({0, 0}).SetParent(Named("Boat")));
   FingerTutorial hangs(hints::Zoom({0, 0}, hints::ZoomType::In).SetParent(Named("Boat")));
+  FingerTutorial swipes(hints::Swipe(Named("Boat"), Directions::Up).SetParent(Named("Boat")));
   follows.Play();
   hangs.Play();
+  swipes.Play();
   Named("Boat")->Translate({1, 0});
   Step();
   EXPECT_EQ(HandOf(follows).Position(), Vec2(3, 1));
   EXPECT_EQ(HandOf(hangs).Position(), Vec2(1, 0));
+  EXPECT_EQ(HandOf(swipes).Position(), Vec2(3, 1)) << "a short swipe goes along, its clip moving the hand";
   Destroy(Named("Boat"));
   Play(2);
 }

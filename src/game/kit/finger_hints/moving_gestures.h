@@ -17,6 +17,9 @@ class Swipe final : public Primitive<Swipe> {
   /// From one spot to another.
   Swipe(Spot start, Spot end);
 
+  /// Keeps the hand of a short swipe on a moving object, such as a rider that the camera follows.
+  Swipe& SetParent(engine::Ref<engine::Object> parent) { return Set(_bond, {.parent = parent, .follows = true}); }
+
   void Pause() override;
 
  private:

@@ -1,0 +1,169 @@
+#include "games/slide-river/lane-slide/scene_flow.h"
+
+#include "engine/core/log.h"
+#include "engine/tween/tweens.h"
+#include "framework/audio/audio_controller.h"
+#include "game/flow/data_script.h"
+#include "game/kit/finger_hints/finger_manager.h"
+#include "game/kit/finger_hints/moving_gestures.h"
+#include "game/kit/mini_game/finish_controller.h"
+#include "games/slide-river/lane-slide/character.h"
+#include "games/slide-river/lane-slide/slide_path.h"
+#include "games/slide-river/river-kit/scene_components.h"
+
+namespace Game::Scripts::Game::WaterSlide {
+
+using namespace engine;
+using QEL::AudioController;
+using QEL::StreamGroup;
+
+void SceneIterator::Describe(Fields& fields) { fields.Required("components", _components); }
+
+void SceneIterator::Awake() {
+  for (const auto& component : _components) {
+    if (const auto iterable = component.As<IIterable>()) _iterables.push_back(iterable);
+  }
+  if (_iterables.empty()) Log::Error("SceneIterator on '{}' has no parts to run", GetObject().Path());
+}
+
+void SceneIterator::Begin() {
+  for (const auto& iterable : _iterables) iterable->OnProcessCompleted().Add({this, &SceneIterator::Completed});
+  if (_index < Count()) _iterables[static_cast<size_t>(_index)]->ActivateProcessing();
+}
+
+void SceneIterator::OnDestroy() {
+  for (const auto& iterable : _iterables) {
+    if (iterable) iterable->OnProcessCompleted().Remove({this, &SceneIterator::Completed});
+  }
+}
+
+void SceneIterator::Completed() {
+  ++_index;
+  if (_index < Count()) {
+    _iterables[static_cast<size_t>(_index)]->ActivateProcessing();
+  } else {
+    Log::Info("{} ({})", kCompletedMessage, GetObject().Path());
+  }
+}
+
+void SceneInitializer::Describe(Fields& fields) {
+  fields.Required("uiInputSystem", _uiInputSystem);
+  fields.Required("swipeInputSystem", _swipeInputSystem);
+  fields.Required("character", _character);
+}
+
+void SceneInitializer::Awake() {
+  _character->Initialize({Ref<IInputSystem>(_uiInputSystem), Ref<IInputSystem>(_swipeInputSystem)});
+}
+
+void PreparingWaterSlide::Describe(Fields& fields) {
+  fields.Required("character", _character);
+  fields.Required("firstWalkTarget", _firstWalkTarget);
+  fields.Required("followSmoothCamera", _followSmoothCamera);
+  fields.Required("characterStateController", _characterStateController);
+  fields.Required("characterTransform", _characterTransform);
+  fields.Optional("speaker", _speaker);
+}
+
+void PreparingWaterSlide::ActivateProcessing() {
+  _character->SetIgnoreInputs(true);
+  if (const auto data = ::Game::DataScript::Instance()) data->ChangeBackgroundMusic();
+  _water = AudioController::PlaySound(kWaterSound, StreamGroup::FX, kWaterVolume, true);
+  _flow = StartRoutine(Prepare());
+}
+
+Routine PreparingWaterSlide::Prepare() {
+  const RoutineHandle walk = StartRoutine(Walk());
+  co_await AudioController::PlaySound(_speaker, StreamGroup::VOICE, kLineInterval);
+  // However short the narration, she jumps only once she has arrived, so that nothing takes the jump's place.
+  co_await walk;
+  _characterStateController->OnStateCompleted().Add({this, &PreparingWaterSlide::StateCompleted});
+  _listening = true;
+  _characterStateController->Enter(State::JumpToWater);
+}
+
+Routine PreparingWaterSlide::Walk() {
+  _characterStateController->Enter(State::RescueTowerWalkWithCircle);
+  co_await MoveTo(_characterTransform, _firstWalkTarget->Position(), kWalkSpeed).SetSpeedBased().SetEase(Ease::Linear);
+  _characterStateController->Enter(State::RescueTowerIdleWithCircle);
+  _followSmoothCamera->SetTarget(_characterTransform);
+}
+
+void PreparingWaterSlide::StateCompleted() {
+  if (!_listening) return;
+  _listening = false;
+  _characterStateController->OnStateCompleted().Remove({this, &PreparingWaterSlide::StateCompleted});
+  _onProcessCompleted.Raise();
+}
+
+void PreparingWaterSlide::OnDestroy() {
+  if (_listening && _characterStateController) {
+    _characterStateController->OnStateCompleted().Remove({this, &PreparingWaterSlide::StateCompleted});
+  }
+  if (_water) _water.Stop();
+}
+
+void FingerHelper::Describe(Fields& fields) { fields.Optional("place", _place); }
+
+void FingerHelper::Activate() {
+  _showing.Stop();
+  _showing = StartRoutine(Show());
+}
+
+Routine FingerHelper::Show() {
+  using QEL_Tutorials::Directions;
+  using QEL_Tutorials::Swipe;
+  QEL_Tutorials::FingerManager::Init();
+  const auto swipe = [this](Directions direction) {
+    Swipe gesture = _place ? Swipe(_place, direction) : Swipe(Vec2(0, 0), direction);
+    if (_place) gesture.SetParent(_place);
+    gesture.SetLoops(kLoops);
+    return gesture;
+  };
+  _hint.emplace(swipe(Directions::Down));
+  _hint->Play();
+  co_await Seconds(kPause);
+  _hint.emplace(swipe(Directions::Up));
+  _hint->Play();
+}
+
+void WaterSlideController::Describe(Fields& fields) {
+  fields.Required("inputCanvas", _inputCanvas);
+  fields.Required("characterStateController", _characterStateController);
+  fields.Required("character", _character);
+  fields.Required("startSlidePath", _startSlidePath);
+  fields.Required("fingerHelper", _fingerHelper);
+}
+
+void WaterSlideController::ActivateProcessing() {
+  _fingerHelper->Activate();
+  _character->SetIgnoreInputs(false);
+  _character->OnSlideCompleted().Add({this, &WaterSlideController::SlideCompleted});
+  _characterStateController->Enter(State::RescueTowerAndBigPoolSwimming);
+  _inputCanvas->SetBlocksTaps(true);
+  _inputCanvas->SetInteractable(true);
+  FadeTo(_inputCanvas, 1, kButtonsFade);
+  _character->BeginSliding(_startSlidePath);
+}
+
+void WaterSlideController::OnDestroy() {
+  if (_character) _character->OnSlideCompleted().Remove({this, &WaterSlideController::SlideCompleted});
+}
+
+void GameComplete::Describe(Fields& fields) { fields.Required("characterStateController", _characterStateController); }
+
+void GameComplete::ActivateProcessing() {
+  if (_isStarted) return;
+  _isStarted = true;
+  StartRoutine(Finish());
+}
+
+Routine GameComplete::Finish() {
+  _characterStateController->Enter(State::RescueTowerAndBigPoolIdle);
+  co_await AudioController::PlaySound(kEndLine);
+  if (const auto finish = ::Game::FinishController::Instance()) finish->Stars3();
+  _isDone = true;
+  _onProcessCompleted.Raise();
+}
+
+}  // namespace Game::Scripts::Game::WaterSlide
