@@ -14,6 +14,8 @@
 #include "games/beach-pool/snack-bar/module.h"
 #include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
+#include "games/slide-river/inflate-boat/module.h"
+#include "games/slide-river/rafting/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/volleyball-springboard/module.h"
@@ -38,6 +40,8 @@ engine::Registry AllModules() {
   RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
   DownhillAlongTheRiver::Register(registry);
+  DownhillAlongTheRiver::RegisterRafting(registry);
+  InflateTheBoat::Register(registry);
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);

@@ -25,6 +25,11 @@ const std::vector<Player>& Players() {
       {.scene = "ThreeLaneCoaster", .play = PlayCoaster, .exit = "Map", .isGame = true},
       {.scene = "JumpingFromSpringboardStart", .play = WatchSpringboardArrival, .exit = "JumpingFromSpringboardGame"},
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
+      {.scene = "InflateTheBoatCutSceneStart", .play = WatchRiverStory, .exit = "InflateTheBoatGame", .isGame = true},
+      {.scene = "InflateTheBoatGame", .play = PlayBoatPumping, .exit = "InflateTheBoatCutSceneEnd"},
+      {.scene = "InflateTheBoatCutSceneEnd", .play = WatchRiverStory, .exit = "DownhillAlongTheRiverCutScene"},
+      {.scene = "DownhillAlongTheRiverCutScene", .play = WatchRiverStory, .exit = "DownhillAlongTheRiver"},
+      {.scene = "DownhillAlongTheRiver", .play = PlayRafting, .exit = "Map"},
   };
   return players;
 }

@@ -41,5 +41,8 @@ engine::Routine PlayBigPool(Child& child);
 engine::Routine PlayCoaster(Child& child);
 engine::Routine PlaySpringboard(Child& child);
 engine::Routine WatchSpringboardArrival(Child& child);
+engine::Routine WatchRiverStory(Child& child);
+engine::Routine PlayBoatPumping(Child& child);
+engine::Routine PlayRafting(Child& child);
 
 }  // namespace playtest
