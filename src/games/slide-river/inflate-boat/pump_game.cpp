@@ -93,7 +93,9 @@ void FatherController13::Init() {
 }
 
 void FatherController13::BoatClick() {
-  if (isClick) return;
+  // A tap in the frame in which the bar fills, before the game has heard of it, is one too many.
+  const auto* bar = main->ProgressController();
+  if (isClick || (bar && bar->Value() >= bar->MaxValue())) return;
   isClick = true;
   AudioController::PlaySound(kPumpSound, QEL::StreamGroup::FX, 1, false);
   if (m_Nasos) {
