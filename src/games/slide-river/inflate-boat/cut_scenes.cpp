@@ -4,21 +4,16 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
-#include "framework/scenes/scene_loader.h"
-#include "framework/scenes/scene_loader_base.h"
 #include "game/kit/helpers/skeleton_utils.h"
 #include "games/slide-river/river-kit/personage_controller.h"
+#include "games/slide-river/river-kit/scene_components.h"
 #include "games/slide-river/river-kit/timing.h"
 
 namespace {
 
 using namespace engine;
 
-/// Moves on to the scene unless the child is already leaving for another.
-void GoOn(QEL::Scenes scene) {
-  if (QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
-  QEL::SceneLoader::SwitchToScene(scene, -1);
-}
+using DownhillAlongTheRiver::GoOn;
 
 float SayLine(std::string_view line) { return DownhillAlongTheRiver::PersonageController::SayLine(line); }
 

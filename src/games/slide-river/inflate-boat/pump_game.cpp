@@ -7,11 +7,10 @@
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
-#include "framework/scenes/scene_loader.h"
-#include "framework/scenes/scene_loader_base.h"
 #include "game/kit/finger_hints/finger_manager.h"
 #include "game/kit/finger_hints/spot_gestures.h"
 #include "games/slide-river/river-kit/extension.h"
+#include "games/slide-river/river-kit/scene_components.h"
 #include "games/slide-river/river-kit/timing.h"
 
 namespace InflateTheBoat {
@@ -266,9 +265,6 @@ void ThirtheedGameController::Full() {
   DC::WaitT(this, kBeforeTheEnd, {this, &ThirtheedGameController::NextScene});
 }
 
-void ThirtheedGameController::NextScene() {
-  if (QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
-  QEL::SceneLoader::SwitchToScene(QEL::Scenes::InflateTheBoatCutSceneEnd, -1);
-}
+void ThirtheedGameController::NextScene() { DownhillAlongTheRiver::GoOn(QEL::Scenes::InflateTheBoatCutSceneEnd); }
 
 }  // namespace InflateTheBoat

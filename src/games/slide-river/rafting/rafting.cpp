@@ -8,8 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
-#include "framework/scenes/scene_loader.h"
-#include "framework/scenes/scene_loader_base.h"
 #include "game/kit/finger_hints/finger_manager.h"
 #include "game/kit/finger_hints/moving_gestures.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -55,11 +53,6 @@ constexpr float kFloatsOff = 27;
 constexpr float kFloating = 5;
 constexpr float kBeforeTheStars = 3.5f;
 constexpr ShakeStyle kJolt{.strength = 0.5f, .vibrato = 20, .randomness = 90, .fadeOut = true};
-
-void GoOn(QEL::Scenes scene) {
-  if (QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
-  QEL::SceneLoader::SwitchToScene(scene, -1);
-}
 
 }  // namespace
 
