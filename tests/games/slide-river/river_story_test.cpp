@@ -210,6 +210,18 @@ clips:
   EXPECT_THAT(Named("Jumper")->LocalPosition().y, FloatNear(1.3f, 0.01f));
 }
 
+TEST_F(RiverStory, TheShorterEndLetsTheFatherSpeakAndStaysUntilSkipped) {
+  BootWith(R"([{name: Camera, Camera: },
+    {name: Father, SkeletonAnimation: {rig: cast/walker, skin: NomboPapa, animation: Idle_0}},
+    {name: Others, SkeletonAnimation: {rig: cast/walker, skin: Nombo, animation: Idle_0}},
+    {name: End, DownhillAlongTheRiver.InflateTheBoatEndScript: {m_Nombo: Others, m_Father: Father, m_Mother: Others, m_Orvik: Others}}])");
+  Play(0.6f);
+  EXPECT_EQ(Named("Father")->Get<SkeletonAnimation>()->AnimationName(), "idle_talk");
+  EXPECT_EQ(Heard("dv-42"), 1);
+  Play(10);
+  EXPECT_EQ(Stage::ActiveScene(), "Test");
+}
+
 TEST_F(RiverStory, TheIntroRowsOffWithTheFathersLineAndLeavesForTheRafting) {
   BootInto("DownhillAlongTheRiverCutScene");
   EXPECT_TRUE(Arrives("DownhillAlongTheRiver"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/tween/tweens.h"
 #include "game/kit/helpers/skeleton_utils.h"
 #include "games/slide-river/river-kit/personage_controller.h"
@@ -85,6 +86,48 @@ void InflateTheBoatStartScript::Action(int stage) {
 void InflateTheBoatStartScript::ExitButton() {
   isPause = true;
   Tweens::Of(this).Kill();
+}
+
+// The shorter end
+
+namespace {
+
+constexpr char kShortEndLine[] = "dv-42";
+constexpr char kTalking[] = "idle_talk";
+constexpr float kBeforeTheLineFrom = 0.3f;
+constexpr float kBeforeTheLineTo = 0.5f;
+
+}  // namespace
+
+void InflateTheBoatEndScript::Describe(Fields& fields) {
+  fields.Required("m_Nombo", m_Nombo);
+  fields.Required("m_Father", m_Father);
+  fields.Required("m_Mother", m_Mother);
+  fields.Required("m_Orvik", m_Orvik);
+}
+
+void InflateTheBoatEndScript::Validate() const { m_Father->RequireClips({kTalking}); }
+
+void InflateTheBoatEndScript::Start() {
+  Init();
+  Action(1);
+}
+
+// The skeletons start by themselves with the clip that the scene gives them.
+void InflateTheBoatEndScript::Init() {}
+
+void InflateTheBoatEndScript::Action(int stage) {
+  switch (stage) {
+    case 1:
+      DC::WaitT(this, Random().Range(kBeforeTheLineFrom, kBeforeTheLineTo), {this, [this] { Action(2); }}, true);
+      break;
+    case 2:
+      m_Father->SetAnimation(0, kTalking, true);
+      DC::WaitT(this, SayLine(kShortEndLine), {this, [this] { Action(3); }}, true);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace DownhillAlongTheRiver

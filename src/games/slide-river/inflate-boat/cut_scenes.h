@@ -35,6 +35,23 @@ class InflateTheBoatStartScript final : public engine::Component {
   bool isPause = false;
 };
 
+/// The shorter end, in which only the father speaks; it goes on only by its skip button.
+class InflateTheBoatEndScript final : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void Init();
+  void Action(int stage);
+
+ private:
+  void Validate() const override;
+  void Start() override;
+
+  engine::Ref<engine::SkeletonAnimation> m_Nombo;
+  engine::Ref<engine::SkeletonAnimation> m_Father;
+  engine::Ref<engine::SkeletonAnimation> m_Mother;
+  engine::Ref<engine::SkeletonAnimation> m_Orvik;
+};
+
 }  // namespace DownhillAlongTheRiver
 
 namespace InflateTheBoat {

@@ -7,9 +7,10 @@
 namespace InflateTheBoat {
 
 void Register(engine::Registry& registry) {
-  registry.Components<BoatController13, FatherController13, MotherController13, SonController13, DaughterController13,
-                      ThirtheedGameController, AnimationScript, InflateTheBoatCutSceneEndController,
-                      DownhillAlongTheRiver::InflateTheBoatStartScript>();
+  registry
+      .Components<BoatController13, FatherController13, MotherController13, SonController13, DaughterController13,
+                  ThirtheedGameController, AnimationScript, InflateTheBoatCutSceneEndController,
+                  DownhillAlongTheRiver::InflateTheBoatStartScript, DownhillAlongTheRiver::InflateTheBoatEndScript>();
 }
 
 }  // namespace InflateTheBoat
