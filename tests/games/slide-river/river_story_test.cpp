@@ -230,6 +230,28 @@ TEST_F(RiverStory, TheIntroRowsOffWithTheFathersLineAndLeavesForTheRafting) {
 
 // Rafting
 
+TEST_F(RiverStory, TheSceneryThatGoesByFillsTheWidestScreenAtBothEndsOfItsRound) {
+  screenSize = Vec2(1600, 720);
+  BootInto("DownhillAlongTheRiver");
+  const Rect view = Camera::Main()->View();
+  struct Layer {
+    const char* moving;
+    const char* picture;
+    float from, to;
+  };
+  for (const Layer& layer :
+       {Layer{"Run/Forest/Woods", "Run/Forest/Woods", 6, -6}, Layer{"Run/Water", "Run/Water/WaterFill", 3, -3},
+        Layer{"Run/Water", "Run/Water/Current", 3, -3}, Layer{"Run/Bank", "Run/Bank/Ground", 4, -4}}) {
+    const Ref<Object> moving = Named(layer.moving);
+    for (const float x : {layer.from, layer.to}) {
+      moving->SetLocalPosition({x, moving->LocalPosition().y});
+      const Rect shown = Named(layer.picture)->Get<Renderer>()->Bounds();
+      EXPECT_LE(shown.min.x, view.min.x) << layer.picture << " at " << x;
+      EXPECT_GE(shown.max.x, view.max.x) << layer.picture << " at " << x;
+    }
+  }
+}
+
 class Rafting : public RiverStory {
  protected:
   void SetUp() override {
