@@ -14,7 +14,9 @@
 #include "games/beach-pool/snack-bar/module.h"
 #include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
+#include "games/slide-river/inflate-boat/module.h"
 #include "games/slide-river/lane-slide/module.h"
+#include "games/slide-river/rafting/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/slide-river/water-volleyball/module.h"
@@ -42,6 +44,8 @@ engine::Registry AllModules() {
   DownhillAlongTheRiver::Register(registry);
   WaterVolleyball::Register(registry);
   Game::Scripts::Game::WaterSlide::Register(registry);
+  DownhillAlongTheRiver::RegisterRafting(registry);
+  InflateTheBoat::Register(registry);
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);

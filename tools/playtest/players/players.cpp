@@ -28,6 +28,11 @@ const std::vector<Player>& Players() {
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
       {.scene = "BeachVolleyball", .play = PlayBeachVolleyball, .exit = "Map", .isGame = true},
       {.scene = "WaterVolleyball", .play = PlayWaterVolleyball, .exit = "Map", .isGame = true},
+      {.scene = "InflateTheBoatCutSceneStart", .play = WatchRiverStory, .exit = "InflateTheBoatGame", .isGame = true},
+      {.scene = "InflateTheBoatGame", .play = PlayBoatPumping, .exit = "InflateTheBoatCutSceneEnd"},
+      {.scene = "InflateTheBoatCutSceneEnd", .play = WatchRiverStory, .exit = "DownhillAlongTheRiverCutScene"},
+      {.scene = "DownhillAlongTheRiverCutScene", .play = WatchRiverStory, .exit = "DownhillAlongTheRiver"},
+      {.scene = "DownhillAlongTheRiver", .play = PlayRafting, .exit = "Map"},
   };
   return players;
 }
