@@ -285,8 +285,8 @@ Routine Waterfall::Fall() {
 }
 
 void Waterfall::PlayScareSound() {
-  const std::string cry = std::string(kScareCries.at(std::min(currEntity, kFamily - 1))) +
-                          std::to_string(Random().Range(16, 18));
+  const std::string cry =
+      std::string(kScareCries.at(std::min(currEntity, kFamily - 1))) + std::to_string(Random().Range(16, 18));
   AudioController::PlaySound(cry);
 }
 

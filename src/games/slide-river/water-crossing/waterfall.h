@@ -7,8 +7,8 @@
 #include "engine/animation/bone_follower.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/template.h"
-#include "games/slide-river/water-crossing/water_line.h"
 #include "game/kit/timing/wait_and_do.h"
+#include "games/slide-river/water-crossing/water_line.h"
 
 namespace WaterCrossing {
 
