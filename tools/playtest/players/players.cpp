@@ -25,6 +25,8 @@ const std::vector<Player>& Players() {
       {.scene = "ThreeLaneCoaster", .play = PlayCoaster, .exit = "Map", .isGame = true},
       {.scene = "JumpingFromSpringboardStart", .play = WatchSpringboardArrival, .exit = "JumpingFromSpringboardGame"},
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
+      {.scene = "WaterCrossingCutScene", .play = WatchWaterCrossingIntro, .exit = "WaterCrossing", .isGame = true},
+      {.scene = "WaterCrossing", .play = PlayWaterCrossing, .exit = "Map"},
   };
   return players;
 }

@@ -41,5 +41,7 @@ engine::Routine PlayBigPool(Child& child);
 engine::Routine PlayCoaster(Child& child);
 engine::Routine PlaySpringboard(Child& child);
 engine::Routine WatchSpringboardArrival(Child& child);
+engine::Routine WatchWaterCrossingIntro(Child& child);
+engine::Routine PlayWaterCrossing(Child& child);
 
 }  // namespace playtest

@@ -8,7 +8,6 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/core/debug.h"
-#include "game/flow/data_script.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/river-kit/player_age.h"
 
@@ -104,10 +103,6 @@ void Waterfall::Validate() const {
   if (!woodTemplate->Original().Get<WoodOnWaterMg4>()) throw std::runtime_error("'woodTemplate' needs a log");
   for (const EntityParams& member : entity) member.anim->RequireParameters({"Jump", "FallDown", "IsRun", "InWater"});
   for (const Ref<Animator>& block : blocks) block->RequireParameters({"IsCalm"});
-}
-
-void Waterfall::Awake() {
-  if (const auto data = Game::DataScript::Instance()) data->ChangeBackgroundMusic();
 }
 
 void Waterfall::Start() { StartRoutine(Begin()); }

@@ -62,7 +62,6 @@ class Waterfall final : public engine::Component {
 
  private:
   void Validate() const override;
-  void Awake() override;
   void Start() override;
   void Update() override;
 
