@@ -5,6 +5,7 @@
 #include "framework/scenes/scene_loader.h"
 #include "games/slide-river/river-kit/canvas_manager.h"
 #include "games/slide-river/river-kit/player_age.h"
+#include "games/slide-river/water-crossing/waterfall.h"
 
 namespace WaterCrossing {
 
@@ -19,9 +20,6 @@ constexpr float kBetweenStopping = 0.125f;
 
 constexpr std::string_view kFatherLine = "ma_dv-16";
 constexpr float kAfterTheLine = 0.5f;
-constexpr float kTakeOff = 0.7f;
-constexpr float kFlight = 0.8f;
-constexpr float kJumpHeight = 1.5f;
 
 }  // namespace
 
@@ -115,15 +113,8 @@ Routine MG4CutsceneStart::DialogAction() {
   co_await AudioControllerBase::Play(kFatherLine).StartPhrase({this, &CutsceneCore::SetTalkPapa});
   co_await Seconds(kAfterTheLine);
 
-  const Ref<Animator> father = papaAnim();
-  Object& body = father->GetObject();
-  const Vec2 from = body.Position();
-  const Vec2 to = endJumpPos->Position();
-  father->SetTrigger("ClumsyJump");
-  MoveAlong(&body, std::vector<Vec2>{from, (from + to) * 0.5f + Vec2(0, kJumpHeight), to}, kFlight)
-      .SetEase(Ease::Linear)
-      .SetDelay(kTakeOff)
-      .SetOwner(this);
+  papaAnim()->SetTrigger("ClumsyJump");
+  Waterfall::Leap(&papaAnim()->GetObject(), endJumpPos->Position(), this);
   mainAmimator->SetTrigger("StartGame");
   co_await Seconds(kBeforeTheGame);
 

@@ -27,11 +27,8 @@ namespace {
 
 /// One frame's step towards the point, landing exactly on it. Answers whether it is there.
 bool StepTowards(Object& log, Vec2 point, float speed) {
-  const Vec2 from = log.Position();
-  const float left = glm::distance(from, point);
-  const float step = speed * Time::Delta();
-  log.SetPosition(step >= left ? point : from + (point - from) * (step / left));
-  return step >= left;
+  log.SetPosition(MoveTowards(log.Position(), point, speed * Time::Delta()));
+  return log.Position() == point;
 }
 
 }  // namespace

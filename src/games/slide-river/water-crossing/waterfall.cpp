@@ -34,7 +34,6 @@ constexpr std::array<std::string_view, Waterfall::kFamily> kScareCries = {"ep-dv
 
 constexpr float kTakeOff = 0.7f;
 constexpr float kFlight = 0.8f;
-constexpr float kJumpHeight = 1.5f;
 constexpr float kSettle = 0.7f;
 
 constexpr float kBeforeWobble = 3;
@@ -59,10 +58,18 @@ constexpr std::string_view kIsRun = "IsRun";
 constexpr std::string_view kInWater = "InWater";
 constexpr std::string_view kIsCalm = "IsCalm";
 
-/// The top of a jump from one place to another.
-Vec2 HighPoint(Vec2 from, Vec2 to) { return (from + to) * 0.5f + Vec2(0, kJumpHeight); }
-
 }  // namespace
+
+std::vector<Vec2> Waterfall::JumpPath(Vec2 from, Vec2 to) {
+  return {from, (from + to) * 0.5f + Vec2(0, kJumpHeight), to};
+}
+
+Tween Waterfall::Leap(Ref<Object> jumper, Vec2 to, AnyOwner owner) {
+  return MoveAlong(jumper, JumpPath(jumper->Position(), to), kFlight)
+      .SetEase(Ease::Linear)
+      .SetDelay(kTakeOff)
+      .SetOwner(owner);
+}
 
 void Waterfall::EntityParams::Describe(Fields& fields) {
   fields.Required("anim", anim);
@@ -157,14 +164,8 @@ void Waterfall::Jump() {
   }
   const Vec2 target = Spot(currJumpPosition + 1);
   ++currJumpPosition;
-  Object& body = CurrEntityTran();
-  const Vec2 from = body.Position();
   CurrEntityAnim()->SetTrigger(kJump);
-  MoveAlong(&body, std::vector<Vec2>{from, HighPoint(from, target), target}, kFlight)
-      .SetEase(Ease::Linear)
-      .SetDelay(kTakeOff)
-      .SetOwner(this)
-      .OnComplete({this, &Waterfall::EndJump});
+  Leap(&CurrEntityTran(), target, this).OnComplete({this, &Waterfall::EndJump});
 }
 
 void Waterfall::EndJump() {
@@ -235,42 +236,40 @@ Routine Waterfall::BlockTimer() {
 
 // Falling in
 
-Routine Waterfall::MoveTowards(Ref<Object> body, Vec2 point) {
-  while (body && body->Position() != point) {
-    const Vec2 from = body->Position();
-    const float left = glm::distance(from, point);
-    const float step = kFallSpeed * Time::Delta();
-    body->SetPosition(step >= left ? point : from + (point - from) * (step / left));
-    if (step < left) co_await NextFrame();
+Routine Waterfall::SwimTo(Ref<Object> body, Vec2 point) {
+  while (body) {
+    body->SetPosition(MoveTowards(body->Position(), point, kFallSpeed * Time::Delta()));
+    if (body->Position() == point) break;
+    co_await NextFrame();
   }
 }
 
 Routine Waterfall::Fall() {
   const EntityParams member = entity.at(currEntity);
   const Ref<Object> body = &member.anim->GetObject();
-  const Vec2 high = HighPoint(body->Position(), Spot(currJumpPosition + 1));
+  const Vec2 high = JumpPath(body->Position(), Spot(currJumpPosition + 1))[1];
   const Vec2 scale = body->LocalScale();
   member.anim->SetTrigger(kJump);
   co_await Seconds(kBeforeLeaving);
 
   member.EnableShadow(false);
   CallAfter(kBeforeCry, {this, &Waterfall::PlayScareSound});
-  co_await MoveTowards(body, high);
+  co_await SwimTo(body, high);
 
   member.anim->SetTrigger(kFallDown);
-  co_await MoveTowards(body, {high.x + kFallForward, kUnderwaterY});
+  co_await SwimTo(body, {high.x + kFallForward, kUnderwaterY});
 
   // Under the surface, back to the start bank.
   body->SetLocalScale({-scale.x, scale.y});
   if (member.waterDive) member.waterDive->Play();
   member.anim->SetBool(kInWater, true);
-  co_await MoveTowards(body, {Spot(kStartBank).x + kFallForward, kUnderwaterY});
+  co_await SwimTo(body, {Spot(kStartBank).x + kFallForward, kUnderwaterY});
 
   member.anim->SetTrigger(kJump);
   co_await NextFrame();
   member.anim->SetBool(kInWater, false);
   if (member.waterDive) member.waterDive->Stop();
-  co_await MoveTowards(body, Spot(kStartBank));
+  co_await SwimTo(body, Spot(kStartBank));
 
   member.EnableShadow(true);
   body->SetLocalScale(scale);

@@ -7,6 +7,7 @@
 #include "engine/animation/bone_follower.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "game/kit/timing/wait_and_do.h"
 #include "games/slide-river/water-crossing/water_line.h"
 
@@ -24,6 +25,12 @@ class Waterfall final : public engine::Component {
   static constexpr int kFamily = 4;
   static constexpr int kStartBank = 0;
   static constexpr int kGatheringPoint = 4;
+  static constexpr float kJumpHeight = 1.5f;
+
+  /// A jump's path: from the place, over the top halfway, to the place.
+  static std::vector<engine::Vec2> JumpPath(engine::Vec2 from, engine::Vec2 to);
+  /// Carries a jumper there as the family's leaps go: it takes off after 0.7 s and lands 0.8 s later.
+  static engine::Tween Leap(engine::Ref<engine::Object> jumper, engine::Vec2 to, engine::AnyOwner owner);
 
   /// One of the family, as the scene sets them up.
   struct EntityParams {
@@ -74,7 +81,8 @@ class Waterfall final : public engine::Component {
   engine::Routine Fall();
   engine::Routine BringNextMember();
   engine::Routine WalkToGatheringPoint(int member);
-  engine::Routine MoveTowards(engine::Ref<engine::Object> body, engine::Vec2 point);
+  /// Moves straight there at the speed of a fall or a swim.
+  engine::Routine SwimTo(engine::Ref<engine::Object> body, engine::Vec2 point);
 
   bool IsOnBlock() const { return currJumpPosition == 1 || currJumpPosition == 2; }
   engine::Ref<engine::Animator> BlockAt(int spot) const;
