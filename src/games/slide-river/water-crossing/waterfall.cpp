@@ -32,6 +32,8 @@ constexpr std::string_view kHurryLine = "ma_vk-26";
 /// The cries of the family, in crossing order, each followed by 16 or 17.
 constexpr std::array<std::string_view, Waterfall::kFamily> kScareCries = {"ep-dv-", "ep-vk-", "ep-ow-", "ep-mv-"};
 
+constexpr std::string_view kTakeOffSound = "jump";
+constexpr std::string_view kDiveSound = "splash";
 constexpr float kTakeOff = 0.7f;
 constexpr float kFlight = 0.8f;
 constexpr float kSettle = 0.7f;
@@ -68,7 +70,8 @@ Tween Waterfall::Leap(Ref<Object> jumper, Vec2 to, AnyOwner owner) {
   return MoveAlong(jumper, JumpPath(jumper->Position(), to), kFlight)
       .SetEase(Ease::Linear)
       .SetDelay(kTakeOff)
-      .SetOwner(owner);
+      .SetOwner(owner)
+      .OnStart({owner, [] { AudioController::PlaySound(kTakeOffSound); }});
 }
 
 void Waterfall::EntityParams::Describe(Fields& fields) {
@@ -262,6 +265,7 @@ Routine Waterfall::Fall() {
   // Under the surface, back to the start bank.
   body->SetLocalScale({-scale.x, scale.y});
   if (member.waterDive) member.waterDive->Play();
+  AudioController::PlaySound(kDiveSound);
   member.anim->SetBool(kInWater, true);
   co_await SwimTo(body, {Spot(kStartBank).x + kFallForward, kUnderwaterY});
 

@@ -29,7 +29,8 @@ class Waterfall final : public engine::Component {
 
   /// A jump's path: from the place, over the top halfway, to the place.
   static std::vector<engine::Vec2> JumpPath(engine::Vec2 from, engine::Vec2 to);
-  /// Carries a jumper there as the family's leaps go: it takes off after 0.7 s and lands 0.8 s later.
+  /// Carries a jumper there as the family's leaps go: it takes off with a hop's sound after 0.7 s and lands 0.8 s
+  /// later.
   static engine::Tween Leap(engine::Ref<engine::Object> jumper, engine::Vec2 to, engine::AnyOwner owner);
 
   /// One of the family, as the scene sets them up.
