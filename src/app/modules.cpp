@@ -14,6 +14,8 @@
 #include "games/beach-pool/snack-bar/module.h"
 #include "games/beach-pool/tube-ride/module.h"
 #include "games/beach-pool/water-gun/module.h"
+#include "games/slide-river/inflate-boat/module.h"
+#include "games/slide-river/rafting/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/slide-river/water-crossing/module.h"
@@ -39,7 +41,12 @@ engine::Registry AllModules() {
   RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
   DownhillAlongTheRiver::Register(registry);
+<<<<<<< HEAD
   WaterCrossing::Register(registry);
+=======
+  DownhillAlongTheRiver::RegisterRafting(registry);
+  InflateTheBoat::Register(registry);
+>>>>>>> river15
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);

@@ -27,6 +27,11 @@ const std::vector<Player>& Players() {
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
       {.scene = "WaterCrossingCutScene", .play = WatchWaterCrossingIntro, .exit = "WaterCrossing", .isGame = true},
       {.scene = "WaterCrossing", .play = PlayWaterCrossing, .exit = "Map"},
+      {.scene = "InflateTheBoatCutSceneStart", .play = WatchRiverStory, .exit = "InflateTheBoatGame", .isGame = true},
+      {.scene = "InflateTheBoatGame", .play = PlayBoatPumping, .exit = "InflateTheBoatCutSceneEnd"},
+      {.scene = "InflateTheBoatCutSceneEnd", .play = WatchRiverStory, .exit = "DownhillAlongTheRiverCutScene"},
+      {.scene = "DownhillAlongTheRiverCutScene", .play = WatchRiverStory, .exit = "DownhillAlongTheRiver"},
+      {.scene = "DownhillAlongTheRiver", .play = PlayRafting, .exit = "Map"},
   };
   return players;
 }

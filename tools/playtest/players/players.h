@@ -43,5 +43,8 @@ engine::Routine PlaySpringboard(Child& child);
 engine::Routine WatchSpringboardArrival(Child& child);
 engine::Routine WatchWaterCrossingIntro(Child& child);
 engine::Routine PlayWaterCrossing(Child& child);
+engine::Routine WatchRiverStory(Child& child);
+engine::Routine PlayBoatPumping(Child& child);
+engine::Routine PlayRafting(Child& child);
 
 }  // namespace playtest

@@ -102,6 +102,8 @@ class PersonageController : public engine::Component, public engine::TouchListen
   /// Fades the talking layer back to its rest.
   void StopSpeak();
   void DisableSpineSlot(std::string_view slotPath);
+  /// Starts the line, and answers the time left of it, or a tenth of a second when it can not be played.
+  static float SayLine(std::string_view audioName);
 
   engine::Event<>& OnTouchDownEvent() { return _onTouchDown; }
   engine::Event<>& OnTouchUpEvent() { return _onTouchUp; }
@@ -126,8 +128,6 @@ class PersonageController : public engine::Component, public engine::TouchListen
   void OnPress(const engine::Touch& /*touch*/) override { _onTouchDown.Raise(); }
   void OnRelease(const engine::Touch& /*touch*/) override { _onTouchUp.Raise(); }
   void OnDrag(const engine::Touch& /*touch*/) override { _onTouchDrag.Raise(); }
-  /// The time left of a line that starts now, or a tenth of a second when it can not be played.
-  static float SayLine(std::string_view audioName);
 
   std::map<BaseAnimation, std::string> dictionaryOfAnimation;
   engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;

@@ -2,9 +2,15 @@
 
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "games/slide-river/river-kit/canvas_manager.h"
 
 namespace DownhillAlongTheRiver {
+
+void GoOn(QEL::Scenes scene) {
+  if (QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
+  QEL::SceneLoader::SwitchToScene(scene, -1);
+}
 
 using namespace engine;
 using QEL::AudioController;

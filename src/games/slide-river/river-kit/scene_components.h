@@ -15,6 +15,9 @@
 
 namespace DownhillAlongTheRiver {
 
+/// Moves on to the scene, unless the child is already on the way to another.
+void GoOn(QEL::Scenes scene);
+
 /// Plays one animator state as its object starts, and again each time it comes back on.
 class SelectePlayAnimation final : public engine::Component {
  public:
