@@ -41,12 +41,9 @@ engine::Registry AllModules() {
   RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
   DownhillAlongTheRiver::Register(registry);
-<<<<<<< HEAD
   WaterCrossing::Register(registry);
-=======
   DownhillAlongTheRiver::RegisterRafting(registry);
   InflateTheBoat::Register(registry);
->>>>>>> river15
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);
