@@ -87,7 +87,7 @@ class WaterCrossingGame : public test::GameTest {
   static Vec2 At(std::string_view name) { return Named(name)->Position(); }
   static bool IsCalm(std::string_view block) { return Named(block)->Get<Animator>()->GetBool("IsCalm"); }
   /// Puts a log in the stream's danger zone, as one passing through would.
-  void Block(int stream) { const_cast<WaterLine&>(game->Stream(stream)).EnterWood(); }
+  void Block(int stream) { game->Stream(stream).EnterWood(); }
 
   Ref<Waterfall> game;
 };
@@ -137,7 +137,7 @@ TEST_F(WaterCrossingGame, AJumpIntoALogEndsInTheWaterAndASwimBackToTheStartBank)
   EXPECT_FALSE(Named("Father/Dive")->Get<ParticleSystem>()->IsEmitting());
   EXPECT_TRUE(IsCalm("Block1"));
 
-  const_cast<WaterLine&>(game->Stream(1)).ExitWood();
+  game->Stream(1).ExitWood();
   Block(0);
   Release();
   Step();
@@ -231,6 +231,22 @@ TEST_F(WaterCrossingGame, LogsComeEveryFourAndAHalfSecondsOrEveryThreeForAnOlder
     Play(9.6f);  // the first at 0.5 s
     EXPECT_EQ(Stage::FindAll<WoodOnWaterMg4>().size(), logs);
   }
+}
+
+TEST_F(WaterCrossingGame, InTheRiverItselfAFallerLosesHisShadowUntilHeIsBackOnTheBank) {
+  BootInto("WaterCrossing");
+  game = Named("Crossing")->Get<Waterfall>();
+  AwaitTurn();
+  Block(1);
+  Release();
+  ASSERT_TRUE(PlayUntil([] { return Named("Father")->Get<Animator>()->GetBool("InWater"); }, 5));
+  Step();
+  EXPECT_EQ(Named("Father/Shadow")->LocalScale(), Vec2(0));
+  EXPECT_EQ(Named("Father")->Get<Animator>()->StateName(), "Swim");
+  EXPECT_THAT(sounds, testing::Contains("splash"));
+  ASSERT_TRUE(PlayUntil([&] { return game->CanJump(); }, 10));
+  EXPECT_EQ(Named("Father/Shadow")->LocalScale(), Vec2(1));
+  EXPECT_THAT(At("Father"), IsNear(At("Spots/StartBank")));
 }
 
 // The logs

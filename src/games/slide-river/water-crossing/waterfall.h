@@ -61,6 +61,7 @@ class Waterfall final : public engine::Component {
   // What the game shows, for its tests and for a scripted child.
 
   const WaterLine& Stream(int index) const { return waterLines.at(index); }
+  WaterLine& Stream(int index) { return waterLines.at(index); }
   /// The member whose turn it is, 0 to 3, and 4 once all are across.
   int CurrentMember() const { return currEntity; }
   /// The spot that the member stands on, or is on the way from.
