@@ -19,6 +19,7 @@
 #include "games/slide-river/rafting/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 #include "games/slide-river/river-kit/module.h"
+#include "games/slide-river/water-crossing/module.h"
 #include "games/slide-river/water-volleyball/module.h"
 #include "games/volleyball-springboard/module.h"
 
@@ -44,6 +45,7 @@ engine::Registry AllModules() {
   DownhillAlongTheRiver::Register(registry);
   WaterVolleyball::Register(registry);
   Game::Scripts::Game::WaterSlide::Register(registry);
+  WaterCrossing::Register(registry);
   DownhillAlongTheRiver::RegisterRafting(registry);
   InflateTheBoat::Register(registry);
   BlowScaper::Register(registry);

@@ -28,6 +28,8 @@ const std::vector<Player>& Players() {
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
       {.scene = "BeachVolleyball", .play = PlayBeachVolleyball, .exit = "Map", .isGame = true},
       {.scene = "WaterVolleyball", .play = PlayWaterVolleyball, .exit = "Map", .isGame = true},
+      {.scene = "WaterCrossingCutScene", .play = WatchWaterCrossingIntro, .exit = "WaterCrossing", .isGame = true},
+      {.scene = "WaterCrossing", .play = PlayWaterCrossing, .exit = "Map"},
       {.scene = "InflateTheBoatCutSceneStart", .play = WatchRiverStory, .exit = "InflateTheBoatGame", .isGame = true},
       {.scene = "InflateTheBoatGame", .play = PlayBoatPumping, .exit = "InflateTheBoatCutSceneEnd"},
       {.scene = "InflateTheBoatCutSceneEnd", .play = WatchRiverStory, .exit = "DownhillAlongTheRiverCutScene"},

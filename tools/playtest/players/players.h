@@ -44,6 +44,8 @@ engine::Routine PlaySpringboard(Child& child);
 engine::Routine PlayWaterVolleyball(Child& child);
 engine::Routine WatchSpringboardArrival(Child& child);
 engine::Routine PlayBeachVolleyball(Child& child);
+engine::Routine WatchWaterCrossingIntro(Child& child);
+engine::Routine PlayWaterCrossing(Child& child);
 engine::Routine WatchRiverStory(Child& child);
 engine::Routine PlayBoatPumping(Child& child);
 engine::Routine PlayRafting(Child& child);
