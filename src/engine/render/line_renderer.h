@@ -46,6 +46,8 @@ class LineRenderer final : public Renderer {
   std::optional<float> _endWidth;
   Asset<Picture> _picture;
   bool _tiled = false;
+  /// Units a second that a tiled picture runs along the line, from its first point on: water down a slide.
+  float _flow = 0;
 };
 
 }  // namespace engine

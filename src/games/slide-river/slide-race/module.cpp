@@ -8,6 +8,7 @@
 #include "games/slide-river/slide-race/obstacles.h"
 #include "games/slide-river/slide-race/player.h"
 #include "games/slide-river/slide-race/race.h"
+#include "games/slide-river/slide-race/race_guide.h"
 #include "games/slide-river/slide-race/track_tools.h"
 #include "games/slide-river/slide-race/zones.h"
 
@@ -17,7 +18,7 @@ void Register(engine::Registry& registry) {
   registry.Components<SceneInitializer, GameFactory, Game, FinishChecker, EntityIdentifier, Track, UI,
                       ProgressIndicationSystem, ProgressIndicator, InputController, Player, CharacterReaction, Enemy,
                       JumpToMovementMediator, PushableObject, CollisionForce, CollisionSettingsAllowed,
-                      TriggerEnterCollisionSettings>();
+                      TriggerEnterCollisionSettings, RaceGuide>();
   registry.Components<InputSystem::UIInputSystem, InputSystem::KeyboardInputSystem>();
   registry.Components<Movement::Rigidbody2DVelocityMovement, Movement::MovementMultiplierModifier,
                       Movement::MovementDirectionSetter, Movement::ConstantSetMovementDirectionCalculation,
