@@ -23,6 +23,7 @@ const std::vector<Player>& Players() {
       {.scene = "RollerCoasterScene", .play = PlayTubeRide, .exit = "Map", .isGame = true},
       {.scene = "BigPoolScene", .play = PlayBigPool, .exit = "Map", .isGame = true},
       {.scene = "ThreeLaneCoaster", .play = PlayCoaster, .exit = "Map", .isGame = true},
+      {.scene = "WaterSlide", .play = PlaySlideRace, .exit = "Map", .isGame = true},
       {.scene = "JumpingFromSpringboardStart", .play = WatchSpringboardArrival, .exit = "JumpingFromSpringboardGame"},
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
   };

@@ -39,6 +39,7 @@ engine::Routine PlayBlowRing(Child& child);
 engine::Routine PlayTubeRide(Child& child);
 engine::Routine PlayBigPool(Child& child);
 engine::Routine PlayCoaster(Child& child);
+engine::Routine PlaySlideRace(Child& child);
 engine::Routine PlaySpringboard(Child& child);
 engine::Routine WatchSpringboardArrival(Child& child);
 
