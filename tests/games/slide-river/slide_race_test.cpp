@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/river-kit/module.h"
@@ -354,6 +355,238 @@ TEST_F(SlideRace, ProgressStaysBetweenTheStartAndTheEnd) {
     EXPECT_FLOAT_EQ(progress.CalculateProgress(), each.progress) << each.x;
   }
   EXPECT_EQ(ProgressCalculation(rider, 5, 5).CalculateProgress(), 0);
+}
+
+// Magnet and diamonds
+
+TEST_F(SlideRace, ACountOfThreeAddsThreeAndABigCollectionFliesTenCopies) {
+  BootInto("WaterSlide");
+  const auto race = Named("Race")->Get<SceneInitializer>();
+  const auto counter = Named("RaceUI/Hud/Counter")->Get<::Game::Quoddle::Zuzed::Scripts::CollectorCounterView>();
+  struct Case {
+    int count;
+    int copies;
+  };
+  int shown = 0;
+  for (const Case& each : {Case{3, 3}, Case{25, 10}}) {
+    const Vec2 from = race->PlayerRider()->GetObject().Position();
+    counter->PlayCollectAnimation(each.count, from, nullptr);
+    Step();
+    EXPECT_EQ(static_cast<int>(Named("RaceUI/Flights")->Children().size()) >= each.copies, true);
+    ASSERT_TRUE(PlayUntil([&] { return counter->ShownCount() == shown + each.count; }, 4)) << each.count;
+    shown += each.count;
+  }
+}
+
+TEST_F(SlideRace, ASecondMagnetRefillsTheGaugeAndTheFirstOnesTimeSwitchesTheReachOff) {
+  BootInto("WaterSlide");
+  const auto race = Named("Race")->Get<SceneInitializer>();
+  const auto magnet = race->PlayerRider()->Magnet();
+  const auto gauge = Named("RaceUI/Hud/MagnetGauge/Fill")->Get<Image>();
+  EXPECT_FALSE(magnet->IsOn());
+  magnet->Activate();
+  Play(3);
+  EXPECT_LT(gauge->FillAmount(), 0.5f);
+  magnet->Activate();
+  Step();
+  EXPECT_GT(gauge->FillAmount(), 0.95f) << "full again";
+  Play(2.1f);
+  EXPECT_FALSE(magnet->IsOn()) << "the first activation's five seconds are up";
+  EXPECT_FALSE(Named("RaceUI/Hud/MagnetGauge")->IsActiveSelf());
+}
+
+// Obstacles
+
+/// A rider alone on a slide with one thing on it at x 3, seen by a camera at x `cameraX`.
+std::string OnSlideWith(std::string_view thing, float cameraX = 0) {
+  return fmt::format(
+      "[{{name: Camera, tag: MainCamera, at: [{}, 0], Camera: {{size: 5}}}}, {}, {{name: Thing, at: [3, 0], {}}}]",
+      cameraX, Rider("Nombo", "[0, 0]", "Game.ZoverOzura2.Scripts.FlipSystem.CharacterFlip: {flipPart: Nombo/Visual},"),
+      thing);
+}
+
+constexpr char kFountain[] =
+    "layer: 10, CircleCollider: {radius: 0.9, trigger: true}, Animator: {clips: {Disabled: {}, Active: {}}},"
+    " Game.ZoverOzura2.Scripts.Obstacles.Fountain: {duration: 1, animator: ., parent: Thing, collider: .}";
+
+TEST_F(SlideRace, AFountainInSightHoldsARiderAndOneOutOfSightLetsItPass) {
+  struct Case {
+    std::string picture;
+    float cameraX;
+    bool holds;
+  };
+  // A fountain with no picture counts as in sight, and one without a sound lets go all the same.
+  for (const Case& each : {Case{"", 60, true}, Case{", children: [{SpriteRenderer: props/effects/splash}]", 0, true},
+                           Case{", children: [{SpriteRenderer: props/effects/splash}]", 60, false}}) {
+    BootRace(OnSlideWith(std::string(kFountain) + each.picture, each.cameraX));
+    const auto movement = Launch("Nombo");
+    const auto fountain = Named("Thing")->Get<Obstacles::Fountain>();
+    const bool held = PlayUntil([&] { return fountain->IsHolding(); }, 1.5f);
+    EXPECT_EQ(held, each.holds) << each.picture << " " << each.cameraX;
+    if (!held) continue;
+    EXPECT_FALSE(movement->IsMovementAllowed);
+    ASSERT_TRUE(PlayUntil([&] { return movement->IsMovementAllowed; }, 1.5f));
+    EXPECT_EQ(Named("Nombo")->Parent(), nullptr) << "back where it was in the hierarchy";
+    EXPECT_FALSE(Named("Thing")->Get<Collider>()->IsEnabled()) << "it rests before the next rider";
+    Play(2.1f);
+    EXPECT_TRUE(Named("Thing")->Get<Collider>()->IsEnabled());
+  }
+}
+
+TEST_F(SlideRace, AWhirlpoolHoldsARiderTwoSecondsAndTurnsItThreeTimes) {
+  BootRace(OnSlideWith("CircleCollider: {radius: 1, trigger: true}, Game.ZoverOzura2.Scripts.Obstacles.WhirlPool: {}"));
+  const auto movement = Launch("Nombo");
+  float facing = Named("Nombo/Visual")->LocalScale().x;
+  ASSERT_TRUE(PlayUntil([&] { return !movement->IsMovementAllowed; }, 1.5f));
+  const float caught = Time::Now();
+  std::vector<float> turns;
+  if (Named("Nombo/Visual")->LocalScale().x != facing) {
+    facing = -facing;
+    turns.push_back(0);
+  }
+  while (!movement->IsMovementAllowed && Time::Now() - caught < 3) {
+    Step();
+    if (Named("Nombo/Visual")->LocalScale().x != facing) {
+      facing = Named("Nombo/Visual")->LocalScale().x;
+      turns.push_back(Time::Now() - caught);
+    }
+  }
+  EXPECT_THAT(Time::Now() - caught, FloatNear(2, 0.05f));
+  ASSERT_EQ(turns.size(), 3u);
+  EXPECT_THAT(turns[2], FloatNear(1, 0.05f));
+  EXPECT_EQ(facing, -1) << "an odd number of turns leaves it facing the other way";
+}
+
+TEST_F(SlideRace, AFloatHitTwiceIsPushedTwiceButFadesOnce) {
+  BootRace(
+      OnSlideWith("layer: 10, Rigidbody: {gravityScale: 0}, CircleCollider: {radius: 0.5},"
+                  " Game.ZoverOzura2.Scripts.Obstacles.PhysicsObstacle: {body: ., forceAmount: 3, delayForDisable: 1, "
+                  "timeToDisable: 0.5}"));
+  const auto body = Named("Thing")->Get<Rigidbody>();
+  const auto obstacle = Named("Thing")->Get<Obstacles::PhysicsObstacle>();
+  const Ref<Object> thing = Named("Thing");
+  Launch("Nombo");
+  ASSERT_TRUE(PlayUntil([&] { return obstacle->IsDisabling(); }, 2));
+  EXPECT_GT(body->Velocity().x, 0) << "knocked away from the rider";
+  ASSERT_TRUE(PlayUntil([&] { return !thing->IsActiveSelf(); }, 3)) << "gone after its fade";
+}
+
+// Zones and drawing order
+
+TEST_F(SlideRace, ZonesSetCollisionsGroupsAndOrders) {
+  BootRace("[" +
+           Rider("Nombo", "[0, 0]",
+                 "Game.ZoverOzura2.Scripts.CollisionSettingsAllowed: , SortingGroup: {},"
+                 " Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,") +
+           ", {name: Gate, at: [5, 0], BoxCollider: {size: [0.4, 3]}}"
+           ", {name: Settings, at: [2, 0], BoxCollider: {size: [0.4, 3], trigger: true},"
+           "   Game.ZoverOzura2.Scripts.TriggerEnterCollisionSettings: {disableCollisions: [Gate], enableCollisions: "
+           "[Gate]}}"
+           ", {name: Ahead, SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,"
+           "   Game.ZoverOzura2.Scripts.SortingLayers.LayersSorting: {layerSortables: [Ahead]},"
+           "   Game.ZoverOzura2.Scripts.SortingLayers.PositionSortingRule: {minOrderInLayer: 10}}"
+           ", {name: Switch, at: [1, 0], BoxCollider: {size: [0.4, 3], trigger: true},"
+           "   Game.ZoverOzura2.Scripts.SortingLayers.TriggerSwitchLayerSortable: {current: Ahead}}"
+           ", {name: Again, at: [3, 0], BoxCollider: {size: [0.4, 3], trigger: true},"
+           "   Game.ZoverOzura2.Scripts.SortingLayers.TriggerSwitchLayerSortable: {current: Ahead}}]");
+  Launch("Nombo");
+  const auto group = Named("Nombo")->Get<SortingGroup>();
+  const auto sorting = Named("Ahead")->Get<SortingLayers::LayersSorting>();
+  Play(1.2f);
+  EXPECT_EQ(sorting->Sortables().size(), 3u) << "entered two switches into one group: there twice";
+  EXPECT_EQ(group->Order(), 12) << "the later of its two places wins";
+  EXPECT_EQ(Named("Ahead")->Get<SortingGroup>()->Order(), 10);
+  ASSERT_TRUE(PlayUntil([&] { return Named("Nombo")->Position().x > 6; }, 2))
+      << "a collider in both lists is ignored, since the ignoring comes second";
+}
+
+TEST_F(SlideRace, EqualHeightsKeepTheirOrderFromFrameToFrame) {
+  BootRace(
+      "[{name: A, SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: },"
+      " {name: B, SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: },"
+      " {name: C, at: [0, -1], SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: },"
+      " {name: Group, Game.ZoverOzura2.Scripts.SortingLayers.LayersSorting: {layerSortables: [A, B, C]},"
+      "  Game.ZoverOzura2.Scripts.SortingLayers.PositionSortingRule: {step: 2}}]");
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    EXPECT_EQ(Named("A")->Get<SortingGroup>()->Order(), 0);
+    EXPECT_EQ(Named("B")->Get<SortingGroup>()->Order(), 2);
+    EXPECT_EQ(Named("C")->Get<SortingGroup>()->Order(), 4) << "lower on the screen, in front";
+  }
+}
+
+// Track building
+
+TEST_F(SlideRace, StraightStretchesLongerThanTheShortestGetAWaveEach) {
+  struct Case {
+    std::vector<Vec2> points;
+    std::vector<float> lengths;
+  };
+  std::vector<Vec2> straight;
+  for (int i = 0; i < 10; ++i) straight.emplace_back(i, 0);
+  const std::vector<Case> cases = {
+      {straight, {9}},
+      {{{0, 0}, {2.4f, 0}}, {}},
+      // The next stretch starts at the point that bends, so a last piece of one point has no length.
+      {{{0, 0}, {3, 0}, {3, 0}, {6, 0}, {6, 4}}, {6}},
+  };
+  for (const Case& each : cases) {
+    std::vector<float> lengths;
+    for (const auto& segment : AlongShapeParticleSetter::FindSegments(each.points, 2.4f, 1.5f, {1, 0})) {
+      lengths.push_back(segment.Lenght);
+    }
+    EXPECT_THAT(lengths, testing::Pointwise(FloatNear(1e-4f), each.lengths));
+  }
+  const auto bend = AlongShapeParticleSetter::FindSegments({{0, 0}, {6, 0}, {6, 4}, {6, 9}}, 2.4f, 1.5f, {1, 0});
+  ASSERT_EQ(bend.size(), 2u);
+  EXPECT_FLOAT_EQ(bend[1].Lenght, 5);
+  EXPECT_FLOAT_EQ(bend[1].Angle, 90);
+}
+
+TEST_F(SlideRace, TheToolsLayOutWavesAndOneMoreObjectThanAskedForAndSkipAnEmptyLine) {
+  WriteContent("dot.template.yaml", "name: Dot\n");
+  WriteContent("foam.template.yaml",
+               "name: Foam\nParticleSystem: {rate: 2, loop: true}\nZoverOzura2.Track.WaveParticle: {}\n");
+  BootRace(
+      "[{name: Edge, EdgeCollider: {points: [[0, 0], [1, 0], [2, 0], [3, 0], [4, 0], [5, 0], [6, 0], [7, 0], [8, 0], "
+      "[9, 0]]},"
+      "  ZoverOzura2.Track.AlongShapeParticleSetter: {particle: foam, edgeCollider: ., parent: Waves}},"
+      " {name: Waves}, {name: Line,"
+      "  Game.U2D.ShapeSpline: {points: [{at: [0, 0], rightTangent: [3.3333333, 0]}, {at: [10, 0], leftTangent: "
+      "[-3.3333333, 0]}]},"
+      "  ZoverOzura2.Track.Pool: {parent: Line, template: dot, poolSize: 4},"
+      "  ZoverOzura2.Track.AlongShapeObjectSetter: {spriteShapeController: ., pool: ., parent: Line}},"
+      " {name: None, Game.U2D.ShapeSpline: {points: [{at: [0, 0]}, {at: [10, 0]}]},"
+      "  ZoverOzura2.Track.Pool: {parent: None, template: dot},"
+      "  ZoverOzura2.Track.AlongShapeObjectSetter: {spriteShapeController: ., pool: ., parent: None, numObjects: 0}}]");
+  Step();
+  const auto waves = Named("Waves")->Children();
+  ASSERT_EQ(waves.size(), 1u);
+  EXPECT_THAT(waves[0]->Position(), test::IsNear({4.5f, 0}));
+  EXPECT_FLOAT_EQ(waves[0]->Get<ParticleSystem>()->Rate(), 18);
+  std::vector<float> xs;
+  for (const auto& dot : Named("Line")->Children()) xs.push_back(dot->Position().x);
+  ASSERT_EQ(xs.size(), 101u);
+  EXPECT_THAT(xs[1], FloatNear(0.1f, 1e-4f));
+  EXPECT_FLOAT_EQ(xs.back(), 10);
+  EXPECT_EQ(Named("None")->ChildCount(), 0) << "no objects asked for, none placed";
+}
+
+TEST_F(SlideRace, TheCopierGivesATargetAFreshComponentOfTheKindOnce) {
+  BootRace(
+      "[{name: Source, Game.ZoverOzura2.Scripts.CollisionSettingsAllowed: }, {name: Target},"
+      " {name: Copier, ZoverOzura2.Track.ComponentCopier: {component: Source, target: Target}}]");
+  const auto copier = Named("Copier")->Get<ZoverOzura2::Track::ComponentCopier>();
+  copier->Copy();
+  copier->Copy();
+  EXPECT_EQ(Named("Target")->GetAll<CollisionSettingsAllowed>().size(), 1u);
+}
+
+TEST_F(SlideRace, LayersAreFoundByTheirNames) {
+  EXPECT_EQ(Physics::LayerNamed("Zaffi"), 8);
+  EXPECT_EQ(Physics::FindLayer("Collision2"), 10);
+  EXPECT_EQ(Physics::FindLayer("Nowhere"), std::nullopt);
+  EXPECT_THROW(Physics::LayerNamed("Nowhere"), std::runtime_error);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/scheduled_call.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 
@@ -79,8 +80,11 @@ void MagnetUIProgress::Initialize(Ref<Magnet> magnet) {
 
 void MagnetUIProgress::OnActivate() {
   GetObject().SetActive(true);
+  // A second magnet fills the gauge again; the first one's time still hides it, as it switches the reach off.
+  _emptying.Kill();
   _filler->SetFillAmount(1);
-  _emptying = FillTo(_filler, 0, _duration).OnComplete({this, [this] { GetObject().SetActive(false); }});
+  _emptying = FillTo(_filler, 0, _duration);
+  CallAfter(_duration, {this, [this] { GetObject().SetActive(false); }});
 }
 
 }  // namespace Game::ZoverOzura2::Scripts::MagnetBonus

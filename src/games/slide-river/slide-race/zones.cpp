@@ -79,10 +79,8 @@ void LayersSorting::Describe(Fields& fields) {
 }
 
 void LayersSorting::Awake() {
-  for (const Ref<Component>& behaviour : _layerSortablesBehaviours) {
-    if (const Ref<ILayerSortable> sortable = dynamic_cast<ILayerSortable*>(behaviour.Get())) {
-      _layerSortables.push_back(sortable);
-    }
+  for (const Ref<ILayerSortable>& sortable : _layerSortablesBehaviours) {
+    if (sortable) _layerSortables.push_back(sortable);
   }
 }
 
@@ -99,9 +97,8 @@ void LayersSorting::RemoveLayerSortable(const Ref<ILayerSortable>& sortable) {
 void LayersSorting::CollectAllChildLayerSortables() {
   _layerSortablesBehaviours.clear();
   GetObject().Walk(Search::All, [&](const Object& each) {
-    for (const Ref<ILayerSortable>& sortable : each.GetAll<ILayerSortable>()) {
-      _layerSortablesBehaviours.emplace_back(dynamic_cast<Component*>(sortable.Get()));
-    }
+    for (const Ref<ILayerSortable>& sortable : each.GetAll<ILayerSortable>())
+      _layerSortablesBehaviours.push_back(sortable);
   });
 }
 

@@ -122,7 +122,7 @@ class LayersSorting final : public engine::Component {
   void Awake() override;
   void Update() override;
 
-  std::vector<engine::Ref<engine::Component>> _layerSortablesBehaviours;
+  std::vector<engine::Ref<ILayerSortable>> _layerSortablesBehaviours;
   std::vector<engine::Ref<ILayerSortable>> _layerSortables;
   engine::Ref<ILayerSortingRule> _layerSortingRule;
 };
