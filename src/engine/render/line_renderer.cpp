@@ -30,6 +30,7 @@ void LineRenderer::Describe(Fields& fields) {
   fields.Optional("picture", _picture);
   fields.Optional("tiled", _tiled);
   fields.Optional("flow", _flow);
+  fields.Optional("along", _along);
   Renderer::Describe(fields);
 }
 
@@ -85,7 +86,7 @@ void LineRenderer::DrawPictured(DrawList& list, const std::vector<Joint>& joints
   const float shift = _tiled && repeatLength > 0 ? std::fmod(Time::Now() * _flow, repeatLength) : 0;
   std::vector<Vertex> vertices;
   for (const Joint& joint : joints) {
-    const float u = (joint.distance - shift) / repeatLength;
+    const float u = (joint.distance + _along - shift) / repeatLength;
     vertices.push_back({joint.point - joint.across * joint.halfWidth, {u, 0}});
     vertices.push_back({joint.point + joint.across * joint.halfWidth, {u, 1}});
   }

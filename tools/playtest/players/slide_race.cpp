@@ -41,13 +41,19 @@ Ref<Object> NextAhead(const Object& track, std::string_view holder, Vec2 rider, 
 // at nothing.
 Routine PlaySlideRace(Child& child) {
   bool holding = false;
+  Ref<SceneInitializer> race;
+  Ref<Game::ZoverOzura2::Scripts::Game> game;
+  Ref<Object> stick;
+  Ref<Object> jump;
   while (!Game::FinishController::Instance()->IsFinishing()) {
     co_await NextFrame();
-    const Ref<Object> raceObject = Stage::Find("Race");
-    const auto race = raceObject ? raceObject->Get<SceneInitializer>() : nullptr;
-    const auto game = raceObject ? raceObject->Get<Game::ZoverOzura2::Scripts::Game>() : nullptr;
-    const Ref<Object> stick = Stage::Find("Stick");
-    const Ref<Object> jump = Stage::Find("JumpButton");
+    if (!race || !stick || !jump) {
+      const Ref<Object> raceObject = Stage::Find("Race");
+      race = raceObject ? raceObject->Get<SceneInitializer>() : nullptr;
+      game = raceObject ? raceObject->Get<Game::ZoverOzura2::Scripts::Game>() : nullptr;
+      stick = Stage::Find("Stick");
+      jump = Stage::Find("JumpButton");
+    }
     if (!race || !game || game->State() != GameState::InProcess || !race->PlayerRider() || !stick || !jump) {
       if (holding) child.Release();
       holding = false;
