@@ -154,7 +154,7 @@ TEST_F(SlideRace, APathGivesEachOfItsPointsAtItsOwnShareAndLeadsOnwardsFromThem)
   // A rider that comes nearer to the next point moves on to it; on the two points that lie on one another it leads
   // nowhere for a step, and then on past them.
   const Ref<Object> rider = Object::Create("Rider");
-  Movement::BasedOnCollider::PathDirectionCalculation source(rider, path, 0.25f);
+  Movement::BasedOnCollider::PathDirectionCalculation source(rider, *path, 0.25f);
   struct Place {
     Vec2 at;
     Vec2 way;
@@ -166,6 +166,17 @@ TEST_F(SlideRace, APathGivesEachOfItsPointsAtItsOwnShareAndLeadsOnwardsFromThem)
     EXPECT_EQ(source.CalculateDirection(), each.way) << each.at.x << ", " << each.at.y;
     EXPECT_EQ(source.Progress(), each.progress) << each.at.x << ", " << each.at.y;
   }
+}
+
+TEST_F(SlideRace, ACurvedPathLeadsAlongItsSamples) {
+  BootRace(
+      "[{name: Curve, Game.CubicBezierSpline: {controlPoints: [[0, 0], [1, 0], [2, 0], [3, 0]]},"
+      "  Game.ZoverOzura2.Scripts.Movement.Path: {spline: .}}]");
+  const auto path = Named("Curve")->Get<Movement::Path>();
+  EXPECT_EQ(path->WorldPoints().size(), 100u);
+  const Ref<Object> rider = Object::Create("Rider");
+  Movement::PathDirectionCalculation source(rider, *path, 0.01f);
+  EXPECT_THAT(source.CalculateDirection(), test::IsNear({1, 0}, 1e-4f));
 }
 
 // Jump

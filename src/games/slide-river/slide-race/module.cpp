@@ -22,7 +22,7 @@ void Register(engine::Registry& registry) {
   registry.Components<InputSystem::UIInputSystem, InputSystem::KeyboardInputSystem>();
   registry.Components<Movement::Rigidbody2DVelocityMovement, Movement::MovementMultiplierModifier,
                       Movement::MovementDirectionSetter, Movement::ConstantSetMovementDirectionCalculation,
-                      Movement::SpeedModifierTrigger, Movement::BasedOnCollider::Path,
+                      Movement::SpeedModifierTrigger, Movement::Path, Movement::BasedOnCollider::Path,
                       Movement::BasedOnCollider::PathSetMovementDirectionCalculation>();
   registry.Components<JumpSystem::Jump>();
   registry.Components<MagnetBonus::Magnet, MagnetBonus::FlyableMagnetizableObject, MagnetBonus::MagnetActivator,

@@ -144,37 +144,67 @@ void SpeedModifierTrigger::OnTriggerEnter(Collider& other) {
   }
 }
 
-}  // namespace Game::ZoverOzura2::Scripts::Movement
-
-namespace Game::ZoverOzura2::Scripts::Movement::BasedOnCollider {
-
-using namespace engine;
-
 namespace {
 
 constexpr float kSamePoint = 0.00001f;
 
 }  // namespace
 
-void Path::Validate() const {
-  if (_edgeCollider->Points().size() < 2) throw std::runtime_error("a path needs at least two points");
-}
-
-Vec2 Path::GetPoint(float progress) const {
-  const std::vector<Vec2>& points = _edgeCollider->Points();
+Vec2 PointAlong(const std::vector<Vec2>& points, float progress) {
   const int n = static_cast<int>(points.size()) - 1;
   if (n < 1) return points.empty() ? Vec2(0) : points.front();
   const float s = static_cast<float>(n) * progress;
-  // A whole s lies at the end of the stretch before it: that point is its own, and the way on starts there.
-  const float whole = std::floor(s);
-  int i = std::clamp(static_cast<int>(std::ceil(s)), 0, n);
-  float fraction = s - whole;
-  if (fraction == 0 && i > 0) fraction = 1;
-  if (i == n && progress >= 1) fraction = 1;
+  const int i = std::clamp(static_cast<int>(std::ceil(s)), 0, n);
+  float fraction = s - std::floor(s);
+  if ((fraction == 0 && i > 0) || (i == n && progress >= 1)) fraction = 1;
   const Vec2 a = points.at(std::max(i - 1, 0));
   const Vec2 b = points.at(i);
   return a + (b - a) * std::clamp(fraction, 0.f, 1.f);
 }
+
+LineDirectionCalculation::LineDirectionCalculation(Ref<Object> character, std::vector<Vec2> worldPoints, float step,
+                                                   bool skipsEqualPoints)
+    : _character(std::move(character)),
+      _points(std::move(worldPoints)),
+      _step(step),
+      _skipsEqualPoints(skipsEqualPoints) {
+  const Vec2 at = _character->Position();
+  int nearest = 0;
+  for (int i = 1; i < std::ssize(_points); ++i) {
+    if (glm::distance(_points[i], at) < glm::distance(_points[nearest], at)) nearest = i;
+  }
+  _t = _points.size() > 1 ? static_cast<float>(nearest) / static_cast<float>(_points.size() - 1) : 1;
+}
+
+Vec2 LineDirectionCalculation::CalculateDirection() {
+  if (!_character) return Vec2(0);
+  const Vec2 a = PointAt(_t);
+  const Vec2 b = PointAt(_t + _step);
+  const Vec3 at(_character->Position(), _character->Depth());
+  const bool nearerToB = glm::distance(at, Vec3(b, 0)) < glm::distance(Vec2(at), a);
+  if (nearerToB || (_skipsEqualPoints && glm::distance(a, b) < kSamePoint)) {
+    _t = std::clamp(_t + _step, 0.f, 1.f);
+    return Normalized(PointAt(_t + _step) - b);
+  }
+  return Normalized(b - a);
+}
+
+std::vector<Vec2> Path::WorldPoints() const {
+  std::vector<Vec2> points = _spline->GetWorldPoints(kSamples);
+  return points;
+}
+
+}  // namespace Game::ZoverOzura2::Scripts::Movement
+
+namespace Game::ZoverOzura2::Scripts::Movement::BasedOnCollider {
+
+using namespace engine;
+
+void Path::Validate() const {
+  if (_edgeCollider->Points().size() < 2) throw std::runtime_error("a path needs at least two points");
+}
+
+Vec2 Path::GetPoint(float progress) const { return PointAlong(_edgeCollider->Points(), progress); }
 
 Vec2 Path::GetPointInWorldCoordinates(float progress) const {
   return GetPoint(progress) + _edgeCollider->GetObject().Position();
@@ -184,29 +214,6 @@ std::vector<Vec2> Path::WorldPoints() const {
   std::vector<Vec2> points = _edgeCollider->Points();
   for (Vec2& point : points) point += _edgeCollider->GetObject().Position();
   return points;
-}
-
-PathDirectionCalculation::PathDirectionCalculation(Ref<Object> character, Ref<Path> path, float step)
-    : _character(std::move(character)), _path(std::move(path)), _step(step) {
-  const std::vector<Vec2> points = _path->WorldPoints();
-  const Vec2 at = _character->Position();
-  int nearest = 0;
-  for (int i = 1; i < std::ssize(points); ++i) {
-    if (glm::distance(points[i], at) < glm::distance(points[nearest], at)) nearest = i;
-  }
-  _t = points.size() > 1 ? static_cast<float>(nearest) / static_cast<float>(points.size() - 1) : 1;
-}
-
-Vec2 PathDirectionCalculation::CalculateDirection() {
-  const Vec2 a = _path->GetPointInWorldCoordinates(_t);
-  const Vec2 b = _path->GetPointInWorldCoordinates(_t + _step);
-  const Vec3 at(_character->Position(), _character->Depth());
-  const bool nearerToB = glm::distance(at, Vec3(b, 0)) < glm::distance(Vec2(at), a);
-  if (nearerToB || glm::distance(a, b) < kSamePoint) {
-    _t = std::clamp(_t + _step, 0.f, 1.f);
-    return Normalized(_path->GetPointInWorldCoordinates(_t + _step) - b);
-  }
-  return Normalized(b - a);
 }
 
 void PathSetMovementDirectionCalculation::Describe(Fields& fields) {
@@ -221,7 +228,7 @@ void PathSetMovementDirectionCalculation::Validate() const {
 void PathSetMovementDirectionCalculation::OnTriggerEnter(Collider& other) {
   if (const auto setter = other.GetObject().Get<MovementDirectionSetter>()) {
     setter->SetMovementDirectionCalculation(
-        std::make_shared<PathDirectionCalculation>(Ref<Object>(other.GetObject()), _path, _step));
+        std::make_shared<PathDirectionCalculation>(Ref<Object>(other.GetObject()), *_path, _step));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
+#include "game/kit/splines/cubic_bezier_spline.h"
 #include "games/slide-river/slide-race/input.h"
 
 /// How a rider slides: its velocity is pulled, each physics step, towards the slide's direction at the speed of its
@@ -128,6 +129,50 @@ class SpeedModifierTrigger final : public engine::Component, public engine::Cont
   float _duration = 2;
 };
 
+/// The point at a progress from 0 to 1 along a line of points, of which each stretch has an equal share. A whole share
+/// is that point itself, so that whoever stands on it is never sent back to the one before.
+engine::Vec2 PointAlong(const std::vector<engine::Vec2>& points, float progress);
+
+/// Leads its rider along a line, a step of it at a time, and never back: when the rider is nearer to the next point
+/// than to its place, it moves on.
+class LineDirectionCalculation : public IMovementDirectionCalculation {
+ public:
+  engine::Vec2 CalculateDirection() override;
+  float Progress() const { return _t; }
+
+ protected:
+  /// `skipsEqualPoints` also moves on when the place and the next point lie on one another.
+  LineDirectionCalculation(engine::Ref<engine::Object> character, std::vector<engine::Vec2> worldPoints, float step,
+                           bool skipsEqualPoints);
+
+ private:
+  engine::Vec2 PointAt(float progress) const { return PointAlong(_points, progress); }
+
+  engine::Ref<engine::Object> _character;
+  std::vector<engine::Vec2> _points;
+  float _step;
+  bool _skipsEqualPoints;
+  float _t = 0;
+};
+
+/// A path along a curve, sampled at 100 points. The race lays its paths as lines of points instead.
+class Path final : public engine::Component {
+ public:
+  static constexpr int kSamples = 100;
+
+  void Describe(engine::Fields& fields) override { fields.Required("spline", _spline); }
+  std::vector<engine::Vec2> WorldPoints() const;
+
+ private:
+  engine::Ref<::Game::CubicBezierSpline> _spline;
+};
+
+class PathDirectionCalculation final : public LineDirectionCalculation {
+ public:
+  PathDirectionCalculation(engine::Ref<engine::Object> character, const Path& path, float step)
+      : LineDirectionCalculation(std::move(character), path.WorldPoints(), step, false) {}
+};
+
 }  // namespace Game::ZoverOzura2::Scripts::Movement
 
 /// A slide that bends: its direction follows a line of points laid along it.
@@ -150,18 +195,11 @@ class Path final : public engine::Component {
   engine::Ref<engine::EdgeCollider> _edgeCollider;
 };
 
-/// Leads its rider along a path, a step of it at a time, and never back.
-class PathDirectionCalculation final : public IMovementDirectionCalculation {
+/// Leads its rider along a path, past points that lie on one another.
+class PathDirectionCalculation final : public LineDirectionCalculation {
  public:
-  PathDirectionCalculation(engine::Ref<engine::Object> character, engine::Ref<Path> path, float step);
-  engine::Vec2 CalculateDirection() override;
-  float Progress() const { return _t; }
-
- private:
-  engine::Ref<engine::Object> _character;
-  engine::Ref<Path> _path;
-  float _step;
-  float _t = 0;
+  PathDirectionCalculation(engine::Ref<engine::Object> character, const Path& path, float step)
+      : LineDirectionCalculation(std::move(character), path.WorldPoints(), step, true) {}
 };
 
 /// A zone that sets whoever enters on a path.

@@ -195,7 +195,7 @@ void CollisionForce::OnCollisionEnter(Collider& other) {
   const Vec2 away = Normalized(_self->Position() - pushable->Position());
   const Vec2 spread = Normalized(away + Random().InsideUnitCircle());
   _self->AddImpulse(spread * _forceAmount);
-  pushable->Push(-spread * _forceAmount);
+  pushable->Push(-spread * _forceAmount, ForceMode::Impulse);
 }
 
 }  // namespace Game::ZoverOzura2::Scripts

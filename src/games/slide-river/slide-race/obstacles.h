@@ -114,11 +114,20 @@ class PhysicsObstacle final : public engine::Component, public engine::ContactLi
 
 namespace Game::ZoverOzura2::Scripts {
 
+/// How a push acts: for the length of a step, or at once.
+enum class ForceMode { Force, Impulse };
+
 /// Something that riders push aside.
 class PushableObject final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override { fields.Required("body", _rigidbody2D); }
-  void Push(engine::Vec2 direction) { _rigidbody2D->AddImpulse(direction); }
+  void Push(engine::Vec2 direction, ForceMode forceMode) {
+    if (forceMode == ForceMode::Impulse) {
+      _rigidbody2D->AddImpulse(direction);
+    } else {
+      _rigidbody2D->AddForce(direction);
+    }
+  }
   engine::Vec2 Position() const { return _rigidbody2D->Position(); }
 
  private:

@@ -169,6 +169,7 @@ void SceneInitializer::Describe(Fields& fields) {
   fields.Required("gameFactory", _gameFactory);
   fields.Required("cameraFollower", _cameraFollower);
   fields.Required("game", _game);
+  fields.Optional("keyboardInputSystem", _keyboardInputSystem);
   fields.Required("characterContainer", _characterContainer);
   fields.Required("sortingOrderSetter", _sortingOrderSetter);
 }

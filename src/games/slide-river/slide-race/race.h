@@ -221,6 +221,8 @@ class SceneInitializer final : public engine::Component {
   engine::Ref<GameFactory> _gameFactory;
   engine::Ref<DownhillAlongTheRiver::FollowSmoothCamera> _cameraFollower;
   engine::Ref<Game> _game;
+  /// The keyboard, for trying a track at the desk; nothing hands it to a rider.
+  engine::Ref<InputSystem::KeyboardInputSystem> _keyboardInputSystem;
   engine::Ref<engine::Object> _characterContainer;
   engine::Ref<::Game::Scripts::SortingOrderSetter> _sortingOrderSetter;
 

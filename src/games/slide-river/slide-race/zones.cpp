@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace Game::ZoverOzura2::Scripts {
 
 using namespace engine;
@@ -85,7 +87,13 @@ void LayersSorting::Awake() {
 }
 
 void LayersSorting::Update() {
-  if (!_layerSortables.empty() && _layerSortingRule) _layerSortingRule->Sort(_layerSortables);
+  if (_layerSortables.empty()) return;
+  if (_layerSortingRule) {
+    _layerSortingRule->Sort(_layerSortables);
+  } else if (!_toldOfNoRule) {
+    _toldOfNoRule = true;
+    Log::Warning("LayersSorting: {} has no sorting rule, so its order is left as it is", GetObject().Name());
+  }
 }
 
 void LayersSorting::RemoveLayerSortable(const Ref<ILayerSortable>& sortable) {

@@ -125,6 +125,7 @@ class LayersSorting final : public engine::Component {
   std::vector<engine::Ref<ILayerSortable>> _layerSortablesBehaviours;
   std::vector<engine::Ref<ILayerSortable>> _layerSortables;
   engine::Ref<ILayerSortingRule> _layerSortingRule;
+  bool _toldOfNoRule = false;
 };
 
 /// A zone that moves whoever enters from one drawing group to another.
