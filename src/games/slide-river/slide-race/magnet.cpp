@@ -60,9 +60,15 @@ void FlyableMagnetizableObject::Activate(Ref<Object> magnet) {
 }
 
 void FlyableMagnetizableObject::FixedUpdate() {
-  if (!_magnet || !_rb2D) return;
-  const Vec2 at = _rb2D->Position();
-  _rb2D->MovePosition(at + Normalized(_magnet->Position() - at) * _attractionForce * Time::kFixedStep);
+  if (!_magnet) return;
+  // A body is moved by the physics, so that it pushes what is in its way; a diamond without one is moved itself.
+  const Vec2 at = _rb2D ? _rb2D->Position() : GetObject().Position();
+  const Vec2 next = at + Normalized(_magnet->Position() - at) * _attractionForce * Time::kFixedStep;
+  if (_rb2D) {
+    _rb2D->MovePosition(next);
+  } else {
+    GetObject().SetPosition(next);
+  }
 }
 
 void MagnetActivator::OnTriggerEnter(Collider& other) {
