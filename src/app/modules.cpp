@@ -19,6 +19,7 @@
 #include "games/slide-river/rafting/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 #include "games/slide-river/river-kit/module.h"
+#include "games/slide-river/slide-race/module.h"
 #include "games/slide-river/water-crossing/module.h"
 #include "games/slide-river/water-volleyball/module.h"
 #include "games/volleyball-springboard/module.h"
@@ -48,6 +49,7 @@ engine::Registry AllModules() {
   WaterCrossing::Register(registry);
   DownhillAlongTheRiver::RegisterRafting(registry);
   InflateTheBoat::Register(registry);
+  Game::ZoverOzura2::Scripts::Register(registry);
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);

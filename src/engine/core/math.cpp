@@ -55,6 +55,25 @@ Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, flo
           SmoothDamp(current.y, target.y, velocity.y, smoothTime, delta)};
 }
 
+Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed, float delta) {
+  smoothTime = std::max(smoothTime, 1e-4f);
+  const float omega = 2 / smoothTime;
+  const float x = omega * delta;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  Vec2 change = current - target;
+  const float maxChange = maxSpeed * smoothTime;
+  if (const float length = glm::length(change); length > maxChange && length > 0) change *= maxChange / length;
+  const Vec2 reachable = current - change;
+  const Vec2 push = (velocity + omega * change) * delta;
+  velocity = (velocity - omega * push) * decay;
+  Vec2 result = reachable + (change + push) * decay;
+  if (glm::dot(target - current, result - target) > 0) {  // it would swing past the target
+    result = target;
+    velocity = Vec2(0);
+  }
+  return result;
+}
+
 Vec2 Normalized(Vec2 vector) {
   const float squared = glm::dot(vector, vector);
   return squared > kNothing ? vector / std::sqrt(squared) : Vec2(0);

@@ -46,6 +46,8 @@ Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);
 /// Follows `target` like a critically damped spring. `velocity` carries over from call to call.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta);
 Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float delta);
+/// The same for a vector as one, with its rate of change held to `maxSpeed` a second; it never swings past.
+Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed, float delta);
 
 /// The vector at length 1; the zero vector stays zero.
 Vec2 Normalized(Vec2 vector);

@@ -1,8 +1,13 @@
 #include "engine/physics/physics.h"
 
-#include <bitset>
-#include <stdexcept>
+#include <fmt/format.h>
 
+#include <bitset>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "engine/content/resources.h"
 #include "engine/core/global.h"
 #include "engine/physics/physics_world.h"
 
@@ -16,7 +21,34 @@ struct Rules {
   std::array<std::bitset<kLayerCount>, kLayerCount> ignored;
 };
 
+/// The names that content gives to layers: `layers: {Riders: 8}`.
+struct LayerNames {
+  std::map<std::string, int, std::less<>> layers;
+
+  void Describe(Fields& fields) { fields.Required("layers", layers); }
+};
+
+struct NamedLayers {
+  std::map<std::string, int, std::less<>> layers;
+
+  NamedLayers() {
+    if (const auto record = Resources::Find<LayerNames>("PhysicsLayers")) layers = record->layers;
+  }
+};
+
 }  // namespace
+
+std::optional<int> Physics::FindLayer(std::string_view name) {
+  const auto& layers = Global<NamedLayers>().layers;
+  const auto found = layers.find(name);
+  if (found == layers.end() || found->second < 0 || found->second >= static_cast<int>(kLayerCount)) return std::nullopt;
+  return found->second;
+}
+
+int Physics::LayerNamed(std::string_view name) {
+  if (const auto layer = FindLayer(name)) return *layer;
+  throw std::runtime_error(fmt::format("there is no physics layer '{}' from 0 to 31 in PhysicsLayers", name));
+}
 
 Vec2 Physics::Gravity() { return Global<Rules>().gravity; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/physics/colliders.h"
@@ -19,6 +21,11 @@ void SetGravity(Vec2 gravity);
 /// Makes the colliders of two layers pass through each other without a report, or lets them meet again.
 void IgnoreLayers(int one, int other, bool ignore = true);
 bool AreLayersIgnored(int one, int other);
+/// The number of a layer named in the record "PhysicsLayers", or none.
+std::optional<int> FindLayer(std::string_view name);
+/// The same, and throws when there is no such layer.
+int LayerNamed(std::string_view name);
+
 /// Goes back to the usual gravity, with no layers ignored.
 void ResetRules();
 

@@ -1,5 +1,7 @@
 #include "engine/render/line_renderer.h"
 
+#include "engine/core/time.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,8 @@ void LineRenderer::Describe(Fields& fields) {
   fields.Optional("endWidth", _endWidth);
   fields.Optional("picture", _picture);
   fields.Optional("tiled", _tiled);
+  fields.Optional("flow", _flow);
+  fields.Optional("along", _along);
   Renderer::Describe(fields);
 }
 
@@ -78,9 +82,11 @@ void LineRenderer::Draw(DrawList& list) {
 void LineRenderer::DrawPictured(DrawList& list, const std::vector<Joint>& joints) const {
   const Vec2 size = _picture->Size();
   const float repeatLength = _tiled && _width > 0 ? _width * size.x / size.y : joints.back().distance;
+  // The picture repeats, so only the part of a repeat that the flow has run matters; that keeps the numbers small.
+  const float shift = _tiled && repeatLength > 0 ? std::fmod(Time::Now() * _flow, repeatLength) : 0;
   std::vector<Vertex> vertices;
   for (const Joint& joint : joints) {
-    const float u = joint.distance / repeatLength;
+    const float u = (joint.distance + _along - shift) / repeatLength;
     vertices.push_back({joint.point - joint.across * joint.halfWidth, {u, 0}});
     vertices.push_back({joint.point + joint.across * joint.halfWidth, {u, 1}});
   }

@@ -46,6 +46,11 @@ class LineRenderer final : public Renderer {
   std::optional<float> _endWidth;
   Asset<Picture> _picture;
   bool _tiled = false;
+  /// Units a second that a tiled picture runs along the line, from its first point on: water down a slide.
+  float _flow = 0;
+  /// How far along a longer line its first point lies, so that a line cut into pieces, to be culled piece by piece,
+  /// repeats its picture without a seam.
+  float _along = 0;
 };
 
 }  // namespace engine

@@ -39,6 +39,15 @@ std::optional<SortingLayer> SortingLayer::Find(std::string_view name) {
   return layer;
 }
 
+std::optional<SortingLayer> SortingLayer::WithId(int id) {
+  const Layers& layers = Global<Layers>();
+  const int index = id + layers.defaultIndex;
+  if (index < 0 || index >= std::ssize(layers.names)) return std::nullopt;
+  SortingLayer layer;
+  layer._id = id;
+  return layer;
+}
+
 SortingLayer SortingLayer::Named(std::string_view name) {
   if (const auto layer = Find(name)) return *layer;
   throw std::runtime_error(

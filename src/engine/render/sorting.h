@@ -17,6 +17,8 @@ class SortingLayer {
   static std::optional<SortingLayer> Find(std::string_view name);
   /// Throws when there is no such layer.
   static SortingLayer Named(std::string_view name);
+  /// The layer of that `Id`, or none.
+  static std::optional<SortingLayer> WithId(int id);
 
   const std::string& Name() const;
   /// 0 for "Default", negative behind it and positive in front.

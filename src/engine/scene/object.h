@@ -112,6 +112,13 @@ class Object final : public Owner {
     return added;
   }
 
+  /// Adds a component that was made elsewhere, such as by the registry from its type's name.
+  Ref<Component> Add(std::unique_ptr<Component> component) {
+    const Ref<Component> added = component.get();
+    Attach(std::move(component));
+    return added;
+  }
+
   /// The first `T` on this object.
   template <class T>
   Ref<T> Get() const {

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/core/time.h"
 #include "support/screen_test.h"
 
 namespace engine {
@@ -30,6 +33,24 @@ TEST_F(MeshTest, ALineKeepsItsWidthRoundABendAndTilesAlongItsLength) {
   EXPECT_THAT(At(-1, 1.25f), Shows(0x000000));
   EXPECT_THAT(At(1.75f, 0.25f), Shows(0x00ff00));
   EXPECT_THAT(At(2.25f, 0.25f), Shows(0xff0000));
+}
+
+TEST_F(MeshTest, APieceOfALineGoesOnWhereTheLastLeftOffAndItsPictureFlows) {
+  Show(
+      {"at: [1, 0], LineRenderer: {points: [[0, 0], [2, 0]], worldSpace: false, width: 1, "
+       "picture: drawing/shapes/quarters, tiled: true, along: 0.5, flow: 1}"});
+  const float shift = std::fmod(Time::Now(), 1.f);
+  // Half a repeat along, and then as far back as the picture has flowed.
+  for (const float x : {1.1f, 1.6f, 2.3f}) {
+    const float u = x - 1 + 0.5f - shift;
+    EXPECT_THAT(At(x, 0.25f), Shows(u - std::floor(u) < 0.5f ? 0xff0000 : 0x00ff00)) << x;
+  }
+  Play(0.25f);
+  Look();
+  const float later = std::fmod(Time::Now(), 1.f);
+  EXPECT_NE(later, shift);
+  const float u = 1.1f - 1 + 0.5f - later;
+  EXPECT_THAT(At(1.1f, 0.25f), Shows(u - std::floor(u) < 0.5f ? 0xff0000 : 0x00ff00));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ const std::vector<Player>& Players() {
       {.scene = "BigPoolScene", .play = PlayBigPool, .exit = "Map", .isGame = true},
       {.scene = "ThreeLaneCoaster", .play = PlayCoaster, .exit = "Map", .isGame = true},
       {.scene = "LaneSlide", .play = PlayLaneSlide, .exit = "Map", .isGame = true},
+      {.scene = "WaterSlide", .play = PlaySlideRace, .exit = "Map", .isGame = true},
       {.scene = "JumpingFromSpringboardStart", .play = WatchSpringboardArrival, .exit = "JumpingFromSpringboardGame"},
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
       {.scene = "BeachVolleyball", .play = PlayBeachVolleyball, .exit = "Map", .isGame = true},

@@ -40,6 +40,7 @@ engine::Routine PlayTubeRide(Child& child);
 engine::Routine PlayBigPool(Child& child);
 engine::Routine PlayCoaster(Child& child);
 engine::Routine PlayLaneSlide(Child& child);
+engine::Routine PlaySlideRace(Child& child);
 engine::Routine PlaySpringboard(Child& child);
 engine::Routine PlayWaterVolleyball(Child& child);
 engine::Routine WatchSpringboardArrival(Child& child);

@@ -103,6 +103,7 @@ void FollowSmoothCamera::Describe(Fields& fields) {
   fields.Optional("target", _target);
   fields.Optional("smoothSpeed", smoothSpeed);
   fields.Optional("offset", offset);
+  fields.Optional("physicsSteps", _physicsSteps);
 }
 
 void FollowSmoothCamera::Awake() {
@@ -118,6 +119,14 @@ void FollowSmoothCamera::SetCameraPosition(Vec3 position) {
 }
 
 void FollowSmoothCamera::Update() {
+  if (!_physicsSteps) Follow();
+}
+
+void FollowSmoothCamera::FixedUpdate() {
+  if (_physicsSteps) Follow();
+}
+
+void FollowSmoothCamera::Follow() {
   if (!_target || !_camera) return;
   Object& camera = _camera->GetObject();
   const Vec3 at(camera.Position(), camera.Depth());

@@ -132,15 +132,20 @@ class FollowSmoothCamera final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
   void SetTarget(engine::Ref<engine::Object> target) { _target = std::move(target); }
+  engine::Ref<engine::Object> Target() const { return _target; }
   /// Lets go of the target and puts the camera there.
   void SetCameraPosition(engine::Vec3 position);
 
  private:
   void Awake() override;
   void Update() override;
+  void FixedUpdate() override;
+  void Follow();
 
   engine::Ref<engine::Object> _target;
   float smoothSpeed = 0.125f;
+  /// Takes its share of the way in each physics step, for a target that a body moves; give the camera a kinematic body.
+  bool _physicsSteps = false;
   engine::Vec3 offset{0, 0, 0};
   engine::Ref<engine::Camera> _camera;
 };

@@ -1,0 +1,294 @@
+#!/usr/bin/env python3
+"""Lays out the slide race's track: content/slide-race/track.template.yaml.
+
+The slide's middle line is a row of straights joined by gentle bends. Everything else is measured from it: the bands that
+draw the chute, its walls, the line that leads the riders, the zones across it, what lies on it and the park beside it.
+Edit the lists below and run this again; the same lists give the same track.
+
+    python3 tools/tracks/slide_race.py
+"""
+import math
+import pathlib
+import random
+random.seed(7)
+R = lambda v: round(v, 3)
+def P(p): return f"[{R(p[0])}, {R(p[1])}]"
+
+# The middle line: straights joined by gentle bends (heading in degrees, length of the straight after it).
+legs = [(0, 26), (-14, 14), (12, 16), (-16, 14), (0, 10), (18, 14), (-10, 14), (14, 12), (-18, 14), (0, 8), (10, 10), (0, 40)]
+pts = [(-20.0, 0.0)]
+heading = 0.0
+x, y = pts[0]
+for target, straight in legs:
+    # A bend: a point every 1.5 units, turning at most 4 degrees at each.
+    while abs(target - heading) > 1e-6:
+        heading += max(-4, min(4, target - heading))
+        x += 1.5 * math.cos(math.radians(heading)); y += 1.5 * math.sin(math.radians(heading))
+        pts.append((x, y))
+    n = max(1, round(straight / 2))
+    for i in range(n):
+        x += straight / n * math.cos(math.radians(heading)); y += straight / n * math.sin(math.radians(heading))
+        pts.append((x, y))
+total = len(pts)
+
+def along(i):
+    a = pts[max(i - 1, 0)]; b = pts[min(i + 1, total - 1)]
+    d = (b[0] - a[0], b[1] - a[1]); l = math.hypot(*d); return (d[0] / l, d[1] / l)
+def normal(i):
+    t = along(i); return (-t[1], t[0])
+def offset(i, k):
+    n = normal(i); return (pts[i][0] + n[0] * k, pts[i][1] + n[1] * k)
+
+# How far along the middle line each point lies.
+S = [0.0]
+for i in range(1, total): S.append(S[-1] + math.dist(pts[i - 1], pts[i]))
+def at_s(s, k=0.0):
+    for i in range(1, total):
+        if S[i] >= s:
+            f = (s - S[i - 1]) / (S[i] - S[i - 1])
+            p = (pts[i - 1][0] + (pts[i][0] - pts[i - 1][0]) * f, pts[i - 1][1] + (pts[i][1] - pts[i - 1][1]) * f)
+            t = (pts[i][0] - pts[i - 1][0], pts[i][1] - pts[i - 1][1]); l = math.hypot(*t); t = (t[0] / l, t[1] / l)
+            return (p[0] - t[1] * k, p[1] + t[0] * k), math.degrees(math.atan2(t[1], t[0]))
+    raise ValueError(s)
+
+HALF = 2.45   # from the middle to each wall
+finishS = S[-1] - 34
+K = (finishS - 12) / 262.0
+endS = S[-1]
+
+out = []
+w = out.append
+w("# The slide of the race, from the tower to the pool at its foot: seen from above, it winds left to right over a")
+w("# park. Its walls are edges, and a line along its middle leads the riders; zones across it change their speed,")
+w("# the finish is the chequered line under the flag, and the riders slide on into the pool. Written by")
+w("# tools/tracks/slide_race.py: change that, and run it again.")
+w("name: Track")
+w("Game.ZoverOzura2.Scripts.Track:")
+w("  startPoint: Start")
+w("  endPoint: Finish")
+w("  playerSpawnPoint: Start/Player")
+w("  enemySpawnPoint: Start/Enemy")
+w("  finishChecker: Finish")
+w("  initialDirection: [1, 0]")
+w("  gameObjectsHolder: Objects")
+w("children:")
+# ground
+minx = min(p[0] for p in pts) - 20; maxx = max(p[0] for p in pts) + 20
+miny = min(p[1] for p in pts) - 16; maxy = max(p[1] for p in pts) + 16
+cx = (minx + maxx) / 2; cy = (miny + maxy) / 2
+w("  # The lawn is the world camera's own colour; its tufts and flowers lie over it.")
+w("  # Tufts over the lawn, in pieces so that only those in sight are drawn.")
+w("  - name: Tufts")
+w("    children:")
+tx = minx
+k = 0
+while tx < maxx:
+    ty = miny
+    while ty < maxy:
+        w(f"      - {{name: Tufts{k}, at: [{R(tx + 16)}, {R(ty + 8)}], SpriteRenderer: {{picture: props/ground/lawn-tufts, mode: tiled, size: [32, 16], sortingLayer: Sky, order: 1}}}}")
+        ty += 16
+        k += 1
+    tx += 32
+# paths across the park
+w("  - name: Paths")
+w("    children:")
+for k, s in enumerate([30, 95, 160, 225]):
+    p, a = at_s(s)
+    w(f"      - {{name: Path{k}, at: {P(p)}, rotation: {R(a + 90)}, SpriteRenderer: {{picture: props/ground/paving, mode: tiled, size: [44, 2.2], sortingLayer: Sky, order: 2}}}}")
+# chute
+mid = [P(p) for p in pts]
+def line(pts_):
+    return "[" + ", ".join(pts_) + "]"
+w("  # The chute: the flowing water, foam along both edges and the striped rims over them, in pieces that are drawn only")
+w("  # when in sight, each going on where the last left off.")
+w("  - name: Chute")
+w("    children:")
+def band(name, points, width, picture, order, flow=0, reverse=False):
+    pts_ = points[::-1] if reverse else points
+    acc = [0.0]
+    for i in range(1, len(pts_)): acc.append(acc[-1] + math.dist(pts_[i - 1], pts_[i]))
+    for c0 in range(0, len(pts_) - 1, 12):
+        chunk = pts_[c0:c0 + 13]
+        extra = f", flow: {flow}" if flow else ""
+        w(f"      - {{name: {name}{c0 // 12}, LineRenderer: {{points: {line([P(p) for p in chunk])}, worldSpace: false, width: {width}, picture: {picture}, tiled: true{extra}, along: {R(acc[c0])}, sortingLayer: Background, order: {order}}}}}")
+band("Water", pts, 4.9, "props/water-slide/water", 2, 4)
+band("FoamLeft", [offset(i, HALF - 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, 4)
+band("FoamRight", [offset(i, -HALF + 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, -4, True)
+band("RimLeft", [offset(i, HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4)
+band("RimRight", [offset(i, -HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, 0, True)
+# walls and path
+w("  # The walls keep the riders on the slide; the line along its middle, which touches nothing, leads them down it.")
+# The walls are cut into pieces, so that a rider meets only the pieces near it.
+def wall(name, k):
+    w(f"  - name: {name}")
+    w(f"    children:")
+    for c0 in range(0, total - 1, 10):
+        chunk = [P(offset(i, k)) for i in range(c0, min(c0 + 11, total))]
+        w(f"      - {{name: Piece{c0 // 10}, EdgeCollider: {{points: {line(chunk)}, friction: 0, tappable: false}}}}")
+wall("LeftWall", HALF - 0.2)
+wall("RightWall", -HALF + 0.2)
+# The whole lines of the rims, for laying the waves along; they take no part in the physics.
+w(f"  - {{name: LeftRim, EdgeCollider: {{points: {line([P(offset(i, HALF - 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
+w(f"  - {{name: RightRim, EdgeCollider: {{points: {line([P(offset(i, -HALF + 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
+e0 = offset(total - 1, HALF); e1 = offset(total - 1, -HALF)
+s0 = offset(0, HALF); s1 = offset(0, -HALF)
+w(f"  - {{name: Ends, EdgeCollider: [{{points: [{P(e0)}, {P(e1)}], friction: 0, tappable: false}}, {{points: [{P(s0)}, {P(s1)}], friction: 0, tappable: false}}]}}")
+w(f"  - name: Middle")
+w(f"    EdgeCollider: {{points: {line(mid)}, enabled: false, tappable: false}}")
+w(f"    Game.ZoverOzura2.Scripts.Movement.BasedOnCollider.Path: {{edgeCollider: .}}")
+# waves along the rims
+w("  # Little waves break along the straight stretches of both rims.")
+w("  - name: Waves")
+w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: LeftRim, parent: Waves, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
+w("  - name: WavesRight")
+w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: RightRim, parent: WavesRight, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
+
+# start
+p, a = at_s(4)
+w("  # The tower at the top, and where the riders wait for the whistle.")
+w(f"  - name: Start")
+w(f"    at: {P(at_s(18)[0])}")
+w(f"    children:")
+w(f"      - {{name: Player, at: [0, -1.1]}}")
+w(f"      - {{name: Enemy, at: [0, 1.1]}}")
+w(f"  - {{name: Tower, at: {P((pts[0][0] + 13.5, pts[0][1] + 1.3))}, scale: 0.6, SpriteRenderer: {{picture: slide-race/race/tower, sortingLayer: Background, order: 1}}}}")
+# zones
+def box(s, name, comp, length=1.0, extra=""):
+    p, a = at_s(s)
+    return f"  - {{name: {name}, at: {P(p)}, rotation: {R(a)}, BoxCollider: {{size: [{length}, {2 * HALF}], trigger: true, tappable: false}}, {comp}{extra}}}"
+w("  # Zones across the slide: the first sets the riders on the middle line, the last takes over before it ends.")
+w(box(24, "FollowTheSlide", "Game.ZoverOzura2.Scripts.Movement.BasedOnCollider.PathSetMovementDirectionCalculation: {path: Middle, step: 0.004}"))
+w(box(endS - 14, "OutIntoThePool", "Game.ZoverOzura2.Scripts.Movement.ConstantSetMovementDirectionCalculation: {direction: [1, 0]}"))
+w("  - name: SpeedZones")
+w("    children:")
+for k, (s, f, d) in enumerate([(40, 1.7, 2.5), (92, 0.55, 2), (128, 1.7, 2.5), (176, 1.8, 2.5), (205, 0.55, 2), (238, 1.8, 3)]):
+    p, a = at_s(12 + s * K)
+    pic = "slide-race/race/speed-arrows" if f > 1 else "slide-race/race/slow-ripples"
+    kind = "Faster" if f > 1 else "Slower"
+    w(f"      - name: {kind}{k}")
+    w(f"        at: {P(p)}")
+    w(f"        rotation: {R(a)}")
+    w(f"        BoxCollider: {{size: [3, {2 * HALF}], trigger: true, tappable: false}}")
+    w(f"        Game.ZoverOzura2.Scripts.Movement.SpeedModifierTrigger: {{targetSpeedModifier: {f}, duration: {d}}}")
+    w(f"        children:")
+    w(f"          - {{name: Mark, SpriteRenderer: {{picture: {pic}, sortingLayer: Background, order: 5}}, Animator: {{loop: {{alpha: {{0: 0.65, 0.5: 1, 1: 0.65}}}}}}}}")
+# finish
+p, a = at_s(finishS)
+w("  # The finish: a chequered line on the water under a banner.")
+w(f"  - name: Finish")
+w(f"    at: {P(p)}")
+w(f"    rotation: {R(a)}")
+w(f"    BoxCollider: {{size: [1, {2 * HALF}], trigger: true, tappable: false}}")
+w(f"    Game.ZoverOzura2.Scripts.FinishChecker:")
+w(f"    children:")
+w(f"      - {{name: Line, SpriteRenderer: {{picture: slide-race/race/finish-line, mode: tiled, size: [0.6, 4.9], sortingLayer: Background, order: 5}}}}")
+objs = []
+# pool at the foot
+pp = (pts[-1][0] + 4.2, pts[-1][1])
+w(f"  - {{use: scenery/pool-small, name: Pool, at: {P(pp)}, rotation: 90, scale: [0.95, 0.8]}}")
+w(f"  - {{name: Lip, at: {P(at_s(endS - 0.3)[0])}, SpriteRenderer: {{picture: props/water-slide/lip, sortingLayer: Background, order: 7}}}}")
+
+w("  # What lies on the slide. Those with a sorting group are drawn in step with the riders.")
+w("  - name: Objects")
+w("    children:")
+# The flag at the finish, on the far bank.
+pl, _ = at_s(finishS, HALF + 0.15)
+for side, at in (("Far", pl),):
+    w(f"      - {{name: FinishPole{side}, at: {P(at)}, scale: 0.75, SortingGroup: {{}}, children: [{{name: Pole, SpriteRenderer: slide-race/race/finish-pole}}, {{name: Flag, at: [0.14, 4.3], SpriteRenderer: {{picture: slide-race/race/finish-flag, order: 1}}, Animator: {{loop: {{scaleX: {{0: 1, 0.5: 0.9, 1: 1}}, rotation: {{0: 2, 0.5: -3, 1: 2}}}}, startTime: random}}}}]}}")
+# fountains
+for k, (s, across) in enumerate([(58, 0.6), (110, -0.7), (150, 0.7), (222, -0.4)]):
+    p, a = at_s(12 + s * K, across)
+    w(f"      - {{use: slide-race/fountain, name: Fountain{k}, at: {P(p)}}}")
+for k, (s, across) in enumerate([(76, -0.8), (140, 0.7), (198, -0.2)]):
+    p, a = at_s(12 + s * K, across)
+    w(f"      - {{use: slide-race/whirlpool, name: Whirlpool{k}, at: {P(p)}}}")
+floats = [(48, 1.3, "props/toys/beach-ball"), (67, -1.4, "props/rings/duck"), (101, 0.2, "props/toys/beach-ball"),
+          (120, 1.5, "props/rings/yellow"), (162, -1.3, "props/toys/beach-ball"), (186, 1.2, "props/rings/duck"),
+          (214, 1.0, "props/toys/beach-ball"), (245, -1.2, "props/rings/pink")]
+for k, (s, across, pic) in enumerate(floats):
+    p, a = at_s(12 + s * K, across)
+    w(f"      - {{use: slide-race/float, name: Float{k}, at: {P(p)}, with: {{picture: {pic}}}}}")
+# diamonds and magnets: flat on the water, not sorted
+w("  - name: Pickups")
+w("    children:")
+di = 0
+def diamond(s, across, pink=False):
+    global di
+    p, _ = at_s(12 + s * K, across)
+    w(f"      - {{use: slide-race/diamond, name: Diamond{di}, at: {P(p)}" + (", with: {picture: slide-race/race/diamond-pink, count: 3}" if pink else "") + "}")
+    di += 1
+# rows and waves of diamonds
+runs = [(20, 30, 0, 'line'), (34, 46, -1.4, 'line'), (50, 64, 0, 'wave'), (80, 90, 1.3, 'line'), (96, 108, 0, 'wave'),
+        (114, 126, -1.3, 'line'), (132, 146, 0, 'wave'), (154, 170, 1.2, 'wave2'), (180, 196, 0, 'wave'), (200, 212, 1.3, 'line'),
+        (226, 236, -1.2, 'line'), (240, 256, 0, 'wave')]
+for (a0, a1, across, kind) in runs:
+    s = a0
+    while s <= a1:
+        if kind == 'line': k = across
+        elif kind == 'wave': k = 1.5 * math.sin((s - a0) / 5.0)
+        else: k = 1.4 * math.cos((s - a0) / 4.0)
+        diamond(s, k)
+        s += 2.0
+for (s, across) in [(72, 0), (118, 1.6), (172, -1.5), (231, 0.4)]:
+    diamond(s, across, pink=True)
+for k, (s, across) in enumerate([(33, 1.2), (131, -1.0), (199, 1.3)]):
+    p, _ = at_s(12 + s * K, across)
+    w(f"      - {{use: slide-race/magnet, name: Magnet{k}, at: {P(p)}}}")
+
+w("  - name: Butterflies")
+w("    children:")
+for k, s_ in enumerate(range(18, int(finishS), 26)):
+    p, _ = at_s(s_, 4.6 if k % 2 else -4.2)
+    w(f"      - {{use: scenery/butterfly, name: Butterfly{k}, at: {P(p)}, with: {{wings: props/sky/butterfly-wings-{['pink', 'yellow', 'purple'][k % 3]}}}}}")
+w("  # Visitors who cheer the riders on at the finish, and wave them off at the top.")
+w("  - name: Crowd")
+w("    children:")
+fans = [(finishS - 6, 5.4, "PandaGirl", "cheer"), (finishS - 3.5, 5.0, "DogBoy", "clap"), (finishS + 1.5, 5.3, "RabbitGirl", "bounce"),
+        (finishS + 4, 5.0, "GiraffeBoy", "cheer"), (finishS - 1, -4.3, "CatGirl", "bounce"), (14, 5.2, "RaccoonBoy", "wave"), (22, -4.4, "RhinoGirl", "clap")]
+for k, (s_, across, skin, clip) in enumerate(fans):
+    p, _ = at_s(s_, across)
+    w(f"      - {{use: cast/visitor, name: Fan{k}, at: {P(p)}, scale: {0.62 if across > 0 else 0.55}, with: {{skin: {skin}, animation: {clip}, sortingLayer: Background, order: {-2 if across > 0 else 9}}}}}")
+# decoration: banks either side, laid by the object setter along lines
+def spline(k):
+    picks = list(range(0, total, 4)) + [total - 1]
+    return "[" + ", ".join(f"{{at: {P(offset(i, k))}}}" for i in picks) + "]"
+w("  # The park beside the slide: flowers in a row along both banks, and taller things behind.")
+w(f"  - name: FarBank")
+w(f"    Game.U2D.ShapeSpline: {{points: {spline(4.2)}}}")
+w(f"    ZoverOzura2.Track.Pool: {{parent: FarBank, template: slide-race/bank-far, poolSize: 45}}")
+w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: FarBank, numObjects: 44}}")
+w(f"  - name: NearBank")
+w(f"    Game.U2D.ShapeSpline: {{points: {spline(-3.5)}}}")
+w(f"    ZoverOzura2.Track.Pool: {{parent: NearBank, template: slide-race/bank-near, poolSize: 55}}")
+w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: NearBank, numObjects: 54, offsetAlongSpline: 0.004}}")
+# scattered scenery
+w("  - name: Park")
+w("    children:")
+rs = random.Random(3)
+s = 4
+k = 0
+far_things = ["palm", "tree", "parasol", "palm-short", "lounger", "tree"]
+while s < endS:
+    s += rs.uniform(8.5, 12.5)
+    if s > endS: break
+    far = rs.uniform(5.2, 7.5)
+    p, _ = at_s(min(s, endS - 1), far)
+    kind = far_things[k % len(far_things)]
+    if kind == "palm": w(f"      - {{use: scenery/palm, name: Palm{k}, at: {P(p)}, scale: {R(rs.uniform(0.8, 1))}, with: {{sortingLayer: Background, order: -{k % 5 + 1}}}}}")
+    elif kind == "palm-short": w(f"      - {{use: scenery/palm-short, name: Palm{k}, at: {P(p)}, with: {{sortingLayer: Background, order: -{k % 5 + 1}}}}}")
+    elif kind == "tree": w(f"      - {{use: scenery/tree, name: Tree{k}, at: {P(p)}, with: {{crown: props/trees/{rs.choice(['crown', 'crown-fruit', 'crown-blossom'])}, sortingLayer: Background, order: -{k % 5 + 1}}}}}")
+    elif kind == "parasol": w(f"      - {{use: scenery/parasol, name: Parasol{k}, at: {P(p)}, with: {{canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: -{k % 5 + 1}}}}}")
+    else: w(f"      - {{name: Lounger{k}, at: {P(p)}, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: -3}}}}")
+    k += 1
+s = 10
+while s < endS:
+    s += rs.uniform(9, 14)
+    if s > endS: break
+    p, _ = at_s(min(s, endS - 1), -rs.uniform(4.6, 6.5))
+    pick = rs.choice(["towel-striped", "towel-dotted", "bush-flowering", "bush", "pebbles", "starfish"])
+    pic = f"props/beach/{pick}" if pick in ("towel-striped", "towel-dotted", "pebbles", "starfish") else f"props/plants/{pick}"
+    w(f"      - {{name: Thing{k}, at: {P(p)}, rotation: {R(rs.uniform(-12, 12))}, SpriteRenderer: {{picture: {pic}, sortingLayer: Background, order: -1}}}}")
+    k += 1
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+(ROOT / 'content/slide-race/track.template.yaml').write_text("\n".join(out) + "\n")
+print(f"{total} points, {R(S[-1])} long, the finish at {R(finishS)}, {di} diamonds")
