@@ -16,6 +16,7 @@
 #include "games/beach-pool/water-gun/module.h"
 #include "games/slide-river/rescue-tower/module.h"
 #include "games/slide-river/river-kit/module.h"
+#include "games/slide-river/surfing/module.h"
 #include "games/volleyball-springboard/module.h"
 
 namespace app {
@@ -38,6 +39,7 @@ engine::Registry AllModules() {
   RollerCoaster2::Register(registry);
   ResqueTower::Register(registry);
   DownhillAlongTheRiver::Register(registry);
+  SurfingInPool::Register(registry);
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);
