@@ -25,6 +25,9 @@ const std::vector<Player>& Players() {
       {.scene = "ThreeLaneCoaster", .play = PlayCoaster, .exit = "Map", .isGame = true},
       {.scene = "JumpingFromSpringboardStart", .play = WatchSpringboardArrival, .exit = "JumpingFromSpringboardGame"},
       {.scene = "JumpingFromSpringboardGame", .play = PlaySpringboard, .exit = "Map", .isGame = true},
+      {.scene = "SurfingInPool", .play = PlaySurfing, .exit = "Map", .isGame = true},
+      {.scene = "SurfingInPoolBreak", .play = PlaySurfingBreak, .exit = "SurfingInPool"},
+      {.scene = "SurfingInPoolFinish", .play = WatchSurfingFinish, .exit = "Map"},
   };
   return players;
 }

@@ -41,5 +41,8 @@ engine::Routine PlayBigPool(Child& child);
 engine::Routine PlayCoaster(Child& child);
 engine::Routine PlaySpringboard(Child& child);
 engine::Routine WatchSpringboardArrival(Child& child);
+engine::Routine PlaySurfing(Child& child);
+engine::Routine PlaySurfingBreak(Child& child);
+engine::Routine WatchSurfingFinish(Child& child);
 
 }  // namespace playtest
