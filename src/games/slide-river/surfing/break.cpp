@@ -162,7 +162,10 @@ void Scene16minigame10::EndScene() {
   CallAfter(kBeforeTheRun, {this, &Scene16minigame10::GoToMinigame9});
 }
 
-void Scene16minigame10::GoToMinigame9() { QEL::SceneLoader::SwitchToScene(QEL::Scenes::SurfingInPool); }
+void Scene16minigame10::GoToMinigame9() {
+  if (QEL::SceneLoaderBase::IsLoadingLevel()) return;  // the child is leaving already
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::SurfingInPool);
+}
 
 void Scene16minigame10::ResetProgress() {
   if (const auto data = Game::DataScript::Instance()) data->SetMinigame9Progress(0);

@@ -300,11 +300,13 @@ void Scene16minigame9::StopMoving() {
 
 void Scene16minigame9::GoToMinigame10() {
   StoreProgress(slider->Value());
+  if (QEL::SceneLoaderBase::IsLoadingLevel()) return;  // the child is leaving already
   QEL::SceneLoader::SwitchToScene(QEL::Scenes::SurfingInPoolBreak);
 }
 
 void Scene16minigame9::EndScene() {
   Log::Info("dfdfdf");
+  if (QEL::SceneLoaderBase::IsLoadingLevel()) return;  // the child is leaving already
   QEL::SceneLoader::SwitchToScene(QEL::Scenes::SurfingInPoolFinish);
 }
 
