@@ -7,6 +7,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
+#include "game/kit/mini_game/tutorial_script.h"
 
 using namespace engine;
 using QEL::AudioController;
@@ -81,6 +82,8 @@ constexpr float kSurferPerSpeed = 0.01f;
 constexpr float kBeforeTheRun = 2;
 constexpr char kIntroLine[] = "mn_vk-82";
 constexpr char kFirstTapLine[] = "mn_vk-83";
+constexpr int kFingerOrder = 30;
+constexpr char kFingerLayer[] = "UI";
 
 /// The surfer barely moves when still, and at its own pace from a spin of 10 on.
 void PaceSurfer(SkeletonAnimation& skeleton, float scale) {
@@ -128,14 +131,27 @@ void Scene16minigame10::OnDisable() {
 
 void Scene16minigame10::Start() {
   AudioController::PlaySound("river", AudioController::FX, kRiverVolume, true);
-  AudioController::PlaySound(kIntroLine, AudioController::VOICE).OnStop({this, [this] { validGame = true; }});
+  AudioController::PlaySound(kIntroLine, AudioController::VOICE).OnStop({this, [this] {
+                                                                           validGame = true;
+                                                                           ShowTapHint();
+                                                                         }});
   const auto data = Game::DataScript::Instance();
   slider->SetValue(data ? data->Minigame9Progress() : 0);
 }
 
+void Scene16minigame10::ShowTapHint() {
+  // The finger taps on the fan until the first tap counts, so that a child sees what the taps do.
+  if (const auto finger = Game::TutorialScript::Instance(); finger && tapCount == 0 && !minigameEnd) {
+    finger->Tap(speedometer->GetObject().Position(), kFingerOrder, 0, kFingerLayer);
+  }
+}
+
 void Scene16minigame10::OnTouchStart(const Touch& /*touch*/) {
   if (!validGame) return;
-  if (++tapCount == 1) AudioController::PlaySound(kFirstTapLine);
+  if (++tapCount == 1) {
+    AudioController::PlaySound(kFirstTapLine);
+    Game::TutorialScript::HideInstance();
+  }
   speedometer->SpeedUp();
   speedometer->SetFillAmount();
   SpeedometerSpeedDown.Stop();

@@ -84,6 +84,7 @@ class Scene16minigame10 final : public engine::Component {
   void Update() override;
 
   void OnTouchStart(const engine::Touch& touch);
+  void ShowTapHint();
 
   engine::Ref<Scene16Actor> actor;
   engine::Ref<engine::Slider> slider;
