@@ -130,6 +130,7 @@ void Scene16minigame10::OnDisable() {
 }
 
 void Scene16minigame10::Start() {
+  if (const auto data = Game::DataScript::Instance()) data->ChangeBackgroundMusic();
   AudioController::PlaySound("river", AudioController::FX, kRiverVolume, true);
   AudioController::PlaySound(kIntroLine, AudioController::VOICE).OnStop({this, [this] {
                                                                            validGame = true;

@@ -4,6 +4,7 @@
 
 #include "engine/device/device.h"
 #include "engine/tween/tweens.h"
+#include "game/flow/data_script.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/surfing/run.h"
 
@@ -37,6 +38,7 @@ void Scene16Controller::Describe(Fields& fields) {
 }
 
 void Scene16Controller::Start() {
+  if (const auto data = Game::DataScript::Instance()) data->ChangeBackgroundMusic();
   x = 0;
   StartRoutine(Scene16());
 }

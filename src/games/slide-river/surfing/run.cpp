@@ -231,6 +231,7 @@ void Scene16minigame9::OnDisable() {
 }
 
 void Scene16minigame9::Start() {
+  if (const auto data = Game::DataScript::Instance()) data->ChangeBackgroundMusic();
   AudioController::PlaySound("river", AudioController::FX, kRiverVolume, true);
   AudioController::PlaySound({"||0.5", "mn_vk-79", "||0.2", "mn_vk-80"}, AudioController::VOICE);
   startSliderValue = StoredProgress();
