@@ -130,6 +130,44 @@ TEST_F(Surfing, TheRunStartsAtNothingWithoutADataStoreAndSkipsAMissingBackground
   EXPECT_EQ(Stage::FindAll<Obstacle>().size(), 1u) << "a toy without a tagged background stays, and says so";
 }
 
+TEST_F(Surfing, WhatAScenePutsWrongIsSaidAndSkipped) {
+  std::vector<std::string> warnings;
+  const LogListener listener([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Warning) warnings.emplace_back(text);
+  });
+  BootWith(R"([
+    {name: Picker, SurfingInPool.GoodAnimalsGenerator: {animalsList: [surfing/toys/duck], animalsCount: 2}},
+    {name: Seat, SurfingInPool.ObjectChekerBehaviour: {goodAnimalExemple: Picker, goodSpawnChance: 0,
+                                                        animalsForSpawn: [Duck]},
+     BoxCollider: {size: 1, trigger: true}},
+    {name: Duck, at: [0, 30], tag: Obstacle},
+    {name: Point, at: [5, 0], tag: spawnPoint, CircleCollider: {radius: 0.2, trigger: true}}
+  ])");
+  EXPECT_EQ(Named("Picker")->ChildCount(), 1) << "it picks each kind that it has, once";
+  Named("Point")->SetX(0);
+  Play(0.1f);
+  EXPECT_EQ(Named("Point")->ChildCount(), 0) << "with no other animals, none is seated";
+
+  OpenScene(R"(
+    - use: kit/mini-game-shell
+    - {name: Backdrop, tag: parallax, SurfingInPool.FreeParallax: {layers: []}}
+    - {use: surfing/surfer, name: Surfer}
+    - {name: Hud, Canvas: , children: [{use: surfing/progress, name: Progress}]}
+    - SurfingInPool.Scene16minigame9: {actor: Surfer, parallax: Backdrop, slider: Progress, levelDuration: 30,
+                                       obstacleSpawnPoint: ., obstacleTemplates: []}
+  )");
+  Play(4);
+  Run()->SpawnCoin();
+  EXPECT_TRUE(Stage::FindAll<Obstacle>().empty());
+  EXPECT_FALSE(Run()->HasEnded()) << "the ride goes on without toys";
+  for (const char* said :
+       {"only 1 kinds of animal to pick 2", "no other animals to seat", "no obstacle templates", "no coin to place"}) {
+    EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& text) {
+      return text.find(said) != std::string::npos;
+    })) << said;
+  }
+}
+
 // The gauge
 
 TEST_F(Surfing, EveryStepOfTheGaugeCanFillIt) {
