@@ -23,8 +23,8 @@ constexpr float kStarTurnSeconds = 1.5f;
 constexpr float kTextGrowSeconds = 1.5f;
 /// How far the words swell beyond their size as they spring in.
 constexpr float kTextOvershoot = 1.4f;
-/// The glyph images of the words made ready in a frame, so that none costs much.
-constexpr size_t kGlyphsAFrame = 2;
+/// The glyph images of the words made ready in a frame, so that no frame costs much.
+constexpr size_t kGlyphsAFrame = 1;
 
 }  // namespace
 
@@ -77,7 +77,7 @@ Routine FinishController::Celebrate() {
 
 Routine FinishController::MakeWordsReady() {
   // The words spring in from nothing, and each size that they pass would have its letters rendered in a frame of its
-  // own; so they are rendered a few at a time while the stars come. The panel is open by now.
+  // own; so they are rendered one a frame while the stars come. The panel is open by now.
   co_await NextFrame();  // the confetti's own frame
   const Ref<Text> words = m_FinishText->GetInChildren<Text>(Search::All);
   if (!words) co_return;
