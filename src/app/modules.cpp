@@ -20,6 +20,7 @@
 #include "games/slide-river/rescue-tower/module.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/slide-river/slide-race/module.h"
+#include "games/slide-river/surfing/module.h"
 #include "games/slide-river/water-crossing/module.h"
 #include "games/slide-river/water-volleyball/module.h"
 #include "games/volleyball-springboard/module.h"
@@ -50,6 +51,7 @@ engine::Registry AllModules() {
   DownhillAlongTheRiver::RegisterRafting(registry);
   InflateTheBoat::Register(registry);
   Game::ZoverOzura2::Scripts::Register(registry);
+  SurfingInPool::Register(registry);
   BlowScaper::Register(registry);
   JumpingFromSpringboard::Register(registry);
   Volleyball::Register(registry);

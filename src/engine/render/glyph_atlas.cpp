@@ -44,22 +44,29 @@ const Picture* GlyphAtlas::Find(int face, const std::string& text, float pixelSi
   return &*glyph.picture;
 }
 
-void GlyphAtlas::Prepare(const std::vector<std::tuple<int, std::string, float, float>>& glyphs) {
+size_t GlyphAtlas::Prepare(const std::vector<std::tuple<int, std::string, float, float>>& glyphs, size_t most) {
   std::vector<Key> keys;
   std::vector<Fonts::Order> orders;
+  size_t left = 0;
   for (const auto& [face, text, pixelSize, outline] : glyphs) {
     Key key = KeyOf(face, text, pixelSize, outline);
     if (_glyphs.contains(key) || std::ranges::find(keys, key) != keys.end()) continue;
+    if (keys.size() == most) {
+      ++left;  // a glyph twice among these counts twice, which only asks for one call more
+      continue;
+    }
     orders.push_back({.face = face, .text = text, .size = std::get<1>(key), .outline = std::get<2>(key)});
     keys.push_back(std::move(key));
   }
-  if (orders.size() < 2) return;  // one is as quick when it is found
+  // When drawing, one is as quick when it is found; one asked for ahead is made now.
+  if (orders.empty() || (orders.size() < 2 && most == SIZE_MAX)) return left;
   const std::vector<Fonts::Rendering> renderings = Global<Fonts>().RenderAll(orders);
   _renderings += std::ssize(orders);
   for (size_t i = 0; i < keys.size(); ++i) {
     std::optional<Picture> placed = Place(renderings[i], keys[i]);
     _glyphs.emplace(keys[i], Glyph{.picture = placed, .page = placed ? placed->GetTexture() : nullptr});
   }
+  return left;
 }
 
 std::optional<Picture> GlyphAtlas::Make(int face, const std::string& text, int size, int outline) {

@@ -18,8 +18,8 @@ class GlyphAtlas {
   /// With an `outline`, in type sizes, it is of the line around the text. It holds until the next call.
   const Picture* Find(int face, const std::string& text, float pixelSize, float outline);
   /// Makes those of the glyphs that `Find` will be asked for which are new, all at once: text that grows or first
-  /// appears needs many in one frame.
-  void Prepare(const std::vector<std::tuple<int, std::string, float, float>>& glyphs);
+  /// appears needs many in one frame. With `most`, it makes no more than that many, and answers how many it left.
+  size_t Prepare(const std::vector<std::tuple<int, std::string, float, float>>& glyphs, size_t most = SIZE_MAX);
   /// Begins a picture of the screen: pages from which the last one drew are kept before others.
   void BeginPicture() { ++_picture; }
   /// How many glyph images have been rendered so far.

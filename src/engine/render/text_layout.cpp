@@ -116,6 +116,19 @@ float TextScaling::RenderedAt(float pixelsPerUnit, float typeSize) {
   return _inFlight;
 }
 
+std::vector<float> TextScaling::ScalesOfASwell(float pixelsPerUnit, float typeSize, float overshoot) {
+  std::vector<float> scales;
+  if (pixelsPerUnit <= 0 || typeSize <= 0) return scales;
+  // On the way it is rendered at the powers of two at or above the size at which it is seen, as in `RenderedAt`.
+  const float largest = pixelsPerUnit * typeSize * std::max(1.f, overshoot);
+  for (float rendered = std::exp2(std::ceil(std::log2(kLeastSeenPixels)));; rendered *= 2) {
+    scales.push_back(rendered / typeSize);
+    if (rendered >= largest) break;
+  }
+  scales.push_back(pixelsPerUnit);
+  return scales;
+}
+
 std::u32string TextLayout::MissingGlyphs(std::string_view text) {
   std::u32string missing;
   while (!text.empty()) {
@@ -146,6 +159,12 @@ void TextLayout::Draw(DrawList& list, const Affine& pose, Color tint, TextScalin
       list.Sprite(*picture, pose * Affine{{glyph.size, 0}, {0, glyph.size}, glyph.position}, {color});
     }
   };
+  Prepare(pixelsPerUnit);
+  if (_style.outline > 0) drawAll(_style.outline);
+  drawAll(0);
+}
+
+size_t TextLayout::Prepare(float pixelsPerUnit, size_t most) const {
   // Those that are new are made together, which is quicker than one at a time.
   std::vector<std::tuple<int, std::string, float, float>> wanted;
   const auto want = [&](float outline) {
@@ -155,9 +174,7 @@ void TextLayout::Draw(DrawList& list, const Affine& pose, Color tint, TextScalin
   };
   if (_style.outline > 0) want(_style.outline);
   want(0);
-  Global<GlyphAtlas>().Prepare(wanted);
-  if (_style.outline > 0) drawAll(_style.outline);
-  drawAll(0);
+  return Global<GlyphAtlas>().Prepare(wanted, most);
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ class TextScaling {
   /// The pixels to a unit of the text at which to render glyphs that are seen at `pixelsPerUnit`. `typeSize` is the
   /// size of its type, which then lands on a power of two.
   float RenderedAt(float pixelsPerUnit, float typeSize);
+  /// The scales, least first, at which a text of `typeSize` that swells from nothing to rest at `pixelsPerUnit`, going
+  /// beyond it by up to the factor `overshoot` on the way, has its glyphs rendered: on the way, and at rest.
+  static std::vector<float> ScalesOfASwell(float pixelsPerUnit, float typeSize, float overshoot);
 
  private:
   float _drawnAt = 0;
@@ -89,6 +92,9 @@ class TextLayout {
   /// With a `scaling` that the holder keeps from one frame to the next, a text whose scale is changing costs few
   /// glyph renderings; without one, it is always drawn as at rest.
   void Draw(DrawList& list, const Affine& pose, Color tint = kWhite, TextScaling* scaling = nullptr) const;
+  /// Makes ready the glyph images that drawing it at `pixelsPerUnit` takes, at most `most` of them, and answers how
+  /// many are left: a text about to appear or swell can be made ready a few glyphs a frame, and then costs none.
+  size_t Prepare(float pixelsPerUnit, size_t most = SIZE_MAX) const;
 
  private:
   void Shrink(float scale);

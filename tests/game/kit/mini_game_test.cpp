@@ -1,3 +1,6 @@
+#include "engine/core/global.h"
+#include "engine/render/display.h"
+#include "engine/render/glyph_atlas.h"
 #include "framework/audio/audio_controller.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/coin_visualizer.h"
@@ -90,6 +93,20 @@ TEST_F(MiniGame, GoesFromNarrationThroughCountdownAndFingerToTheStarsAndOut) {
   EXPECT_TRUE(Arrives("Map"));
   EXPECT_FALSE(FinishController::Instance());
   EXPECT_FALSE(TutorialScript::Instance());
+}
+
+TEST_F(MiniGame, TheWordsOfPraiseAreMadeReadyWhileTheStarsCome) {
+  BootWith("[{use: kit/mini-game-shell}]");
+  FinishController::Instance()->Stars3();
+  Play(2.9f);
+  // Drawn as they spring in and once they rest, they render no letter of their own: a frame of it took milliseconds.
+  const int64_t before = Global<GlyphAtlas>().Renderings();
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    Display::Measure();
+  }
+  EXPECT_EQ(Named("FinishText")->LocalScale(), Vec2(1));
+  EXPECT_EQ(Global<GlyphAtlas>().Renderings(), before);
 }
 
 TEST_F(MiniGame, ManyFingersAndEscapeLeaveOnce) {

@@ -36,6 +36,9 @@ const std::vector<Player>& Players() {
       {.scene = "InflateTheBoatCutSceneEnd", .play = WatchRiverStory, .exit = "DownhillAlongTheRiverCutScene"},
       {.scene = "DownhillAlongTheRiverCutScene", .play = WatchRiverStory, .exit = "DownhillAlongTheRiver"},
       {.scene = "DownhillAlongTheRiver", .play = PlayRafting, .exit = "Map"},
+      {.scene = "SurfingInPool", .play = PlaySurfing, .exit = "Map", .isGame = true},
+      {.scene = "SurfingInPoolBreak", .play = PlaySurfingBreak, .exit = "SurfingInPool"},
+      {.scene = "SurfingInPoolFinish", .play = WatchSurfingFinish, .exit = "Map"},
   };
   return players;
 }

@@ -50,5 +50,8 @@ engine::Routine PlayWaterCrossing(Child& child);
 engine::Routine WatchRiverStory(Child& child);
 engine::Routine PlayBoatPumping(Child& child);
 engine::Routine PlayRafting(Child& child);
+engine::Routine PlaySurfing(Child& child);
+engine::Routine PlaySurfingBreak(Child& child);
+engine::Routine WatchSurfingFinish(Child& child);
 
 }  // namespace playtest

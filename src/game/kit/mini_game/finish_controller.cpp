@@ -2,6 +2,8 @@
 
 #include "engine/core/global.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
@@ -19,6 +21,10 @@ constexpr float kOpenSeconds = 0.45f;
 constexpr float kStarGrowSeconds = 1;
 constexpr float kStarTurnSeconds = 1.5f;
 constexpr float kTextGrowSeconds = 1.5f;
+/// How far the words swell beyond their size as they spring in.
+constexpr float kTextOvershoot = 1.4f;
+/// The glyph images of the words made ready in a frame, so that no frame costs much.
+constexpr size_t kGlyphsAFrame = 1;
 
 }  // namespace
 
@@ -57,6 +63,7 @@ void FinishController::Stars3() {
 
 Routine FinishController::Celebrate() {
   co_await Award(m_Star1);
+  StartRoutine(MakeWordsReady());
   m_ParticleStars->SetActive(true);
   co_await Award(m_Star2);
   co_await Award(m_Star3);
@@ -66,6 +73,27 @@ Routine FinishController::Celebrate() {
   ScaleTo(m_FinishText, 1, kTextGrowSeconds).SetEase(Ease::OutElastic);
   co_await RealSeconds(kTextGrowSeconds);
   m_ScaleButton->SetEnabled(true);
+}
+
+Routine FinishController::MakeWordsReady() {
+  // The words spring in from nothing, and each size that they pass would have its letters rendered in a frame of its
+  // own; so they are rendered one a frame while the stars come. The panel is open by now.
+  co_await NextFrame();  // the confetti's own frame
+  const Ref<Text> words = m_FinishText->GetInChildren<Text>(Search::All);
+  if (!words) co_return;
+  words->Layout();  // best fit tries several sizes: a frame of its own
+  co_await NextFrame();
+  if (!words) co_return;
+  const Vec2 scale = m_FinishText->LocalScale();
+  m_FinishText->SetLocalScale(Vec2(1));
+  const Ref<Canvas> canvas = m_FinishText->GetInParent<Canvas>();
+  const Affine atRest = (canvas ? canvas->WorldToScreen() : Affine()) * words->GetObject().ToWorld();
+  m_FinishText->SetLocalScale(scale);
+  const float pixelsPerUnit = std::max(glm::length(atRest.x), glm::length(atRest.y));
+  for (const float each : TextScaling::ScalesOfASwell(pixelsPerUnit, words->Layout().FontSize(), kTextOvershoot)) {
+    while (words && words->Layout().Prepare(each, kGlyphsAFrame) > 0) co_await NextFrame();
+    if (!words) co_return;
+  }
 }
 
 Routine FinishController::Award(Ref<Object> star) {

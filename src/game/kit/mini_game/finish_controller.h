@@ -24,6 +24,7 @@ class FinishController final : public engine::Component {
 
   engine::Routine Celebrate();
   engine::Routine Award(engine::Ref<engine::Object> star);
+  engine::Routine MakeWordsReady();
 
   engine::Ref<engine::Object> m_Panel;
   engine::Ref<engine::Object> m_Star1;
