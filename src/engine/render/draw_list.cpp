@@ -62,6 +62,28 @@ void AddPiece(DrawList::Batch& batch, const Rect& bounds) {
   batch.pieces.push_back(bounds);
 }
 
+/// Where the run of triangles from `start` that fans out from its first corner ends, before `stop`.
+size_t FanEnd(std::span<const int> indices, size_t start, size_t stop = SIZE_MAX) {
+  stop = std::min(stop, indices.size());
+  size_t end = start + 3;
+  while (end + 2 < stop && indices[end] == indices[start] && indices[end + 1] == indices[end - 1]) end += 3;
+  return end;
+}
+
+/// Whether the polygon turns one way at every corner, so that a fan from any corner fills it.
+bool IsConvex(std::span<const Vertex> polygon) {
+  float turns = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i].position;
+    const Vec2 b = polygon[(i + 1) % polygon.size()].position;
+    const Vec2 c = polygon[(i + 2) % polygon.size()].position;
+    const float turn = Cross(b - a, c - b);
+    if (turn * turns < 0) return false;
+    if (turns == 0) turns = turn;
+  }
+  return true;
+}
+
 }  // namespace
 
 void DrawList::Begin(Vec2 screenSize) {
@@ -222,8 +244,22 @@ void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
 }
 
 void DrawList::AddClipped(Batch& batch, std::span<const int> indices) {
-  for (size_t i = 0; i < indices.size(); i += 3) {
-    _polygon = {_corners[indices[i]], _corners[indices[i + 1]], _corners[indices[i + 2]]};
+  for (size_t i = 0; i < indices.size();) {
+    // A convex polygon that is given as a fan, such as a patch of a picture's ink, is clipped whole and stays one
+    // fan, so that what lies in front can still cut it as it would the unclipped patch.
+    const size_t end = FanEnd(indices, i);
+    _polygon.clear();
+    if (end > i + 3) {
+      _polygon.push_back(_corners[indices[i]]);
+      _polygon.push_back(_corners[indices[i + 1]]);
+      for (size_t t = i; t < end; t += 3) _polygon.push_back(_corners[indices[t + 2]]);
+    }
+    if (end > i + 3 && IsConvex(_polygon)) {
+      i = end;
+    } else {
+      _polygon = {_corners[indices[i]], _corners[indices[i + 1]], _corners[indices[i + 2]]};
+      i += 3;
+    }
     for (const Edge& edge : _cuttingEdges) {
       ClipPolygon(_polygon, _spare, [&](const Vertex& v) { return glm::dot(edge.normal, v.position) - edge.distance; });
     }
@@ -327,12 +363,8 @@ void DrawList::HideCovered() {
         continue;
       }
       // A run of triangles that fans out from one corner is a convex polygon, such as a patch of a picture's ink.
-      size_t end = i + 3;
       const size_t stop = upright != _uprights.end() && upright->batch == b ? upright->start : batch.indices.size();
-      while (end + 2 < stop && batch.indices[end] == batch.indices[i] &&
-             batch.indices[end + 1] == batch.indices[end - 1]) {
-        end += 3;
-      }
+      const size_t end = FanEnd(batch.indices, i, stop);
       _fan.assign({batch.indices[i], batch.indices[i + 1]});
       for (size_t t = i; t < end; t += 3) _fan.push_back(batch.indices[t + 2]);
       Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};

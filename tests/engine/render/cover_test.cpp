@@ -110,6 +110,21 @@ TEST_F(CoverTest, CutsAroundOpaquePicturesInFrontWhatReachesPastThem) {
     }
   }
 
+  // One that runs past the screen's edges is clipped there patch by patch, keeping all that is seen of it, and the
+  // card still cuts it.
+  const std::string widePond = "SpriteRenderer: {picture: drawing/shapes/pond, size: [12, 2.8]}";
+  Show({widePond});
+  EXPECT_NEAR(Display::LastStats().screens, 8 * 2.8f / 32, 0.005f);
+  Show({widePond, card("#ffffffe6")});
+  const float fadedWide = Display::LastStats().screens;
+  Show({widePond, card("#ffffff")});
+  EXPECT_LT(Display::LastStats().screens, fadedWide - 0.04f);
+  for (float x = -3.98f; x <= 3.98f; x += 0.02f) {
+    for (const float y : {-1.25f, -0.5f, 0.f, 0.5f, 1.25f}) {
+      ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+    }
+  }
+
   // What lets the pond through hides none of it.
   Show({pond});
   const float alone = Display::LastStats().screens;
