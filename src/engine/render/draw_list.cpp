@@ -151,8 +151,6 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     throw std::out_of_range("a triangle names a vertex that is not there");
   }
 
-  const std::shared_ptr<const Picture> twin = TwinAtHand(picture);
-  if (twin) picture = twin.get();
   const Affine map = _view * pose;
   Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
   bool solid = IsSolid(picture, paint);
@@ -162,12 +160,16 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     if (!std::isfinite(position.x + position.y)) return;
     bounds = bounds.Joined({position, position});
     solid = solid && vertex.color.a >= 1;
-    _corners.push_back({position, picture ? picture->ToTexture(vertex.uv) : Vec2(0),
+    _corners.push_back({position, picture ? vertex.uv : Vec2(0),
                         Premultiplied(vertex.color * tint, paint.additive || _base.additive)});
   }
   if (AreaOf(bounds) <= 0 || !FindCuttingEdges(bounds)) return;
 
   Batch& batch = BatchFor(picture, solid && AreaOf(bounds) >= kLeastUnblendedShare * AreaOf(_screen), bounds);
+  if (picture) {
+    picture = _latestPicture;
+    for (Vertex& corner : _corners) corner.uv = picture->ToTexture(corner.uv);
+  }
   AddPiece(batch, bounds);
   _latestBatch = static_cast<size_t>(&batch - _batches.data());
   _latestIndex = batch.indices.size();
@@ -201,11 +203,6 @@ std::optional<Rect> DrawList::UprightClip() const {
   return kept;
 }
 
-std::shared_ptr<const Picture> DrawList::TwinAtHand(const Picture* picture) const {
-  if (!picture || _batches.empty() || _batches.back().texture == picture->GetTexture()) return nullptr;
-  return picture->TwinOn(_batches.back().texture.get());
-}
-
 bool DrawList::IsSolid(const Picture* picture, const Paint& paint) const {
   return picture && picture->IsOpaque() && paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
 }
@@ -222,10 +219,19 @@ bool DrawList::FindCuttingEdges(const Rect& bounds) {
 }
 
 DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const Rect& bounds) {
-  // Triangles may join an earlier batch as long as they touch nothing that is drawn in between.
+  // Triangles may join an earlier batch as long as they touch nothing that is drawn in between, and may be drawn
+  // there from a copy of their picture that another file baked on its page.
+  _latestPicture = picture;
+  _latestTwin = nullptr;
   const Texture* texture = picture ? picture->GetTexture().get() : nullptr;
   for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
-    if (batch->texture.get() == texture && batch->opaque == opaque) return *batch;
+    if (batch->opaque == opaque) {
+      if (batch->texture.get() == texture) return *batch;
+      if (picture && batch->texture && (_latestTwin = picture->TwinOn(batch->texture.get()))) {
+        _latestPicture = _latestTwin.get();
+        return *batch;
+      }
+    }
     if (Overlaps(*batch, bounds)) break;
   }
   return _batches.emplace_back(

@@ -100,7 +100,10 @@ class DrawList {
   /// Who draws what follows, while sources are recorded: the renderer, as the display sets it.
   void SetSource(const void* source) { _source = source; }
   /// Lets go of the textures, once the frame is drawn.
-  void End() { _batches.clear(); }
+  void End() {
+    _batches.clear();
+    _latestTwin = nullptr;
+  }
   /// Drops all that was drawn, for a plain colour.
   void Clear(Color background);
   size_t ClipCount() const { return _clipStarts.size(); }
@@ -170,12 +173,12 @@ class DrawList {
   void CutFan(Batch& batch, const Rect& cover, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
   void AddClipped(Batch& batch, std::span<const int> indices);
+  /// The batch that triangles of the picture within these bounds join; `_latestPicture` is then the picture or its
+  /// copy on that batch's page.
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
   bool IsSolid(const Picture* picture, const Paint& paint) const;
   /// The rectangle that the clips and the screen leave, when all of them are upright; none otherwise.
   std::optional<Rect> UprightClip() const;
-  /// A copy of the picture on the page of the latest batch, which it may then join.
-  std::shared_ptr<const Picture> TwinAtHand(const Picture* picture) const;
   /// The part of a rectangle that may be on screen.
   Rect VisiblePart(const Affine& pose, const Rect& rect) const;
 
@@ -193,6 +196,8 @@ class DrawList {
   /// Where the latest triangles went, while they are added.
   size_t _latestBatch = 0;
   size_t _latestIndex = 0;
+  const Picture* _latestPicture = nullptr;
+  std::shared_ptr<const Picture> _latestTwin;
   float _drawnArea = 0;
   bool _recording = false;
   const void* _source = nullptr;

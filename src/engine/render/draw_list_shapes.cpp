@@ -82,10 +82,8 @@ void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect
   DrawQuad(picture, pose, rect, paint, part, picture.Cover());
 }
 
-void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect& rect, const Paint& paint,
+void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
                         const Rect& part, std::span<const Picture::Patch> cover) {
-  const std::shared_ptr<const Picture> twin = TwinAtHand(&original);
-  const Picture& picture = twin ? *twin : original;
   const Affine map = _view * pose;
   // Under upright clips, what is kept of an upright quad is still one, and still hides what it covers.
   const std::optional<Rect> clip = UprightClip();
@@ -108,8 +106,8 @@ void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect&
                              .end = batch.indices.size(),
                              .from = map * rect.min,
                              .to = map * rect.max,
-                             .uvFrom = picture.ToTexture(part.min),
-                             .uvTo = picture.ToTexture(part.max),
+                             .uvFrom = _latestPicture->ToTexture(part.min),
+                             .uvTo = _latestPicture->ToTexture(part.max),
                              .color = batch.points.back().color,
                              .clip = *clip});
     }
