@@ -155,6 +155,9 @@ class DrawList {
   /// Draws the quad, leaving out what lies outside the cover's patches, if it has any.
   void DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part,
                 std::span<const Picture::Patch> cover);
+  /// Remembers that the picture's middle, drawn upright over `core` in the pose's space, hides what lies behind it;
+  /// and, for an opaque picture whose `whole` spans the screen, the background there.
+  void AddCoverOf(const Picture& picture, const Affine& pose, const Rect& core, const Rect& whole, const Paint& paint);
   /// Draws what `Quad` would, but for the picture's clear parts.
   void Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part);
   /// Adds the convex polygon in the working space to the mesh there.
