@@ -1,3 +1,5 @@
+#include "engine/render/display.h"
+#include "engine/ui/image.h"
 #include "framework/audio/audio_controller.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/coin_visualizer.h"
@@ -90,6 +92,31 @@ TEST_F(MiniGame, GoesFromNarrationThroughCountdownAndFingerToTheStarsAndOut) {
   EXPECT_TRUE(Arrives("Map"));
   EXPECT_FALSE(FinishController::Instance());
   EXPECT_FALSE(TutorialScript::Instance());
+}
+
+TEST_F(MiniGame, AStarThatRestsOverItsHollowLeavesTheHollowUndrawn) {
+  BootInto("ShellGallery");
+  FinishController::Instance()->Stars3();
+  Play(5);
+  const Pixels won = Display::Capture();
+  const float drawn = Display::LastStats().screens;
+  for (const char* place : {"Left", "Middle", "Right"}) {
+    ASSERT_FALSE(Named(place)->Get<Image>()->IsEnabled()) << place;
+    Named(place)->Get<Image>()->SetEnabled(true);
+  }
+  const Pixels hollows = Display::Capture();
+  // Only the soft fringe of the stars' outlines, where the hollows darkened them a shade, is not the same.
+  int changed = 0;
+  for (size_t i = 0; i < won.rgba.size(); i += Pixels::kChannels) {
+    for (size_t c = i; c < i + 3; ++c) {
+      if (std::abs(won.rgba[c] - hollows.rgba[c]) > 8) {
+        ++changed;
+        break;
+      }
+    }
+  }
+  EXPECT_LT(changed, won.width * won.height / 200);
+  EXPECT_LT(drawn, Display::LastStats().screens - 0.04f);
 }
 
 TEST_F(MiniGame, ManyFingersAndEscapeLeaveOnce) {
