@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
-/// An opaque picture is worth a draw call of its own, without blending, from this share of the screen on.
+/// An opaque picture is worth a draw call of its own, without blending, from this share of the screen on; and it
+/// keeps it only while so much of it is left once what is hidden is left out.
 constexpr float kLeastUnblendedShare = 0.02f;
+constexpr float kLeastOpaqueCallShare = 0.2f;
 /// A batch remembers so many rectangles; the last one grows to hold the rest.
 constexpr size_t kMostPieces = 48;
 /// With more of a picture's pixels than this to one of the screen's, some are skipped and its outlines break up.
@@ -327,6 +329,41 @@ void DrawList::CutAway(const Rect& cover) {
 }
 
 void DrawList::HideCovered() {
+  LeaveOutCovered();
+  JoinNeighbours();
+}
+
+void DrawList::JoinNeighbours() {
+  // Triangles of one page that follow each other are drawn in the same order as one call, blended; an opaque batch
+  // is worth a call of its own only while it saves blending on much of the screen.
+  const float least = kLeastOpaqueCallShare * AreaOf(_screen);
+  const auto joins = [&](const Batch& first, const Batch& second) {
+    if (first.texture != second.texture) return false;
+    if (first.opaque == second.opaque) return true;
+    return (first.opaque ? first.area : second.area) < least;
+  };
+  size_t kept = 0;
+  for (size_t b = 1; b < _batches.size(); ++b) {
+    Batch& into = _batches[kept];
+    Batch& next = _batches[b];
+    if (!joins(into, next)) {
+      if (++kept != b) _batches[kept] = std::move(next);
+      continue;
+    }
+    const int offset = static_cast<int>(into.points.size());
+    into.points.insert(into.points.end(), next.points.begin(), next.points.end());
+    for (const int index : next.indices) into.indices.push_back(offset + index);
+    into.sources.insert(into.sources.end(), next.sources.begin(), next.sources.end());
+    into.pieces.insert(into.pieces.end(), next.pieces.begin(), next.pieces.end());
+    into.bounds = into.bounds.Joined(next.bounds);
+    into.area += next.area;
+    into.shrunk = into.shrunk || next.shrunk;
+    into.opaque = into.opaque && next.opaque;
+  }
+  if (!_batches.empty()) _batches.resize(kept + 1);
+}
+
+void DrawList::LeaveOutCovered() {
   if (_covers.empty()) return;
   // A cover is shrunk by a pixel where it ends on the screen, so that what is cut around it reaches under it and no
   // seam is left between them.

@@ -114,8 +114,9 @@ class DrawList {
   bool HidesBackground() const;
   /// How many pixels the triangles cover, each counted as often as it is drawn.
   float DrawnArea() const { return _drawnArea; }
-  /// Leaves out what upright opaque pictures drawn later would cover anyway, once the frame is complete. The picture
-  /// stays the same to the pixel.
+  /// Leaves out what upright opaque pictures drawn later would cover anyway, once the frame is complete, and draws
+  /// an opaque batch that is left small together with its neighbour of the same page. The picture stays the same to
+  /// the pixel.
   void HideCovered();
 
  private:
@@ -152,6 +153,9 @@ class DrawList {
     float distance = 0;
   };
 
+  void LeaveOutCovered();
+  /// Joins each batch to the one before it where that changes nothing but the number of calls.
+  void JoinNeighbours();
   /// Draws the quad, leaving out what lies outside the cover's patches, if it has any.
   void DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part,
                 std::span<const Picture::Patch> cover);

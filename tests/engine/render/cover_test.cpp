@@ -109,6 +109,17 @@ TEST_F(CoverTest, ASlicedPictureHidesWhatIsBehindItsMiddleWhereverSlicingMovesIt
   }
 }
 
+TEST_F(CoverTest, AnOpaquePictureLeftSmallSharesTheCallOfWhatFollowsItOnItsPage) {
+  for (const auto& [size, calls] : std::vector<std::pair<std::string, int>>{{"[1.5, 1]", 1}, {"[10, 6]", 2}}) {
+    SCOPED_TRACE(size);
+    Show({fmt::format("at: [-2, 0], SpriteRenderer: {{picture: drawing/shapes/white, size: {}}}", size),
+          "at: [2, 0], SpriteRenderer: {picture: drawing/shapes/card, order: 1}"});
+    EXPECT_EQ(Display::LastStats().drawCalls, calls);
+    EXPECT_THAT(At(-2, 0.3f), test::Shows(0xffffff));
+    EXPECT_THAT(At(2, 0), test::Shows(0x0000ff));
+  }
+}
+
 TEST_F(CoverTest, CutsAroundOpaquePicturesInFrontWhatReachesPastThem) {
   // The pond's ink is drawn as strips as wide as itself, which no card in front covers whole.
   const std::string pond = "SpriteRenderer: {picture: drawing/shapes/pond, size: [8, 2.8]}";
