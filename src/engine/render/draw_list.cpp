@@ -90,6 +90,7 @@ bool IsConvex(std::span<const Vertex> polygon) {
 
 void DrawList::Begin(Vec2 screenSize) {
   _screen = {Vec2(0), screenSize};
+  _twins.clear();
   _base = {};
   _clipEdges = {{{1, 0}, 0}, {{0, 1}, 0}, {{-1, 0}, -screenSize.x}, {{0, -1}, -screenSize.y}};
   _clipStarts.clear();
@@ -224,13 +225,19 @@ DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const R
   // Triangles may join an earlier batch as long as they touch nothing that is drawn in between, and may be drawn
   // there from a copy of their picture that another file baked on its page.
   _latestPicture = picture;
-  _latestTwin = nullptr;
   const Texture* texture = picture ? picture->GetTexture().get() : nullptr;
+  std::span<const std::shared_ptr<const Picture>> twins;
+  if (picture) {
+    auto known = _twins.find(picture);
+    if (known == _twins.end()) known = _twins.emplace(picture, picture->Twins()).first;
+    twins = known->second;
+  }
   for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
     if (batch->opaque == opaque) {
       if (batch->texture.get() == texture) return *batch;
-      if (picture && batch->texture && (_latestTwin = picture->TwinOn(batch->texture.get()))) {
-        _latestPicture = _latestTwin.get();
+      for (const auto& twin : twins) {
+        if (twin->GetTexture() != batch->texture) continue;
+        _latestPicture = twin.get();
         return *batch;
       }
     }

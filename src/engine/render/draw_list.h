@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -102,7 +103,7 @@ class DrawList {
   /// Lets go of the textures, once the frame is drawn.
   void End() {
     _batches.clear();
-    _latestTwin = nullptr;
+    _twins.clear();
   }
   /// Drops all that was drawn, for a plain colour.
   void Clear(Color background);
@@ -204,7 +205,8 @@ class DrawList {
   size_t _latestBatch = 0;
   size_t _latestIndex = 0;
   const Picture* _latestPicture = nullptr;
-  std::shared_ptr<const Picture> _latestTwin;
+  /// The copies of each picture drawn in this frame, looked up once.
+  std::unordered_map<const Picture*, std::vector<std::shared_ptr<const Picture>>> _twins;
   float _drawnArea = 0;
   bool _recording = false;
   const void* _source = nullptr;
