@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
-/// An opaque picture is worth a draw call of its own, without blending, from this share of the screen on.
+/// An opaque picture is worth a draw call of its own, without blending, from this share of the screen on; and it
+/// keeps it only while so much of it is left once what is hidden is left out.
 constexpr float kLeastUnblendedShare = 0.02f;
+constexpr float kLeastOpaqueCallShare = 0.2f;
 /// A batch remembers so many rectangles; the last one grows to hold the rest.
 constexpr size_t kMostPieces = 48;
 /// With more of a picture's pixels than this to one of the screen's, some are skipped and its outlines break up.
@@ -62,10 +64,33 @@ void AddPiece(DrawList::Batch& batch, const Rect& bounds) {
   batch.pieces.push_back(bounds);
 }
 
+/// Where the run of triangles from `start` that fans out from its first corner ends, before `stop`.
+size_t FanEnd(std::span<const int> indices, size_t start, size_t stop = SIZE_MAX) {
+  stop = std::min(stop, indices.size());
+  size_t end = start + 3;
+  while (end + 2 < stop && indices[end] == indices[start] && indices[end + 1] == indices[end - 1]) end += 3;
+  return end;
+}
+
+/// Whether the polygon turns one way at every corner, so that a fan from any corner fills it.
+bool IsConvex(std::span<const Vertex> polygon) {
+  float turns = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i].position;
+    const Vec2 b = polygon[(i + 1) % polygon.size()].position;
+    const Vec2 c = polygon[(i + 2) % polygon.size()].position;
+    const float turn = Cross(b - a, c - b);
+    if (turn * turns < 0) return false;
+    if (turns == 0) turns = turn;
+  }
+  return true;
+}
+
 }  // namespace
 
 void DrawList::Begin(Vec2 screenSize) {
   _screen = {Vec2(0), screenSize};
+  _twins.clear();
   _base = {};
   _clipEdges = {{{1, 0}, 0}, {{0, 1}, 0}, {{-1, 0}, -screenSize.x}, {{0, -1}, -screenSize.y}};
   _clipStarts.clear();
@@ -129,8 +154,6 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     throw std::out_of_range("a triangle names a vertex that is not there");
   }
 
-  const std::shared_ptr<const Picture> twin = TwinAtHand(picture);
-  if (twin) picture = twin.get();
   const Affine map = _view * pose;
   Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
   bool solid = IsSolid(picture, paint);
@@ -140,12 +163,16 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     if (!std::isfinite(position.x + position.y)) return;
     bounds = bounds.Joined({position, position});
     solid = solid && vertex.color.a >= 1;
-    _corners.push_back({position, picture ? picture->ToTexture(vertex.uv) : Vec2(0),
+    _corners.push_back({position, picture ? vertex.uv : Vec2(0),
                         Premultiplied(vertex.color * tint, paint.additive || _base.additive)});
   }
   if (AreaOf(bounds) <= 0 || !FindCuttingEdges(bounds)) return;
 
   Batch& batch = BatchFor(picture, solid && AreaOf(bounds) >= kLeastUnblendedShare * AreaOf(_screen), bounds);
+  if (picture) {
+    picture = _latestPicture;
+    for (Vertex& corner : _corners) corner.uv = picture->ToTexture(corner.uv);
+  }
   AddPiece(batch, bounds);
   _latestBatch = static_cast<size_t>(&batch - _batches.data());
   _latestIndex = batch.indices.size();
@@ -179,11 +206,6 @@ std::optional<Rect> DrawList::UprightClip() const {
   return kept;
 }
 
-std::shared_ptr<const Picture> DrawList::TwinAtHand(const Picture* picture) const {
-  if (!picture || _batches.empty() || _batches.back().texture == picture->GetTexture()) return nullptr;
-  return picture->TwinOn(_batches.back().texture.get());
-}
-
 bool DrawList::IsSolid(const Picture* picture, const Paint& paint) const {
   return picture && picture->IsOpaque() && paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
 }
@@ -200,10 +222,25 @@ bool DrawList::FindCuttingEdges(const Rect& bounds) {
 }
 
 DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const Rect& bounds) {
-  // Triangles may join an earlier batch as long as they touch nothing that is drawn in between.
+  // Triangles may join an earlier batch as long as they touch nothing that is drawn in between, and may be drawn
+  // there from a copy of their picture that another file baked on its page.
+  _latestPicture = picture;
   const Texture* texture = picture ? picture->GetTexture().get() : nullptr;
+  std::span<const std::shared_ptr<const Picture>> twins;
+  if (picture) {
+    auto known = _twins.find(picture);
+    if (known == _twins.end()) known = _twins.emplace(picture, picture->Twins()).first;
+    twins = known->second;
+  }
   for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
-    if (batch->texture.get() == texture && batch->opaque == opaque) return *batch;
+    if (batch->opaque == opaque) {
+      if (batch->texture.get() == texture) return *batch;
+      for (const auto& twin : twins) {
+        if (twin->GetTexture() != batch->texture) continue;
+        _latestPicture = twin.get();
+        return *batch;
+      }
+    }
     if (Overlaps(*batch, bounds)) break;
   }
   return _batches.emplace_back(
@@ -222,8 +259,22 @@ void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
 }
 
 void DrawList::AddClipped(Batch& batch, std::span<const int> indices) {
-  for (size_t i = 0; i < indices.size(); i += 3) {
-    _polygon = {_corners[indices[i]], _corners[indices[i + 1]], _corners[indices[i + 2]]};
+  for (size_t i = 0; i < indices.size();) {
+    // A convex polygon that is given as a fan, such as a patch of a picture's ink, is clipped whole and stays one
+    // fan, so that what lies in front can still cut it as it would the unclipped patch.
+    const size_t end = FanEnd(indices, i);
+    _polygon.clear();
+    if (end > i + 3) {
+      _polygon.push_back(_corners[indices[i]]);
+      _polygon.push_back(_corners[indices[i + 1]]);
+      for (size_t t = i; t < end; t += 3) _polygon.push_back(_corners[indices[t + 2]]);
+    }
+    if (end > i + 3 && IsConvex(_polygon)) {
+      i = end;
+    } else {
+      _polygon = {_corners[indices[i]], _corners[indices[i + 1]], _corners[indices[i + 2]]};
+      i += 3;
+    }
     for (const Edge& edge : _cuttingEdges) {
       ClipPolygon(_polygon, _spare, [&](const Vertex& v) { return glm::dot(edge.normal, v.position) - edge.distance; });
     }
@@ -285,6 +336,41 @@ void DrawList::CutAway(const Rect& cover) {
 }
 
 void DrawList::HideCovered() {
+  LeaveOutCovered();
+  JoinNeighbours();
+}
+
+void DrawList::JoinNeighbours() {
+  // Triangles of one page that follow each other are drawn in the same order as one call, blended; an opaque batch
+  // is worth a call of its own only while it saves blending on much of the screen.
+  const float least = kLeastOpaqueCallShare * AreaOf(_screen);
+  const auto joins = [&](const Batch& first, const Batch& second) {
+    if (first.texture != second.texture) return false;
+    if (first.opaque == second.opaque) return true;
+    return (first.opaque ? first.area : second.area) < least;
+  };
+  size_t kept = 0;
+  for (size_t b = 1; b < _batches.size(); ++b) {
+    Batch& into = _batches[kept];
+    Batch& next = _batches[b];
+    if (!joins(into, next)) {
+      if (++kept != b) _batches[kept] = std::move(next);
+      continue;
+    }
+    const int offset = static_cast<int>(into.points.size());
+    into.points.insert(into.points.end(), next.points.begin(), next.points.end());
+    for (const int index : next.indices) into.indices.push_back(offset + index);
+    into.sources.insert(into.sources.end(), next.sources.begin(), next.sources.end());
+    into.pieces.insert(into.pieces.end(), next.pieces.begin(), next.pieces.end());
+    into.bounds = into.bounds.Joined(next.bounds);
+    into.area += next.area;
+    into.shrunk = into.shrunk || next.shrunk;
+    into.opaque = into.opaque && next.opaque;
+  }
+  if (!_batches.empty()) _batches.resize(kept + 1);
+}
+
+void DrawList::LeaveOutCovered() {
   if (_covers.empty()) return;
   // A cover is shrunk by a pixel where it ends on the screen, so that what is cut around it reaches under it and no
   // seam is left between them.
@@ -327,12 +413,8 @@ void DrawList::HideCovered() {
         continue;
       }
       // A run of triangles that fans out from one corner is a convex polygon, such as a patch of a picture's ink.
-      size_t end = i + 3;
       const size_t stop = upright != _uprights.end() && upright->batch == b ? upright->start : batch.indices.size();
-      while (end + 2 < stop && batch.indices[end] == batch.indices[i] &&
-             batch.indices[end + 1] == batch.indices[end - 1]) {
-        end += 3;
-      }
+      const size_t end = FanEnd(batch.indices, i, stop);
       _fan.assign({batch.indices[i], batch.indices[i + 1]});
       for (size_t t = i; t < end; t += 3) _fan.push_back(batch.indices[t + 2]);
       Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -100,7 +101,10 @@ class DrawList {
   /// Who draws what follows, while sources are recorded: the renderer, as the display sets it.
   void SetSource(const void* source) { _source = source; }
   /// Lets go of the textures, once the frame is drawn.
-  void End() { _batches.clear(); }
+  void End() {
+    _batches.clear();
+    _twins.clear();
+  }
   /// Drops all that was drawn, for a plain colour.
   void Clear(Color background);
   size_t ClipCount() const { return _clipStarts.size(); }
@@ -111,8 +115,9 @@ class DrawList {
   bool HidesBackground() const;
   /// How many pixels the triangles cover, each counted as often as it is drawn.
   float DrawnArea() const { return _drawnArea; }
-  /// Leaves out what upright opaque pictures drawn later would cover anyway, once the frame is complete. The picture
-  /// stays the same to the pixel.
+  /// Leaves out what upright opaque pictures drawn later would cover anyway, once the frame is complete, and draws
+  /// an opaque batch that is left small together with its neighbour of the same page. The picture stays the same to
+  /// the pixel.
   void HideCovered();
 
  private:
@@ -149,9 +154,15 @@ class DrawList {
     float distance = 0;
   };
 
+  void LeaveOutCovered();
+  /// Joins each batch to the one before it where that changes nothing but the number of calls.
+  void JoinNeighbours();
   /// Draws the quad, leaving out what lies outside the cover's patches, if it has any.
   void DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part,
                 std::span<const Picture::Patch> cover);
+  /// Remembers that the picture's middle, drawn upright over `core` in the pose's space, hides what lies behind it;
+  /// and, for an opaque picture whose `whole` spans the screen, the background there.
+  void AddCoverOf(const Picture& picture, const Affine& pose, const Rect& core, const Rect& whole, const Paint& paint);
   /// Draws what `Quad` would, but for the picture's clear parts.
   void Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part);
   /// Adds the convex polygon in the working space to the mesh there.
@@ -170,12 +181,12 @@ class DrawList {
   void CutFan(Batch& batch, const Rect& cover, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
   void AddClipped(Batch& batch, std::span<const int> indices);
+  /// The batch that triangles of the picture within these bounds join; `_latestPicture` is then the picture or its
+  /// copy on that batch's page.
   Batch& BatchFor(const Picture* picture, bool opaque, const Rect& bounds);
   bool IsSolid(const Picture* picture, const Paint& paint) const;
   /// The rectangle that the clips and the screen leave, when all of them are upright; none otherwise.
   std::optional<Rect> UprightClip() const;
-  /// A copy of the picture on the page of the latest batch, which it may then join.
-  std::shared_ptr<const Picture> TwinAtHand(const Picture* picture) const;
   /// The part of a rectangle that may be on screen.
   Rect VisiblePart(const Affine& pose, const Rect& rect) const;
 
@@ -193,6 +204,9 @@ class DrawList {
   /// Where the latest triangles went, while they are added.
   size_t _latestBatch = 0;
   size_t _latestIndex = 0;
+  const Picture* _latestPicture = nullptr;
+  /// The copies of each picture drawn in this frame, looked up once.
+  std::unordered_map<const Picture*, std::vector<std::shared_ptr<const Picture>>> _twins;
   float _drawnArea = 0;
   bool _recording = false;
   const void* _source = nullptr;

@@ -82,10 +82,8 @@ void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect
   DrawQuad(picture, pose, rect, paint, part, picture.Cover());
 }
 
-void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect& rect, const Paint& paint,
+void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
                         const Rect& part, std::span<const Picture::Patch> cover) {
-  const std::shared_ptr<const Picture> twin = TwinAtHand(&original);
-  const Picture& picture = twin ? *twin : original;
   const Affine map = _view * pose;
   // Under upright clips, what is kept of an upright quad is still one, and still hides what it covers.
   const std::optional<Rect> clip = UprightClip();
@@ -108,8 +106,8 @@ void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect&
                              .end = batch.indices.size(),
                              .from = map * rect.min,
                              .to = map * rect.max,
-                             .uvFrom = picture.ToTexture(part.min),
-                             .uvTo = picture.ToTexture(part.max),
+                             .uvFrom = _latestPicture->ToTexture(part.min),
+                             .uvTo = _latestPicture->ToTexture(part.max),
                              .color = batch.points.back().color,
                              .clip = *clip});
     }
@@ -117,17 +115,24 @@ void DrawList::DrawQuad(const Picture& original, const Affine& pose, const Rect&
 
   // Where it is upright and covers all behind it, that need not be drawn.
   const Rect core{glm::max(picture.Core().min, part.min), glm::min(picture.Core().max, part.max)};
-  const bool covering = paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
-  if (!covering || !clip || map.x.y != 0 || map.y.x != 0) return;
   if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
   const auto inRect = [&](Vec2 fraction) { return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size()); };
+  AddCoverOf(picture, pose, {inRect(core.min), inRect(core.max)}, rect, paint);
+}
+
+void DrawList::AddCoverOf(const Picture& picture, const Affine& pose, const Rect& core, const Rect& whole,
+                          const Paint& paint) {
+  const Affine map = _view * pose;
+  const std::optional<Rect> clip = UprightClip();
+  const bool covering = paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
+  if (!covering || !clip || map.x.y != 0 || map.y.x != 0) return;
   const auto clipped = [&](const Rect& shown) {
     return Rect{glm::max(shown.min, clip->min), glm::min(shown.max, clip->max)};
   };
-  const Rect hidden = clipped(map.Bounds({inRect(core.min), inRect(core.max)}));
+  const Rect hidden = clipped(map.Bounds(core));
   if (!(hidden.min.x < hidden.max.x && hidden.min.y < hidden.max.y)) return;
   if (picture.IsOpaque()) {
-    const Rect band = clipped(map.Bounds(rect));
+    const Rect band = clipped(map.Bounds(whole));
     if (band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
   }
   // Tiles join into one cover, so each may be small.
@@ -177,6 +182,20 @@ void DrawList::NineSlice(const Picture& picture, const Affine& pose, const Rect&
     for (const int step : {0, 1, 5, 0, 5, 4}) *next++ = corner + step;
   }
   Triangles(&picture, pose, grid, indices, paint);
+
+  // The middle hides what lies behind it as a stretched picture's does, wherever the slicing moves it.
+  const Rect& core = picture.Core();
+  if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
+  const auto place = [](float fraction, const std::array<float, 4>& from, const std::array<float, 4>& to) {
+    size_t cell = 0;
+    while (cell < 2 && fraction > from[cell + 1]) ++cell;
+    const float span = from[cell + 1] - from[cell];
+    return std::lerp(to[cell], to[cell + 1], span > 0 ? Clamp01((fraction - from[cell]) / span) : 0.f);
+  };
+  AddCoverOf(
+      picture, pose,
+      {{place(core.min.x, us, xs), place(core.min.y, vs, ys)}, {place(core.max.x, us, xs), place(core.max.y, vs, ys)}},
+      rect, paint);
 }
 
 Rect DrawList::VisiblePart(const Affine& pose, const Rect& rect) const {

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// The copies of pictures that other files baked, by the original's name. Atlases load on other threads too.
-struct Twins {
+struct Copies {
   std::mutex mutex;
   std::map<std::string, std::vector<std::weak_ptr<const Picture>>, std::less<>> byOriginal;
 };
@@ -19,22 +19,23 @@ struct Twins {
 }  // namespace
 
 void Picture::AddTwin(const std::shared_ptr<const Picture>& twin) {
-  auto& twins = Global<Twins>();
+  auto& twins = Global<Copies>();
   const std::scoped_lock lock(twins.mutex);
   auto& copies = twins.byOriginal[twin->_definition.twinOf];
   std::erase_if(copies, [](const auto& copy) { return copy.expired(); });
   copies.push_back(twin);
 }
 
-std::shared_ptr<const Picture> Picture::TwinOn(const Texture* texture) const {
-  auto& twins = Global<Twins>();
+std::vector<std::shared_ptr<const Picture>> Picture::Twins() const {
+  auto& twins = Global<Copies>();
   const std::scoped_lock lock(twins.mutex);
-  const auto found = twins.byOriginal.find(Name());
-  if (found == twins.byOriginal.end()) return nullptr;
-  for (const auto& copy : found->second) {
-    if (auto twin = copy.lock(); twin && twin->GetTexture().get() == texture) return twin;
+  std::vector<std::shared_ptr<const Picture>> found;
+  if (const auto copies = twins.byOriginal.find(Name()); copies != twins.byOriginal.end()) {
+    for (const auto& copy : copies->second) {
+      if (auto twin = copy.lock()) found.push_back(std::move(twin));
+    }
   }
-  return nullptr;
+  return found;
 }
 
 Picture::Picture(Definition definition) : _definition(std::move(definition)) {

@@ -86,9 +86,9 @@ class Picture {
   Pixels ReadPixels() const;
 
   const std::shared_ptr<Texture>& GetTexture() const { return _definition.texture; }
-  /// A loaded copy of this picture on that texture, if another file baked one there; such a copy draws the same,
-  /// and can share a draw call with that file's pictures.
-  std::shared_ptr<const Picture> TwinOn(const Texture* texture) const;
+  /// The loaded copies of this picture that other files baked on their pages; such a copy draws the same, and can
+  /// share a draw call with that file's pictures.
+  std::vector<std::shared_ptr<const Picture>> Twins() const;
   /// Makes a copy known to its original while the copy lives.
   static void AddTwin(const std::shared_ptr<const Picture>& twin);
   /// Maps a fraction of the picture, from its bottom left, to a fraction of its texture.

@@ -84,6 +84,26 @@ TEST_F(BakeTest, APictureThatAnotherSheetBorrowsJoinsThatSheetsDrawCall) {
   Display::Measure();
   ASSERT_EQ(Display::LastBreakdown().calls.size(), 1U);
   EXPECT_EQ(Display::LastBreakdown().calls[0].page, "effects.0");
+
+  // It joins the borrower's call across another that lies elsewhere, but not past one that it covers.
+  WriteArt("toys", "<g id='ball'><circle r='20' fill='#3070e0'/></g>");
+  ASSERT_EQ(Bake(), "");
+  for (const auto& [ballAt, pages] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"[2.5, 0]", {"panel.0", "toys.0"}},
+           {"[-2, 0]", {"panel.0", "toys.0", "effects.0"}},
+       }) {
+    SCOPED_TRACE(ballAt);
+    OpenScene(fmt::format(R"(
+  - {{name: Camera, Camera: {{size: 2}}}}
+  - {{name: Back, at: [-2, 0], SpriteRenderer: panel/frame}}
+  - {{name: Ball, at: {}, SpriteRenderer: toys/ball}}
+  - {{name: Spark, at: [-2, 0], SpriteRenderer: effects/spark}})",
+                          ballAt));
+    Display::Measure();
+    std::vector<std::string> drawn;
+    for (const DrawBreakdown::Call& call : Display::LastBreakdown().calls) drawn.push_back(call.page);
+    EXPECT_EQ(drawn, pages);
+  }
 }
 
 /// A hill in front of a sky, and a turned bush and a strip of tiles in front of that, under a camera that shows the

@@ -87,6 +87,39 @@ TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
   }
 }
 
+TEST_F(CoverTest, ASlicedPictureHidesWhatIsBehindItsMiddleWhereverSlicingMovesIt) {
+  const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
+  const auto frame = [](std::string_view tint) {
+    return fmt::format(
+        "at: [0.5, 0], SpriteRenderer: {{picture: drawing/shapes/frame, mode: sliced, size: [5, 2.5], order: 1, "
+        "color: '{}'}}",
+        tint);
+  };
+  Show({backdrop, frame("#ffffffe6")});
+  const float veiled = Display::LastStats().screens;
+  Show({backdrop, frame("#ffffff")});
+  // Most of its 12.5 units of the screen's 32 are no longer drawn twice.
+  EXPECT_LT(Display::LastStats().screens, veiled - 0.3f);
+  EXPECT_THAT(At(0.5f, 0), test::Shows(0x00ff00));
+  EXPECT_THAT(At(-1.9f, 1.15f), test::Shows(0xff0000));
+  EXPECT_THAT(At(-2.5f, 0), test::Shows(0xffffff));
+  EXPECT_THAT(At(3.5f, 1.5f), test::Shows(0xffffff));
+  for (float x = -3.98f; x <= 3.98f; x += 0.02f) {
+    for (const float y : {-1.24f, 0.f, 1.24f}) ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).g), 0) << x << " " << y;
+  }
+}
+
+TEST_F(CoverTest, AnOpaquePictureLeftSmallSharesTheCallOfWhatFollowsItOnItsPage) {
+  for (const auto& [size, calls] : std::vector<std::pair<std::string, int>>{{"[1.5, 1]", 1}, {"[10, 6]", 2}}) {
+    SCOPED_TRACE(size);
+    Show({fmt::format("at: [-2, 0], SpriteRenderer: {{picture: drawing/shapes/white, size: {}}}", size),
+          "at: [2, 0], SpriteRenderer: {picture: drawing/shapes/card, order: 1}"});
+    EXPECT_EQ(Display::LastStats().drawCalls, calls);
+    EXPECT_THAT(At(-2, 0.3f), test::Shows(0xffffff));
+    EXPECT_THAT(At(2, 0), test::Shows(0x0000ff));
+  }
+}
+
 TEST_F(CoverTest, CutsAroundOpaquePicturesInFrontWhatReachesPastThem) {
   // The pond's ink is drawn as strips as wide as itself, which no card in front covers whole.
   const std::string pond = "SpriteRenderer: {picture: drawing/shapes/pond, size: [8, 2.8]}";
@@ -105,6 +138,21 @@ TEST_F(CoverTest, CutsAroundOpaquePicturesInFrontWhatReachesPastThem) {
   EXPECT_THAT(At(0, 1.3f), test::Shows(0xffffff));
   // Around the card's middle the pond is whole: no crack lets the black background through.
   for (float x = -3.5f; x <= 3.5f; x += 0.02f) {
+    for (const float y : {-1.25f, -0.5f, 0.f, 0.5f, 1.25f}) {
+      ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+    }
+  }
+
+  // One that runs past the screen's edges is clipped there patch by patch, keeping all that is seen of it, and the
+  // card still cuts it.
+  const std::string widePond = "SpriteRenderer: {picture: drawing/shapes/pond, size: [12, 2.8]}";
+  Show({widePond});
+  EXPECT_NEAR(Display::LastStats().screens, 8 * 2.8f / 32, 0.005f);
+  Show({widePond, card("#ffffffe6")});
+  const float fadedWide = Display::LastStats().screens;
+  Show({widePond, card("#ffffff")});
+  EXPECT_LT(Display::LastStats().screens, fadedWide - 0.04f);
+  for (float x = -3.98f; x <= 3.98f; x += 0.02f) {
     for (const float y : {-1.25f, -0.5f, 0.f, 0.5f, 1.25f}) {
       ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
     }

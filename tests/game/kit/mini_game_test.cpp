@@ -1,6 +1,7 @@
 #include "engine/core/global.h"
 #include "engine/render/display.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/ui/image.h"
 #include "framework/audio/audio_controller.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/coin_visualizer.h"
@@ -107,6 +108,31 @@ TEST_F(MiniGame, TheWordsOfPraiseAreMadeReadyWhileTheStarsCome) {
   }
   EXPECT_EQ(Named("FinishText")->LocalScale(), Vec2(1));
   EXPECT_EQ(Global<GlyphAtlas>().Renderings(), before);
+}
+
+TEST_F(MiniGame, AStarThatRestsOverItsHollowLeavesTheHollowUndrawn) {
+  BootInto("ShellGallery");
+  FinishController::Instance()->Stars3();
+  Play(5);
+  const Pixels won = Display::Capture();
+  const float drawn = Display::LastStats().screens;
+  for (const char* place : {"Left", "Middle", "Right"}) {
+    ASSERT_FALSE(Named(place)->Get<Image>()->IsEnabled()) << place;
+    Named(place)->Get<Image>()->SetEnabled(true);
+  }
+  const Pixels hollows = Display::Capture();
+  // Only the soft fringe of the stars' outlines, where the hollows darkened them a shade, is not the same.
+  int changed = 0;
+  for (size_t i = 0; i < won.rgba.size(); i += Pixels::kChannels) {
+    for (size_t c = i; c < i + 3; ++c) {
+      if (std::abs(won.rgba[c] - hollows.rgba[c]) > 8) {
+        ++changed;
+        break;
+      }
+    }
+  }
+  EXPECT_LT(changed, won.width * won.height / 200);
+  EXPECT_LT(drawn, Display::LastStats().screens - 0.04f);
 }
 
 TEST_F(MiniGame, ManyFingersAndEscapeLeaveOnce) {

@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/audio/audio_controller.h"
@@ -100,7 +101,16 @@ Routine FinishController::Award(Ref<Object> star) {
   LocalRotateTo(star, 360, kStarTurnSeconds, Turn::Full).SetEase(Ease::OutQuart);
   AudioController::PlaySound("StarsSound");
   ScaleTo(star, 1, kStarGrowSeconds).SetEase(Ease::OutBack);
+  StartRoutine(Fill(star));
   co_await Seconds(kStarGrowSeconds);
+}
+
+Routine FinishController::Fill(Ref<Object> star) {
+  co_await Seconds(kStarTurnSeconds);
+  // The star now covers its hollow, all but a soft fringe of its outline, so the hollow need not be drawn.
+  if (const Ref<Object> place = star->Parent()) {
+    if (const auto hollow = place->Get<Image>()) hollow->SetEnabled(false);
+  }
 }
 
 }  // namespace Game

@@ -25,6 +25,8 @@ class FinishController final : public engine::Component {
   engine::Routine Celebrate();
   engine::Routine Award(engine::Ref<engine::Object> star);
   engine::Routine MakeWordsReady();
+  /// Hides the star's hollow once the star rests over it.
+  engine::Routine Fill(engine::Ref<engine::Object> star);
 
   engine::Ref<engine::Object> m_Panel;
   engine::Ref<engine::Object> m_Star1;
