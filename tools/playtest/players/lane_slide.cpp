@@ -52,13 +52,14 @@ float Worth(char lane, float girlX) {
 // The child looks ahead of the girl and moves her towards the lane with the most stars and nothing in the way, by the
 // arrows or by a swipe. A clumsy one taps the wrong arrow, misses it, or swipes too short, and is slow to see a ring;
 // the clumsiest touches nothing at first, and leaves her to bump into what is in her way until the hand has come back.
+// Nobody waits for her to be ready: a touch while a ring throws her back is lost, as a real child's would be.
 Routine PlayLaneSlide(Child& child) {
   float dreaming = child.IsClumsiest() ? kDreamySeconds : 0;
   while (!Game::FinishController::Instance()->IsFinishing()) {
     const float before = Time::Now();
     co_await child.Think();
     const auto girl = Stage::FindFirst<Character>();
-    if (!girl || girl->IgnoreInputs() || !girl->CurrentSlidePath()) continue;
+    if (!girl || !girl->CurrentSlidePath()) continue;
     if (dreaming > 0) {
       dreaming -= Time::Now() - before;
       continue;
