@@ -458,7 +458,10 @@ TEST_F(LaneSlide, AChildWhoNeverChangesLaneIsShownTheWayPastAgainUntilSheDoes) {
   EXPECT_GE(std::ranges::count(sounds, "spring"), 2);
   ASSERT_TRUE(PlayUntil([&] { return helper->Reminders() == 2; }, 8)) << "and again, for as long as it takes";
   ASSERT_TRUE(PlayUntil([] { return !Girl().IgnoreInputs(); }, 1));
+  EXPECT_TRUE(helper->IsShowingTheWay());
   TapOn("Controls/Up");
+  Step();
+  EXPECT_FALSE(helper->IsShowingTheWay()) << "the hand goes as she takes the way shown";
   ASSERT_TRUE(PlayUntil([&] { return Where().x > ring + 3; }, 3)) << "a lane up, she is past";
   Play(6);
   EXPECT_EQ(helper->Reminders(), 2) << "sliding on, she needs no hint";

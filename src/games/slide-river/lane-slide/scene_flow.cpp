@@ -147,10 +147,14 @@ Routine FingerHelper::Watch() {
   while (_character) {
     co_await NextFrame();
     const float x = _character->GetObject().Position().x;
+    if (_remindedOn && _character->CurrentSlidePath() != _remindedOn) {
+      // She has taken the way shown.
+      _remindedOn = {};
+      _hint.reset();
+    }
     if (x > furthest + kHeadway) {
       furthest = x;
       heldFor = 0;
-      if (_reminders > 0 && !_showing.IsRunning()) _hint.reset();
       continue;
     }
     heldFor += Time::Delta();
@@ -168,6 +172,7 @@ void FingerHelper::Remind() {
   QEL_Tutorials::FingerManager::Init();
   _hint.emplace(SwipeAt(_place, direction, kReminderLoops));
   _hint->Play();
+  _remindedOn = lane;
   ++_reminders;
 }
 

@@ -112,6 +112,8 @@ class FingerHelper final : public engine::Component {
   void Activate();
 
   int Reminders() const { return _reminders; }
+  /// Whether the hand that came back is still showing her the way.
+  bool IsShowingTheWay() const { return static_cast<bool>(_remindedOn); }
 
  private:
   engine::Routine Show();
@@ -126,6 +128,8 @@ class FingerHelper final : public engine::Component {
   std::optional<QEL_Tutorials::FingerTutorial> _hint;
   engine::RoutineHandle _showing;
   engine::RoutineHandle _watching;
+  /// The lane she was on when the hand came back; it goes once she leaves it.
+  engine::Ref<SlidePath> _remindedOn;
   int _reminders = 0;
 };
 
