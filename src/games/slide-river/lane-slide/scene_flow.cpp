@@ -140,7 +140,7 @@ Routine FingerHelper::Show() {
 }
 
 // A ring that bounces her back, or a gun that holds her, keeps her from getting on until she changes lane. A child who
-// has not seen how is shown again, as often as it takes, and the hand goes once she is past.
+// has not seen how is shown again, as often as it takes, and the hand goes as soon as she changes lane.
 Routine FingerHelper::Watch() {
   float furthest = _character->GetObject().Position().x;
   float heldFor = 0;
