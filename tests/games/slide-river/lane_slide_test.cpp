@@ -455,6 +455,8 @@ TEST_F(LaneSlide, AChildWhoNeverChangesLaneIsShownTheWayPastAgainUntilSheDoes) {
   const float ring = Where().x;
   EXPECT_EQ(helper->Reminders(), 0);
   ASSERT_TRUE(PlayUntil([&] { return helper->Reminders() == 1; }, 6)) << "held up, she is shown the way again";
+  Step();
+  EXPECT_TRUE(Named("Controls/Up")->Get<Animator>()->IsIn("Nudge")) << "and the arrow that takes her there jumps";
   EXPECT_GE(std::ranges::count(sounds, "spring"), 2);
   ASSERT_TRUE(PlayUntil([&] { return helper->Reminders() == 2; }, 8)) << "and again, for as long as it takes";
   ASSERT_TRUE(PlayUntil([] { return !Girl().IgnoreInputs(); }, 1));

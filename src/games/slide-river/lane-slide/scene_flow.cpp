@@ -107,6 +107,8 @@ void FingerHelper::Describe(Fields& fields) {
   fields.Optional("place", _place);
   fields.Optional("character", _character);
   fields.Optional("remindAfter", _remindAfter);
+  fields.Optional("upArrow", _upArrow);
+  fields.Optional("downArrow", _downArrow);
 }
 
 void FingerHelper::Activate() {
@@ -168,7 +170,9 @@ void FingerHelper::Remind() {
   const Ref<SlidePath> lane = _character->CurrentSlidePath();
   if (!lane || (!lane->TopNeighbour() && !lane->BottomNeighbour())) return;
   // Up where there is a lane above, as the first hint ended; down from the top lane.
-  const auto direction = lane->TopNeighbour() ? QEL_Tutorials::Directions::Up : QEL_Tutorials::Directions::Down;
+  const bool up = static_cast<bool>(lane->TopNeighbour());
+  const auto direction = up ? QEL_Tutorials::Directions::Up : QEL_Tutorials::Directions::Down;
+  if (const Ref<Animator>& arrow = up ? _upArrow : _downArrow) arrow->SetTrigger(kNudge);
   QEL_Tutorials::FingerManager::Init();
   _hint.emplace(SwipeAt(_place, direction, kReminderLoops));
   _hint->Play();

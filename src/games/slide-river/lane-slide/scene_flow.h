@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/event.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/audio/playing_sound.h"
@@ -99,9 +100,10 @@ class PreparingWaterSlide final : public engine::Component, public IIterable {
 };
 
 /// Plays a swipe down and then a swipe up, each three times. Given the girl, it also shows the way past whenever she
-/// has been held up for a while: a swipe towards a lane beside hers.
+/// has been held up for a while: a swipe towards a lane beside hers, and a nudge of the arrow that takes her there.
 class FingerHelper final : public engine::Component {
  public:
+  static constexpr char kNudge[] = "Nudge";
   static constexpr int kLoops = 3;
   static constexpr float kPause = 3;
   static constexpr int kReminderLoops = 2;
@@ -123,6 +125,9 @@ class FingerHelper final : public engine::Component {
   /// Where the hand is shown; the world's middle when none is given.
   engine::Ref<engine::Object> _place;
   engine::Ref<Character> _character;
+  /// The arrows' animators, which the way shown nudges.
+  engine::Ref<engine::Animator> _upArrow;
+  engine::Ref<engine::Animator> _downArrow;
   /// How long she may be held up before the hand comes back.
   float _remindAfter = 4;
   std::optional<QEL_Tutorials::FingerTutorial> _hint;
