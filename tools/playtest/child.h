@@ -30,6 +30,8 @@ class Child : public engine::Owner {
   engine::Wait Think();
   /// Whether this child gets the next choice wrong.
   bool Blunders();
+  /// Whether this is the clumsiest child of all, who may not see what a game wants for a long while.
+  bool IsClumsiest() const { return _clumsiness >= 1; }
   /// The child's own chance, which leaves the game's draws alone.
   engine::RandomSource& Whim() { return _whim; }
 

@@ -432,13 +432,41 @@ TEST_F(LaneSlide, TheSceneWalksHerInAndJumpsAndTheLastLaneEndsInThePoolWithStars
   EXPECT_TRUE(ends("n-9") && ends("n-59") && ends("fx-4"));
   EXPECT_FALSE(Girl().IgnoreInputs());
 
-  // Straight to the last stretch: the pool, the closing line and the stars.
+  // Straight to the last stretch: the pool, the closing line and the stars, with no chatter over it.
   Named("Nombo")->SetPosition(Named("Lanes/MG")->Get<Game::CubicBezierSpline>()->GetPointInCurveWorldCoordinates(0));
   Girl().BeginSliding(Lane("MG"));
+  const auto chatter = [&] {
+    return std::ranges::count_if(sounds, [](const auto& sound) { return sound.starts_with("ep-"); });
+  };
+  const auto before = chatter();
   ASSERT_TRUE(PlayUntil([] { return Game::FinishController::Instance()->IsFinishing(); }, 10));
   EXPECT_TRUE(ends("n-11"));
+  EXPECT_EQ(chatter(), before) << "she begins no line on the way into the pool";
   EXPECT_EQ(states.Current(), State::RescueTowerAndBigPoolIdle);
   EXPECT_EQ(Named("Flow")->Get<SceneIterator>()->Index(), 3);
+}
+
+TEST_F(LaneSlide, AChildWhoNeverChangesLaneIsShownTheWayPastAgainUntilSheDoes) {
+  BootInto("LaneSlide");
+  ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(Girl().CurrentSlidePath()); }, 30));
+  const auto helper = Named("Flow/Ride")->Get<FingerHelper>();
+  ASSERT_TRUE(PlayUntil([&] { return std::ranges::count(sounds, "spring") == 1; }, 15))
+      << "the first ring, in her lane";
+  const float ring = Where().x;
+  EXPECT_EQ(helper->Reminders(), 0);
+  ASSERT_TRUE(PlayUntil([&] { return helper->Reminders() == 1; }, 6)) << "held up, she is shown the way again";
+  Step();
+  EXPECT_TRUE(Named("Controls/Up")->Get<Animator>()->IsIn("Nudge")) << "and the arrow that takes her there jumps";
+  EXPECT_GE(std::ranges::count(sounds, "spring"), 2);
+  ASSERT_TRUE(PlayUntil([&] { return helper->Reminders() == 2; }, 8)) << "and again, for as long as it takes";
+  ASSERT_TRUE(PlayUntil([] { return !Girl().IgnoreInputs(); }, 1));
+  EXPECT_TRUE(helper->IsShowingTheWay());
+  TapOn("Controls/Up");
+  Step();
+  EXPECT_FALSE(helper->IsShowingTheWay()) << "the hand goes as she takes the way shown";
+  ASSERT_TRUE(PlayUntil([&] { return Where().x > ring + 3; }, 3)) << "a lane up, she is past";
+  Play(6);
+  EXPECT_EQ(helper->Reminders(), 2) << "sliding on, she needs no hint";
 }
 
 TEST_F(LaneSlide, ShortLinesStillWaitForTheWalkSoTheJumpIsNeverLost) {

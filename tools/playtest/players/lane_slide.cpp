@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/lane-slide/character.h"
@@ -16,7 +17,9 @@ namespace {
 /// How far ahead a child looks for what is in the way, and for stars.
 constexpr float kLookAhead = 7;
 /// Where a tap lands that was meant for a button, from the button.
-constexpr Vec2 kMiss{-150, 40};
+constexpr Vec2 kMiss{150, 40};
+/// How long the clumsiest child lets her slide, and bump, before it sees what the arrows are for.
+constexpr float kDreamySeconds = 30;
 
 /// Lanes, and what lies on them, are named by the lane's letter from the top: T, M or B.
 char LetterAfter(std::string_view name, std::string_view prefix) {
@@ -47,12 +50,20 @@ float Worth(char lane, float girlX) {
 }  // namespace
 
 // The child looks ahead of the girl and moves her towards the lane with the most stars and nothing in the way, by the
-// arrows or by a swipe. A clumsy one taps the wrong arrow, misses it, or swipes too short, and is slow to see a ring.
+// arrows or by a swipe. A clumsy one taps the wrong arrow, misses it, or swipes too short, and is slow to see a ring;
+// the clumsiest touches nothing at first, and leaves her to bump into what is in her way until the hand has come back.
+// Nobody waits for her to be ready: a touch while a ring throws her back is lost, as a real child's would be.
 Routine PlayLaneSlide(Child& child) {
+  float dreaming = child.IsClumsiest() ? kDreamySeconds : 0;
   while (!Game::FinishController::Instance()->IsFinishing()) {
+    const float before = Time::Now();
     co_await child.Think();
     const auto girl = Stage::FindFirst<Character>();
-    if (!girl || girl->IgnoreInputs() || !girl->CurrentSlidePath()) continue;
+    if (!girl || !girl->CurrentSlidePath()) continue;
+    if (dreaming > 0) {
+      dreaming -= Time::Now() - before;
+      continue;
+    }
     const char lane = girl->CurrentSlidePath()->GetObject().Name().front();
     const float x = girl->GetObject().Position().x;
     const bool canUp = static_cast<bool>(girl->CurrentSlidePath()->TopNeighbour());

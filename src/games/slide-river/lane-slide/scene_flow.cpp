@@ -103,28 +103,81 @@ void PreparingWaterSlide::OnDestroy() {
   if (_water) _water.Stop();
 }
 
-void FingerHelper::Describe(Fields& fields) { fields.Optional("place", _place); }
+void FingerHelper::Describe(Fields& fields) {
+  fields.Optional("place", _place);
+  fields.Optional("character", _character);
+  fields.Optional("remindAfter", _remindAfter);
+  fields.Optional("upArrow", _upArrow);
+  fields.Optional("downArrow", _downArrow);
+}
 
 void FingerHelper::Activate() {
   _showing.Stop();
   _showing = StartRoutine(Show());
+  _watching.Stop();
+  if (_character) _watching = StartRoutine(Watch());
 }
+
+namespace {
+
+/// A swipe on the place, going along with it, or at the world's middle.
+QEL_Tutorials::Swipe SwipeAt(const Ref<Object>& place, QEL_Tutorials::Directions direction, int loops) {
+  QEL_Tutorials::Swipe gesture =
+      place ? QEL_Tutorials::Swipe(place, direction) : QEL_Tutorials::Swipe(Vec2(0, 0), direction);
+  if (place) gesture.SetParent(place);
+  gesture.SetLoops(loops);
+  return gesture;
+}
+
+}  // namespace
 
 Routine FingerHelper::Show() {
   using QEL_Tutorials::Directions;
-  using QEL_Tutorials::Swipe;
   QEL_Tutorials::FingerManager::Init();
-  const auto swipe = [this](Directions direction) {
-    Swipe gesture = _place ? Swipe(_place, direction) : Swipe(Vec2(0, 0), direction);
-    if (_place) gesture.SetParent(_place);
-    gesture.SetLoops(kLoops);
-    return gesture;
-  };
-  _hint.emplace(swipe(Directions::Down));
+  _hint.emplace(SwipeAt(_place, Directions::Down, kLoops));
   _hint->Play();
   co_await Seconds(kPause);
-  _hint.emplace(swipe(Directions::Up));
+  _hint.emplace(SwipeAt(_place, Directions::Up, kLoops));
   _hint->Play();
+}
+
+// A ring that bounces her back, or a gun that holds her, keeps her from getting on until she changes lane. A child who
+// has not seen how is shown again, as often as it takes, and the hand goes as soon as she changes lane.
+Routine FingerHelper::Watch() {
+  float furthest = _character->GetObject().Position().x;
+  float heldFor = 0;
+  while (_character) {
+    co_await NextFrame();
+    const float x = _character->GetObject().Position().x;
+    if (_remindedOn && _character->CurrentSlidePath() != _remindedOn) {
+      // She has taken the way shown.
+      _remindedOn = {};
+      _hint.reset();
+    }
+    if (x > furthest + kHeadway) {
+      furthest = x;
+      heldFor = 0;
+      continue;
+    }
+    heldFor += Time::Delta();
+    if (heldFor < _remindAfter || _showing.IsRunning() || _character->IgnoreInputs()) continue;
+    heldFor = 0;
+    Remind();
+  }
+}
+
+void FingerHelper::Remind() {
+  const Ref<SlidePath> lane = _character->CurrentSlidePath();
+  if (!lane || (!lane->TopNeighbour() && !lane->BottomNeighbour())) return;
+  // Up where there is a lane above, as the first hint ended; down from the top lane.
+  const bool up = static_cast<bool>(lane->TopNeighbour());
+  const auto direction = up ? QEL_Tutorials::Directions::Up : QEL_Tutorials::Directions::Down;
+  if (const Ref<Animator>& arrow = up ? _upArrow : _downArrow) arrow->SetTrigger(kNudge);
+  QEL_Tutorials::FingerManager::Init();
+  _hint.emplace(SwipeAt(_place, direction, kReminderLoops));
+  _hint->Play();
+  _remindedOn = lane;
+  ++_reminders;
 }
 
 void WaterSlideController::Describe(Fields& fields) {

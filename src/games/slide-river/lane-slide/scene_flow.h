@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/event.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/audio/playing_sound.h"
@@ -98,22 +99,43 @@ class PreparingWaterSlide final : public engine::Component, public IIterable {
   engine::Event<> _onProcessCompleted;
 };
 
-/// Plays a swipe down and then a swipe up, each three times.
+/// Plays a swipe down and then a swipe up, each three times. Given the girl, it also shows the way past whenever she
+/// has been held up for a while: a swipe towards a lane beside hers, and a nudge of the arrow that takes her there.
 class FingerHelper final : public engine::Component {
  public:
+  static constexpr char kNudge[] = "Nudge";
   static constexpr int kLoops = 3;
   static constexpr float kPause = 3;
+  static constexpr int kReminderLoops = 2;
+  /// How far she must get to count as having moved on.
+  static constexpr float kHeadway = 1;
 
   void Describe(engine::Fields& fields) override;
   void Activate();
 
+  int Reminders() const { return _reminders; }
+  /// Whether the hand that came back is still showing her the way.
+  bool IsShowingTheWay() const { return static_cast<bool>(_remindedOn); }
+
  private:
   engine::Routine Show();
+  engine::Routine Watch();
+  void Remind();
 
   /// Where the hand is shown; the world's middle when none is given.
   engine::Ref<engine::Object> _place;
+  engine::Ref<Character> _character;
+  /// The arrows' animators, which the way shown nudges.
+  engine::Ref<engine::Animator> _upArrow;
+  engine::Ref<engine::Animator> _downArrow;
+  /// How long she may be held up before the hand comes back.
+  float _remindAfter = 4;
   std::optional<QEL_Tutorials::FingerTutorial> _hint;
   engine::RoutineHandle _showing;
+  engine::RoutineHandle _watching;
+  /// The lane she was on when the hand came back; it goes once she leaves it.
+  engine::Ref<SlidePath> _remindedOn;
+  int _reminders = 0;
 };
 
 /// The ride: the arrows come up, and the girl slides from lane to lane to the end.

@@ -137,6 +137,7 @@ void NomboEmotions::Describe(Fields& fields) {
   fields.Required("skeletonAnimation", _skeletonAnimation);
   fields.Optional("emotions", _emotions);
   fields.Optional("animation", _animation);
+  fields.Optional("quietPast", _quietPast);
 }
 
 void NomboEmotions::Validate() const { _skeletonAnimation->RequireClips({_animation}); }
@@ -166,6 +167,7 @@ Routine NomboEmotions::Chatter() {
   if (_emotions.empty()) co_return;
   while (true) {
     co_await Seconds(Random().Range(kShortestPause, kLongestPause));
+    if (_quietPast && _skeletonAnimation->GetObject().Position().x > _quietPast->Position().x) co_return;
     const std::string line = _emotions[static_cast<size_t>(_emotionIndex) % _emotions.size()];
     _emotionIndex = static_cast<int>((static_cast<size_t>(_emotionIndex) + 1) % _emotions.size());
     // A line without a clip has been logged by the lookup; she only keeps quiet for it.

@@ -156,6 +156,8 @@ class NomboEmotions final : public engine::Component {
 
   engine::Ref<SpineState> _spineState;
   engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
+  /// Once she is past this mark she begins no more lines, so that none runs into what is said at the end.
+  engine::Ref<engine::Object> _quietPast;
   std::vector<std::string> _emotions{"ep-vk-24", "ep-vk-29", "ep-vk-30", "ep-vk-32"};
   std::string _animation = "RescueTowerAndBigPoolSay";
   int _emotionIndex = 0;
