@@ -382,10 +382,12 @@ void DolphinsFamilyMember::UnSelect() {
 }
 
 void DolphinsFamilyMember::Leap() {
-  if (GetObject().ChildCount() == 0) return;
-  if (const auto animator = GetObject().Child(0)->Get<Animator>(); animator && animator->HasState(kLeap)) {
-    animator->Play(kLeap);
+  const auto animator = GetObject().ChildCount() > 0 ? GetObject().Child(0)->Get<Animator>() : nullptr;
+  if (!animator || !animator->HasState(kLeap)) {
+    Log::Error("{} has no first child to leap with", GetObject().Name());
+    return;
   }
+  animator->Play(kLeap);
 }
 
 void DolphinsFamilyMember::CatchBall(Ref<Ball> ball) {

@@ -46,8 +46,7 @@ void C_CloudEffect::f_Start() {
 void C_CloudEffect::f_ReturnToStartPos() {
   const auto clouds = GetObject().Children();
   if (_startPos.size() < clouds.size())
-    Log::Warning("The clouds have no start to go back to for {} of {}", clouds.size() - _startPos.size(),
-                 clouds.size());
+    Log::Error("The clouds have no start to go back to for {} of {}", clouds.size() - _startPos.size(), clouds.size());
   for (size_t i = 0; i < clouds.size() && i < _startPos.size(); ++i) {
     Tweens::Of(clouds[i]).Kill();
     clouds[i]->SetLocalPosition(_startPos[i]);
@@ -71,7 +70,7 @@ void C_TextEffect::Start() {
 void C_TextEffect::Show(int index) {
   // A count longer than its words shows nothing for the steps that have none.
   if (index >= static_cast<int>(_phrazes.size())) {
-    Log::Warning("The count has no word for step {} of its {}", index + 1, _phrazes.size());
+    Log::Error("The count has no word for step {} of its {}", index + 1, _phrazes.size());
     index = -1;
   }
   _textMesh->SetText(index >= 0 ? _phrazes[index] : "");
