@@ -281,6 +281,10 @@ TEST_F(BeachVolleyball, LookUpsThatFindNothingAreLoggedAndPassedOver) {
   Step();
   dolphin->Leap();
   EXPECT_TRUE(TookError("no first child to leap with"));
+
+  MenuController::Instance()->Countdown()->f_Start(4);
+  Play(4.5f);
+  EXPECT_TRUE(TookError("no word for step 4")) << "a count longer than its words";
 }
 
 TEST_F(BeachVolleyball, TheSceneTakesItsTargetsSenderAndListenersWithIt) {
