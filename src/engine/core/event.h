@@ -49,9 +49,11 @@ class Event {
   }
 
   /// Calls every listener, each in its own guard.
-  void Raise(Args... args) const {
+  void Raise(Args... args) const { RaiseAs("An event listener", args...); }
+  /// The same, with the failure of a listener logged under that name.
+  void RaiseAs(std::string_view what, Args... args) const {
     if (_listeners.empty()) return;
-    for (const auto& each : std::vector(_listeners)) Guarded("An event listener", [&] { (*each)(args...); });
+    for (const auto& each : std::vector(_listeners)) Guarded(what, [&] { (*each)(args...); });
   }
 
  private:

@@ -51,9 +51,11 @@ class ActionList : private Event<Value...> {
 
   bool IsEmpty() const { return _calls.empty() && !Listeners::HasListeners(); }
 
-  void Raise(Value... value) const {
-    for (const BoundAction& call : _calls) Guarded("An action", [&] { call.Call(std::any(value...)); });
-    Listeners::Raise(value...);
+  void Raise(Value... value) const { RaiseAs("An action", value...); }
+  /// The same, with a call that fails logged under that name.
+  void RaiseAs(std::string_view what, Value... value) const {
+    for (const BoundAction& call : _calls) Guarded(what, [&] { call.Call(std::any(value...)); });
+    Listeners::RaiseAs(what, value...);
   }
 
  private:

@@ -47,4 +47,14 @@ TEST_F(Events, AnythingMayChangeWhileOneIsRaised) {
   EXPECT_TRUE(TookError("spilt"));
 }
 
+TEST_F(Events, AFailingListenerIsLoggedUnderTheGivenNameAndTheRestAreCalled) {
+  Counter after;
+  Event<> event;
+  event.Add({kForever, [] { throw std::runtime_error("broken"); }});
+  event.Add({&after, &Counter::Bump});
+  event.RaiseAs("The door's bell");
+  EXPECT_TRUE(TookError("The door's bell failed: broken"));
+  EXPECT_EQ(after.total, 1);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/world_text.h"
 #include "engine/storage/preferences.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
@@ -23,6 +24,17 @@ TEST(VolleyballFlight, TimeFollowsTheOpenBands) {
   for (const auto [kof, distance, seconds] : {Case{0.9f, 3, 2.16f}, Case{1, 3, 3}, Case{1, 2, 2}, Case{1, 3.5f, 2.45f},
                                               Case{1, 4.5f, 2.7f}, Case{1, 8, 4}, Case{1, 12, 12}}) {
     EXPECT_NEAR(Ball::FlightTime(kof, distance), seconds, 1e-4f) << kof << " × " << distance;
+  }
+}
+
+TEST(VolleyballFlight, TheShadowFollowsTheLineAndWaitsBelowAStraightDrop) {
+  struct Case {
+    Vec2 start, target;
+    float x, y;
+  };
+  for (const auto& [start, target, x, y] : {Case{{0, 0}, {4, 2}, 2, 1}, Case{{-2, 3}, {2, -1}, 0, 1},
+                                            Case{{1, 2}, {1, -3}, 1, -3}, Case{{1, 2}, {1, -3}, 1.5f, -3}}) {
+    EXPECT_FLOAT_EQ(Ball::ShadowY(start, target, x), y) << start.x << "," << start.y << " to " << target.x;
   }
 }
 
@@ -108,6 +120,8 @@ TEST_F(BeachVolleyball, ADrawSkipsTheLastTargetAndCopesWithShortTeams) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(f_EliminatingRandom(a, both), b) << "never the one just sent to";
   EXPECT_EQ(f_EliminatingRandom(a, std::vector<Ref<Object>>{a}), a) << "the only one is drawn, not drawn for ever";
   EXPECT_FALSE(f_EliminatingRandom(a, std::vector<Ref<Object>>{})) << "nobody to draw";
+  EXPECT_FALSE(Feature::Some(std::vector<Ref<Object>>{})) << "no pick from nobody";
+  EXPECT_EQ(Feature::Some(std::vector<Ref<Object>>{b}), b);
 }
 
 TEST_F(BeachVolleyball, ADroppedPassScoresForTheFamilyWithNobodyToCheer) {
@@ -177,6 +191,120 @@ TEST_F(BeachVolleyball, CallsLeftWaitingWhenTheSceneGoesDoNothing) {
   QEL::SceneLoader::SwitchToScene(QEL::Scenes::Map);
   Play(3);
   EXPECT_FALSE(called);
+}
+
+TEST_F(BeachVolleyball, AnEarlyTapThatASendOverUndoesLeavesNoRingAndNoSwing) {
+  BootInto("BeachVolleyball");
+  ASSERT_TRUE(PlayUntil([] { return TheBall().IsMoving(); }, 15));
+  Match().isFirsHit = false;
+  const auto early = ZafisFamilyMember::Members().front();
+  TapOn(early->GetObject().Path());
+  Play(0.1f);
+  ASSERT_TRUE(early->RedyGo());
+  ASSERT_TRUE(early->IsHighlighted());
+
+  Match().Interface().Dolphins[0]->BallToEnemy(Match().Interface().ball);
+  for (const auto& member : ZafisFamilyMember::Members()) {
+    EXPECT_FALSE(member->RedyGo());
+    EXPECT_FALSE(member->IsHighlighted()) << member->GetObject().Name() << " shows a ring it no longer means";
+    EXPECT_EQ(member->State, PlayerState::NonActive) << "and would swing at a ball it lets fall";
+  }
+}
+
+TEST_F(BeachVolleyball, AtTheEndThePauseIsOverAtOnceAndTheBallFliesNoMore) {
+  BootInto("BeachVolleyball");
+  ASSERT_TRUE(PlayUntil([] { return TheBall().IsMoving(); }, 15));
+  Match().isFirsHit = false;
+  ZafisFamilyMember::Members().front()->Select();
+  const auto pause = Match().Interface().pausePanel;
+  pause->ShowPanel();
+  Step(2);  // on its way in
+  for (int i = 0; i < Score::MaxScore; ++i) Match().GetScore().AddQuietlyToFirst();
+  Step(2);
+  EXPECT_FALSE(pause->GetObject().IsActiveSelf()) << "the panel on its way in goes again";
+  EXPECT_FALSE(TheBall().IsMoving()) << "no catch, no splash behind the stars";
+  EXPECT_FALSE(TheBall().IsHeld()) << "the panel's hold went with it";
+  for (const auto& member : ZafisFamilyMember::Members()) EXPECT_FALSE(member->IsHighlighted());
+
+  TapOn("PanelInGame/Pause");
+  Play(0.2f);
+  EXPECT_FALSE(pause->GetObject().IsActiveSelf()) << "the pause button answers no more";
+  ASSERT_TRUE(PlayUntil([] { return Game::FinishController::Instance()->IsFinishing(); }, 3));
+  EXPECT_FALSE(pause->GetObject().IsActiveSelf());
+}
+
+TEST_F(BeachVolleyball, TheFinalScoreShowsAgainAfterItFaded) {
+  BootInto("BeachVolleyball");
+  const auto panel = Match().Interface().winPanel;
+  const auto text = Named("WinPanel/Score")->Get<WorldText>();
+  panel->ShowPanel();
+  Play(2.5f);
+  ASSERT_FALSE(text->IsEnabled());
+  panel->ShowPanel();
+  EXPECT_TRUE(text->IsEnabled());
+  EXPECT_FLOAT_EQ(text->GetColor().a, 1) << "a second show is not invisible";
+}
+
+TEST_F(BeachVolleyball, ADoubleTapOnAMemberCountsAsTwoTaps) {
+  BootInto("BeachVolleyball");
+  ASSERT_TRUE(PlayUntil([] { return TheBall().IsMoving(); }, 15));
+  int doubles = 0;
+  Match().Selector().OnDoubleClick().Add({kForever, [&doubles](const Ref<Player>&) { ++doubles; }});
+  const auto member = ZafisFamilyMember::Members().front();
+  TapOn(member->GetObject().Path());
+  TapOn(member->GetObject().Path());
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(Match().Selector().LastSelected(), Ref<Player>(member)) << "the second tap is the last one";
+  EXPECT_TRUE(member->RedyGo());
+}
+
+TEST_F(BeachVolleyball, AFailingButtonHandlerIsLoggedAndTheButtonGoesOn) {
+  BootInto("BeachVolleyball");
+  Play(1);
+  const auto button = Named("PanelInGame/Pause")->Get<ScaleButton>();
+  button->OnClick().Add({kForever, [](const Ref<Object>&) { throw std::runtime_error("broken"); }});
+  TapOn("PanelInGame/Pause");
+  EXPECT_TRUE(TookError("OnClick Error"));
+  EXPECT_TRUE(Match().Interface().pausePanel->GetObject().IsActiveSelf()) << "the scene's own handlers still ran";
+}
+
+TEST_F(BeachVolleyball, LookUpsThatFindNothingAreLoggedAndPassedOver) {
+  BootInto("BeachVolleyball");
+  EXPECT_TRUE(Helpers::Find("PausePanel")) << "a hidden panel is found too";
+  EXPECT_FALSE(Helpers::Find("PausePanel")->IsActiveSelf());
+
+  MenuController::Instance()->Clouds()->f_ReturnToStartPos();
+  EXPECT_TRUE(TookError("no start to go back to")) << "before the clouds first parted";
+
+  const auto dolphin = Match().Interface().Dolphins[0];
+  Destroy(dolphin->GetObject().Child(0));
+  Step();
+  dolphin->Leap();
+  EXPECT_TRUE(TookError("no first child to leap with"));
+
+  MenuController::Instance()->Countdown()->f_Start(4);
+  Play(4.5f);
+  EXPECT_TRUE(TookError("no word for step 4")) << "a count longer than its words";
+}
+
+TEST_F(BeachVolleyball, TheSceneTakesItsTargetsSenderAndListenersWithIt) {
+  BootInto("BeachVolleyball");
+  ASSERT_TRUE(PlayUntil([] { return TheBall().IsMoving(); }, 15));
+  Match().isFirsHit = false;
+  Match().Interface().Dolphins[0]->BallToEnemy(Match().Interface().ball);
+  ZafisFamilyMember::Members().front()->BallToEnemy(Match().Interface().ball);
+  VolleyballController::WhoSubmit() = ZafisFamilyMember::Members().front();
+  ASSERT_TRUE(Player::Statics().lastTargetDelph && Player::Statics().lastTargetZafis);
+  MenuController::Instance()->ExitButton_Click();
+  Step();
+  ASSERT_TRUE(Localization::OnLocalizationChange().HasListeners()) << "the exit question listens";
+
+  QEL::SceneLoader::SwitchToScene(QEL::Scenes::Map);
+  ASSERT_TRUE(Arrives("Map"));
+  EXPECT_FALSE(Player::Statics().lastTargetDelph);
+  EXPECT_FALSE(Player::Statics().lastTargetZafis);
+  EXPECT_FALSE(VolleyballController::WhoSubmit());
+  EXPECT_FALSE(Localization::OnLocalizationChange().HasListeners());
 }
 
 TEST_F(BeachVolleyball, TheExitQuestionSpeaksTheGamesLanguageAndEscapeLeadsToTheMap) {

@@ -1,6 +1,7 @@
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/volleyball-springboard/volleyball/ball.h"
 #include "games/volleyball-springboard/volleyball/match.h"
+#include "games/volleyball-springboard/volleyball/members.h"
 #include "games/volleyball-springboard/volleyball/skills.h"
 #include "playtest/players/players.h"
 
@@ -16,8 +17,15 @@ Routine PlayBeachVolleyball(Child& child) {
     const auto controller = VolleyballController::Instance();
     const auto ball = controller ? controller->Interface().ball : nullptr;
     const auto target = ball ? ball->Target().As<ZafisFamilyMember>() : nullptr;
-    if (!target || target->RedyGo() || !ball->IsMoving()) continue;
+    // The hand holds the ball until the one it points at is tapped, ready or not.
+    const auto tutor = controller->Tutor();
+    const bool lesson = tutor && tutor->IsShowing();
+    if (!target || (target->RedyGo() && !lesson) || (!ball->IsMoving() && !lesson)) continue;
     co_await child.Think();
+    if (lesson) {
+      co_await child.TapOn(target->GetObject());
+      continue;
+    }
     // Now and then the power, once it has filled: the whole family is ready at once.
     const auto& buttons = UiSkillButton::Buttons();
     if (!buttons.empty() && buttons.front() && buttons.front()->IsSelectable() && !buttons.front()->IsActive() &&

@@ -129,7 +129,7 @@ void Ball::Flight(Ref<Player> target, std::vector<Efects> efects) {
   _rememberedFamily = target.As<ZafisFamilyMember>();
 
   const Vec3 goal = WorldPoint(*target->TargetPos);
-  const float t = FlightTime(_timeKof, glm::distance(Vec2(Position()), Vec2(goal)));
+  const float t = FlightTime(_timeKof, glm::distance(WorldPoint(GetObject()), goal));
   _timeKof -= kKofStep;
 
   _spin.Kill();
@@ -204,6 +204,15 @@ void Ball::Fall(Ref<Object> targetPos, Action onCmplite) {
                              }})
                   .OnComplete(std::move(onCmplite));
   HoldIfHeld(_sequence);
+}
+
+void Ball::Stop() {
+  _sequence.Kill();
+  _runner.Kill();
+  _spin.Kill();
+  _tracker.HideAll();
+  _target = nullptr;
+  _falling = false;
 }
 
 void Ball::Pause(Hold hold) {

@@ -43,6 +43,8 @@ class Ball final : public engine::Component {
 
   void Flight(engine::Ref<Player> target, std::vector<Efects> efects);
   void Fall(engine::Ref<engine::Object> targetPos, engine::Action onCmplite);
+  /// Ends whatever flight or fall is under way, with no catch and no landing, and puts its dots away.
+  void Stop();
 
   /// Holds what is under way, and what starts while it is held, until every hold has been let go.
   void Pause(Hold hold = Hold::Panel);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
@@ -15,6 +16,7 @@
 #include "games/volleyball-springboard/volleyball/ball.h"
 #include "games/volleyball-springboard/volleyball/beach.h"
 #include "games/volleyball-springboard/volleyball/menu.h"
+#include "games/volleyball-springboard/volleyball/panels.h"
 
 namespace Volleyball {
 
@@ -305,8 +307,14 @@ void VolleyballController::Win() {
 }
 
 void VolleyballController::DoGameOVER() {
+  // Nobody waits for a ball any more.
+  for (const auto& member : ZafisFamilyMember::Members()) {
+    if (member) member->Unready();
+  }
   const auto ball = Interface().ball;
   if (!ball) return;
+  // The ball's flight ends here too: nobody catches, splashes or cheers behind the stars.
+  ball->Stop();
   ball->GetObject().SetActive(false);
   if (ball->Shadow()) ball->Shadow()->SetEnabled(false);
 }
@@ -362,12 +370,24 @@ void SceneValleyController::Update() {
 
 Routine SceneValleyController::GameOverFinish() {
   // The panels are looked for among the hidden too, and one that is missing is passed over: the stars come regardless.
-  if (const auto pause = Helpers::Find("PausePanel")) pause->SetActive(false);
+  // The pause is over at once: its button answers no more, and a panel on its way in goes away again.
+  const auto controller = VolleyballController::Instance();
+  if (controller && controller->Interface().PauseButton) {
+    for (const auto& collider : controller->Interface().PauseButton->GetAll<Collider>()) collider->SetEnabled(false);
+  }
+  const auto closePause = [] {
+    if (const auto pause = Helpers::Find("PausePanel")) {
+      if (const auto panel = pause->Get<PausePanel>()) panel->HideAtOnce();
+      pause->SetActive(false);
+    }
+  };
+  closePause();
   co_await Seconds(kToFinishPanel);
   if (const auto inGame = Helpers::Find("PanelInGame")) inGame->SetActive(false);
-  if (const auto controller = VolleyballController::Instance(); controller && controller->Interface().pausePanel) {
-    controller->Interface().pausePanel->HidePanel();
+  if (const auto now = VolleyballController::Instance(); now && now->Interface().pausePanel) {
+    now->Interface().pausePanel->HidePanel();
   }
+  closePause();
   if (const auto finish = Game::FinishController::Instance()) finish->Stars3();
 }
 
@@ -416,14 +436,10 @@ void VolleyBallScoreController::Score_OnScoreChange(const Score& score) {
 void VolleyBallScoreController::RebuildBalls() {
   if (!_controller) return;
   const auto& score = _controller->GetScore();
-  const auto light = [this](const std::vector<Ref<SpriteRenderer>>& balls, int points) {
+  const auto light = [](const std::vector<Ref<SpriteRenderer>>& balls, int points) {
     for (int n = 0; n < std::min<int>(points, static_cast<int>(balls.size())); ++n) {
       if (!balls[n] || balls[n]->GetColor().a >= 1) continue;
       balls[n]->SetAlpha(1);
-      // A ball that lights up hops, and stays a little larger than the dim ones.
-      const auto ball = Ref<Object>(balls[n]->GetObject());
-      const Vec2 size = ball->LocalScale();
-      Sequence(this).Append(ScaleTo(ball, size * 1.5f, 0.15f)).Append(ScaleTo(ball, size * 1.15f, 0.25f));
     }
   };
   light(list_NomboBalls, score.FirstPlayer());

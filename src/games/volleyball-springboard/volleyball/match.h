@@ -156,6 +156,7 @@ class VolleyballController final : public GameController {
   void StopEffects();
 
   engine::Ref<C_Tuturial> Tutor() const { return _tutor; }
+  SelectSelecteble<Player>& Selector() { return *_selecteble; }
   bool isFirsHit = true;
 
  private:

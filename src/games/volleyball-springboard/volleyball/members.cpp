@@ -155,15 +155,27 @@ void Player::BallToEnemy(Ref<Ball> ball) {
   target->IsHoax = false;
   ball->Flight(target, Efects);
   // The sender's side is ready no longer; on the other side, whoever holds a power stays ready until it sends.
-  for (const auto& each : own) each->ForceRedyGo(false);
+  for (const auto& each : own) each->Unready();
   for (const auto& each : other) {
-    if (std::ranges::find(each->Efects, Efects::Power) == each->Efects.end()) each->ForceRedyGo(false);
+    if (std::ranges::find(each->Efects, Efects::Power) == each->Efects.end()) each->Unready();
   }
   for (const auto& each : own) each->ResetSkills();
   const auto controller = VolleyballController::Instance();
   if (!controller) return;
   if (Preferences::GetInt(kFirstHitKey) == 1) controller->isFirsHit = false;
   if (controller->isFirsHit && controller->Tutor() && target->IsFamily()) controller->Tutor()->f_ActiveTutor(target);
+}
+
+void Player::Unready() {
+  // A ready member that is ready no longer shows it: an early tap leaves no ring lit, and no swing for a ball it
+  // will not hit.
+  if (_redyGo || State == PlayerState::Active) {
+    if (const auto family = GetObject().Get<ZafisFamilyMember>()) {
+      family->HideHighlight();
+      State = PlayerState::NonActive;
+    }
+  }
+  _redyGo = false;
 }
 
 void Player::BallFall(Ref<Ball> ball) {
@@ -251,7 +263,7 @@ void ZafisFamilyMember::CatchBall(Ref<Ball> ball) {
   DolphinsFamilyMember::Probability() = MenuController::IsEasy() ? kCatchFromFamilyEasy : kCatchFromFamily;
   Global<FamilyStatics>().HasBall = Statics().hoaxType == HoaxType::Infinity;
   DolphinsFamilyMember::Statics().HasBall = false;
-  if (!_lockCatchAnim && _animator && RedyGo()) {
+  if (!_lockCatchAnim && _animator) {
     _animator->SetAnimation(0, kHit, false);
     _animator->AddAnimation(0, kIdle, true);
   }
@@ -370,10 +382,12 @@ void DolphinsFamilyMember::UnSelect() {
 }
 
 void DolphinsFamilyMember::Leap() {
-  if (GetObject().ChildCount() == 0) return;
-  if (const auto animator = GetObject().Child(0)->Get<Animator>(); animator && animator->HasState(kLeap)) {
-    animator->Play(kLeap);
+  const auto animator = GetObject().ChildCount() > 0 ? GetObject().Child(0)->Get<Animator>() : nullptr;
+  if (!animator || !animator->HasState(kLeap)) {
+    Log::Error("{} has no first child to leap with", GetObject().Name());
+    return;
   }
+  animator->Play(kLeap);
 }
 
 void DolphinsFamilyMember::CatchBall(Ref<Ball> ball) {
@@ -468,13 +482,11 @@ void SelectSelecteble<T>::Select() {
     if (item) {
       _selectableItem = item;
       const float now = Time::Now(Clock::Real);
-      if (now <= _clickTime + DeltaTime && item == _lastSelectItem) {
+      // A member is no item that swallows a double tap: it is raised, and then counts as a tap like any other.
+      if (now <= _clickTime + DeltaTime && item == _lastSelectItem && _onDoubleClick.HasListeners())
         _onDoubleClick.Raise(item);
-        _lastSelectItem = nullptr;  // a third press starts a new pair
-      } else {
-        _lastSelectItem = item;
-      }
       _clickTime = now;
+      _lastSelectItem = item;
     }
   }
   if (Pointer::WentUp() && _selectableItem) {
@@ -485,10 +497,7 @@ void SelectSelecteble<T>::Select() {
 
 template class SelectSelecteble<Player>;
 
-void C_Tuturial::Describe(Fields& fields) {
-  fields.Required("hand", _hand);
-  fields.Optional("shade", _shade);
-}
+void C_Tuturial::Describe(Fields& fields) { fields.Required("hand", _hand); }
 
 void C_Tuturial::OverrideAllChildren(Object& object, std::string_view layer) {
   for (const auto& renderer : object.GetAllInChildren<Renderer>(Search::All)) renderer->SetSortingLayer(layer);
@@ -498,7 +507,6 @@ void C_Tuturial::f_ActiveTutor(Ref<Player> player) {
   if (!player) return;
   GetObject().SetActive(true);
   _hand->SetActive(true);
-  if (_shade) _shade->SetActive(true);
   const Vec2 at = player->GetObject().Position();
   _hand->SetPosition({at.x, at.y + kHandAbove});
   OverrideAllChildren(player->GetObject(), "timer");
@@ -524,7 +532,6 @@ void C_Tuturial::f_DeActiveTutor() {
     }
   }
   _hand->SetActive(false);
-  if (_shade) _shade->SetActive(false);
   GetObject().SetActive(false);
 }
 

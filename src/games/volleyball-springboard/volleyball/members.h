@@ -54,6 +54,8 @@ class Player : public engine::Component {
   void SetRedyGo(bool ready);
   /// Sets the flag whoever drives the member.
   void ForceRedyGo(bool ready) { _redyGo = ready; }
+  /// Clears the flag whoever drives the member; one of the family also puts out its ring and waits no more.
+  void Unready();
 
   Logic logic = Logic::Player;
   PlayerState State = PlayerState::NonActive;
@@ -155,9 +157,15 @@ class SelectSelecteble {
  public:
   static constexpr float DeltaTime = 0.5f;
 
+  SelectSelecteble() {
+    // The event lives in the selector, so its own listener ends with it.
+    _onDoubleClick.Add({engine::kForever, [this](const engine::Ref<T>&) { _lastSelectItem = nullptr; }});
+  }
+
   /// Takes one frame's presses and releases of the pointer.
   void Select();
   engine::Ref<T> Pending() const { return _selectableItem; }
+  engine::Ref<T> LastSelected() const { return _lastSelectItem; }
   /// A second press on the same item within `DeltaTime`. A member counts it as a tap like any other.
   engine::Event<engine::Ref<T>>& OnDoubleClick() { return _onDoubleClick; }
 
@@ -195,7 +203,6 @@ class C_Tuturial final : public engine::Component {
 
  private:
   engine::Ref<engine::Object> _hand;
-  engine::Ref<engine::Object> _shade;
 };
 
 }  // namespace Volleyball

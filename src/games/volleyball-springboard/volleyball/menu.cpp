@@ -45,6 +45,8 @@ void C_CloudEffect::f_Start() {
 
 void C_CloudEffect::f_ReturnToStartPos() {
   const auto clouds = GetObject().Children();
+  if (_startPos.size() < clouds.size())
+    Log::Error("The clouds have no start to go back to for {} of {}", clouds.size() - _startPos.size(), clouds.size());
   for (size_t i = 0; i < clouds.size() && i < _startPos.size(); ++i) {
     Tweens::Of(clouds[i]).Kill();
     clouds[i]->SetLocalPosition(_startPos[i]);
@@ -67,7 +69,11 @@ void C_TextEffect::Start() {
 
 void C_TextEffect::Show(int index) {
   // A count longer than its words shows nothing for the steps that have none.
-  _textMesh->SetText(index >= 0 && index < static_cast<int>(_phrazes.size()) ? _phrazes[index] : "");
+  if (index >= static_cast<int>(_phrazes.size())) {
+    Log::Error("The count has no word for step {} of its {}", index + 1, _phrazes.size());
+    index = -1;
+  }
+  _textMesh->SetText(index >= 0 ? _phrazes[index] : "");
 }
 
 void C_TextEffect::f_Start(int time) {
@@ -147,7 +153,8 @@ void MenuController::PlayButton_Click5() {
     CameraArrived();
     return;
   }
-  MoveYTo(camera->GetObject(), kCameraY, kCameraSeconds)
+  // To the middle of the beach, a little low; the camera keeps its own depth.
+  MoveTo(camera->GetObject(), Vec2(0, kCameraY), kCameraSeconds)
       .SetEase(Ease::Linear)
       .OnComplete({this, &MenuController::CameraArrived});
 }

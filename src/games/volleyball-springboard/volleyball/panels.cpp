@@ -61,6 +61,16 @@ void Panel::HidePanel() {
   _slide = StartRoutine(_HidePanel());
 }
 
+void Panel::HideAtOnce() {
+  Start();
+  _slide.Stop();
+  if (!GetObject().IsActiveSelf()) return;
+  _canShow = false;
+  GetObject().SetPosition(StartPos);
+  GetObject().SetActive(false);
+  _onHide.Raise();
+}
+
 Routine Panel::_ShowPanel() {
   // Both effects slide the same way.
   const Vec2 target = MenuController::IsGame() ? kShownInGame : kShownInMenu;
@@ -195,6 +205,7 @@ void WinPanel::ShowPanel() {
   if (!controller) return;
   GetObject().SetActive(true);
   Text->SetEnabled(true);
+  Text->SetAlpha(1);  // the last show faded it out
   Text->SetText(controller->GetScore().ToString());
   StartRoutine(FadeText());
 }
@@ -211,7 +222,7 @@ Routine WinPanel::FadeText() {
 void Button::Describe(Fields& fields) { fields.Optional("onClick", ClickedEvent); }
 
 void Button::Awake() {
-  _onClick.Add({this, [this] { ClickedEvent.Raise(); }});
+  _onClick.Add({this, [this] { ClickedEvent.RaiseAs("OnClick Error"); }});
 }
 
 void Button::OnPointerEnter(const Touch& /*touch*/) {
@@ -234,7 +245,8 @@ void Button::OnClick(const Touch& touch) {
     Log::Error("OnClick not Set {}", GetObject().Name());
     return;
   }
-  _onClick.Raise(Ref<Object>(GetObject()));
+  // A handler that fails is logged, and the button keeps working.
+  _onClick.RaiseAs("OnClick Error", Ref<Object>(GetObject()));
 }
 
 void ScaleButton::Start() {

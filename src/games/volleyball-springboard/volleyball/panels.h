@@ -19,6 +19,8 @@ class Panel : public engine::Component {
 
   virtual void ShowPanel();
   virtual void HidePanel();
+  /// Puts the panel away where it is hidden, without the slide, even while it is on its way in.
+  void HideAtOnce();
 
   bool CanHide() const { return _canHide; }
   bool CanShow() const { return _canShow; }

@@ -30,7 +30,6 @@ void UiSkillButton::Describe(Fields& fields) {
   fields.Required("skillImage", SkillImage);
   fields.Required("skillButton", SkillButton);
   fields.Optional("particles", ParticleSystem);
-  fields.Optional("spark", _spark);
   fields.Required("skill", Efect);
   fields.Optional("player", Player);
   fields.Optional("time", _time);
@@ -54,7 +53,6 @@ void UiSkillButton::Reset() {
 
 void UiSkillButton::Glow(bool on) {
   if (ParticleSystem) on ? ParticleSystem->Play() : ParticleSystem->Stop();
-  if (_spark) _spark->SetActive(on);
 }
 
 Routine UiSkillButton::_Timer() {
@@ -81,8 +79,8 @@ void UiSkillButton::Enable() {
   }
   add(Efect);
   Glow(true);
-  const auto spark = _spark ? _spark : ParticleSystem ? Ref<engine::Object>(ParticleSystem->GetObject()) : nullptr;
-  if (!spark) return;
+  if (!ParticleSystem) return;
+  const auto spark = Ref<engine::Object>(ParticleSystem->GetObject());
   spark->SetLocalPosition({-kCorner.x, -kCorner.y});
   _sequence = Sequence(this)
                   .Append(LocalMoveTo(spark, Vec2(-kCorner.x, kCorner.y), kLap).SetEase(Ease::Linear))

@@ -37,7 +37,6 @@ class UiSkillButton final : public engine::Component {
   engine::Ref<engine::Image> SkillImage;
   engine::Ref<engine::Button> SkillButton;
   engine::Ref<engine::ParticleSystem> ParticleSystem;
-  engine::Ref<engine::Object> _spark;  ///< what circles the button while the skill is on
   Efects Efect = Efects::Power;
   int Player = 1;
   float _time = 10;
