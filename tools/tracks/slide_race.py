@@ -19,7 +19,9 @@ legs = [(0, 26), (-14, 14), (12, 16), (-16, 14), (0, 10), (18, 14), (-10, 14), (
 pts = [(-20.0, 0.0)]
 heading = 0.0
 x, y = pts[0]
+bends = []  # (index of the point where a bend starts, which way it turns: 1 to the left)
 for target, straight in legs:
+    if abs(target - heading) > 1e-6: bends.append((len(pts), 1 if target > heading else -1))
     # A bend: a point every 1.5 units, turning at most 4 degrees at each.
     while abs(target - heading) > 1e-6:
         heading += max(-4, min(4, target - heading))
@@ -208,20 +210,30 @@ floats = [(48, 1.3, "props/toys/beach-ball"), (67, -1.4, "props/rings/duck"), (1
 for k, (s, across, pic) in enumerate(floats):
     p, a = at_s(12 + s * K, across)
     w(f"      - {{use: slide-race/float, name: Float{k}, at: {P(p)}, with: {{picture: {pic}}}}}")
-# diamonds and magnets: flat on the water, not sorted
+# diamonds and magnets: flat on the water, not sorted. Each run of them is a group that wakes only near the camera.
 w("  - name: Pickups")
+w("    Game.AwakeNearCamera: {range: 26}")
 w("    children:")
 di = 0
+group = None
+def open_group(name, s):
+    global group
+    group, _ = at_s(12 + s * K)
+    w(f"      - name: {name}")
+    w(f"        at: {P(group)}")
+    w(f"        children:")
 def diamond(s, across, pink=False):
     global di
     p, _ = at_s(12 + s * K, across)
-    w(f"      - {{use: slide-race/diamond, name: Diamond{di}, at: {P(p)}" + (", with: {picture: slide-race/race/diamond-pink, count: 3}" if pink else "") + "}")
+    local = (p[0] - group[0], p[1] - group[1])
+    w(f"          - {{use: slide-race/diamond, name: Diamond{di}, at: {P(local)}" + (", with: {picture: slide-race/race/diamond-pink, count: 3}" if pink else "") + "}")
     di += 1
 # rows and waves of diamonds
 runs = [(20, 30, 0, 'line'), (34, 46, -1.4, 'line'), (50, 64, 0, 'wave'), (80, 90, 1.3, 'line'), (96, 108, 0, 'wave'),
         (114, 126, -1.3, 'line'), (132, 146, 0, 'wave'), (154, 170, 1.2, 'wave2'), (180, 196, 0, 'wave'), (200, 212, 1.3, 'line'),
         (226, 236, -1.2, 'line'), (240, 256, 0, 'wave')]
-for (a0, a1, across, kind) in runs:
+for r, (a0, a1, across, kind) in enumerate(runs):
+    open_group(f"Run{r}", (a0 + a1) / 2)
     s = a0
     while s <= a1:
         if kind == 'line': k = across
@@ -229,66 +241,126 @@ for (a0, a1, across, kind) in runs:
         else: k = 1.4 * math.cos((s - a0) / 4.0)
         diamond(s, k)
         s += 2.0
-for (s, across) in [(72, 0), (118, 1.6), (172, -1.5), (231, 0.4)]:
+for r, (s, across) in enumerate([(72, 0), (118, 1.6), (172, -1.5), (231, 0.4)]):
+    open_group(f"Pink{r}", s)
     diamond(s, across, pink=True)
 for k, (s, across) in enumerate([(33, 1.2), (131, -1.0), (199, 1.3)]):
     p, _ = at_s(12 + s * K, across)
-    w(f"      - {{use: slide-race/magnet, name: Magnet{k}, at: {P(p)}}}")
+    w(f"      - {{name: Magnet{k}, at: {P(p)}, children: [{{use: slide-race/magnet}}]}}")
 
-w("  - name: Butterflies")
-w("    children:")
-for k, s_ in enumerate(range(18, int(finishS), 26)):
-    p, _ = at_s(s_, 4.6 if k % 2 else -4.2)
-    w(f"      - {{use: scenery/butterfly, name: Butterfly{k}, at: {P(p)}, with: {{wings: props/sky/butterfly-wings-{['pink', 'yellow', 'purple'][k % 3]}}}}}")
-w("  # Visitors who cheer the riders on at the finish, and wave them off at the top.")
-w("  - name: Crowd")
-w("    children:")
-fans = [(finishS - 6, 5.4, "PandaGirl", "cheer"), (finishS - 3.5, 5.0, "DogBoy", "clap"), (finishS + 1.5, 5.3, "RabbitGirl", "bounce"),
-        (finishS + 4, 5.0, "GiraffeBoy", "cheer"), (finishS - 1, -4.3, "CatGirl", "bounce"), (14, 5.2, "RaccoonBoy", "wave"), (22, -4.4, "RhinoGirl", "clap")]
-for k, (s_, across, skin, clip) in enumerate(fans):
-    p, _ = at_s(s_, across)
-    w(f"      - {{use: cast/visitor, name: Fan{k}, at: {P(p)}, scale: {0.62 if across > 0 else 0.55}, with: {{skin: {skin}, animation: {clip}, sortingLayer: Background, order: {-2 if across > 0 else 9}}}}}")
 # decoration: banks either side, laid by the object setter along lines
 def spline(k):
     picks = list(range(0, total, 4)) + [total - 1]
     return "[" + ", ".join(f"{{at: {P(offset(i, k))}}}" for i in picks) + "]"
 w("  # The park beside the slide: flowers in a row along both banks, and taller things behind.")
 w(f"  - name: FarBank")
+w(f"    Game.AwakeNearCamera: {{range: 20}}")
 w(f"    Game.U2D.ShapeSpline: {{points: {spline(4.2)}}}")
 w(f"    ZoverOzura2.Track.Pool: {{parent: FarBank, template: slide-race/bank-far, poolSize: 45}}")
 w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: FarBank, numObjects: 44}}")
 w(f"  - name: NearBank")
+w(f"    Game.AwakeNearCamera: {{range: 20}}")
 w(f"    Game.U2D.ShapeSpline: {{points: {spline(-3.5)}}}")
 w(f"    ZoverOzura2.Track.Pool: {{parent: NearBank, template: slide-race/bank-near, poolSize: 55}}")
 w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: NearBank, numObjects: 54, offsetAlongSpline: 0.004}}")
-# scattered scenery
+# The park going by: on the far bank trees, palms, parasols over deck chairs, benches, lamps, flags, lifeguards' chairs,
+# paddling pools and visitors; on the near bank, low enough to leave the riders in sight, deck chairs, towels and
+# visitors; and at every bend a few who cheer the riders round it. Only what is near the camera is awake.
 w("  - name: Park")
+w("    Game.AwakeNearCamera: {range: 20}")
 w("    children:")
 rs = random.Random(3)
-s = 4
+skins = ["CatGirl", "DogBoy", "GiraffeBoy", "GiraffeGirl", "PandaBoy", "PandaGirl", "RaccoonBoy", "RhinoBoy", "RhinoGirl",
+         "ElephantBoy", "LionBoy", "RabbitGirl", "PigGirl", "FrogBoy", "DuckGirl", "MonkeyBoy"]
+names = {}
+def name(kind):
+    names[kind] = names.get(kind, -1) + 1
+    return f"{kind}{names[kind]}"
+def thing(kind, at, body):
+    w(f"      - {{name: {name(kind)}, at: {P(at)}, {body}}}")
+def use(kind, template, at, scale, params):
+    w(f"      - {{use: {template}, name: {name(kind)}, at: {P(at)}, scale: {R(scale)}, with: {{{params}}}}}")
+def visitor(at, clip, order, scale=0.5):
+    use("Visitor", "cast/visitor", at, scale, f"skin: {rs.choice(skins)}, animation: {clip}, sortingLayer: Background, order: {order}")
+def clear_of_start_and_end(s_):
+    return 10 < s_ < endS - 14
+far = ["tree", "parasol", "palm", "visitor", "bench", "tree-blossom", "flag", "pool", "parasol", "lamp", "palm-short",
+       "visitor", "lifeguard", "tree-fruit", "parasol", "flag"]
+s_ = 8.0
 k = 0
-far_things = ["palm", "tree", "parasol", "palm-short", "lounger", "tree"]
-while s < endS:
-    s += rs.uniform(8.5, 12.5)
-    if s > endS: break
-    far = rs.uniform(5.2, 7.5)
-    p, _ = at_s(min(s, endS - 1), far)
-    kind = far_things[k % len(far_things)]
-    if kind == "palm": w(f"      - {{use: scenery/palm, name: Palm{k}, at: {P(p)}, scale: {R(rs.uniform(0.8, 1))}, with: {{sortingLayer: Background, order: -{k % 5 + 1}}}}}")
-    elif kind == "palm-short": w(f"      - {{use: scenery/palm-short, name: Palm{k}, at: {P(p)}, with: {{sortingLayer: Background, order: -{k % 5 + 1}}}}}")
-    elif kind == "tree": w(f"      - {{use: scenery/tree, name: Tree{k}, at: {P(p)}, with: {{crown: props/trees/{rs.choice(['crown', 'crown-fruit', 'crown-blossom'])}, sortingLayer: Background, order: -{k % 5 + 1}}}}}")
-    elif kind == "parasol": w(f"      - {{use: scenery/parasol, name: Parasol{k}, at: {P(p)}, with: {{canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: -{k % 5 + 1}}}}}")
-    else: w(f"      - {{name: Lounger{k}, at: {P(p)}, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: -3}}}}")
+while s_ < endS - 4:
+    kind = far[k % len(far)]
+    across = rs.uniform(3.15, 3.7)
+    p, _ = at_s(s_, across)
+    if kind.startswith("tree"):
+        crown = {"tree": "crown", "tree-blossom": "crown-blossom", "tree-fruit": "crown-fruit"}[kind]
+        use("Tree", "scenery/tree", at_s(s_, across + 0.5)[0], rs.uniform(0.5, 0.62), f"crown: props/trees/{crown}, sortingLayer: Background, order: -9")
+    elif kind == "palm":
+        use("Palm", "scenery/palm", at_s(s_, across + 0.3)[0], rs.uniform(0.42, 0.5), "sortingLayer: Background, order: -8")
+    elif kind == "palm-short":
+        use("Palm", "scenery/palm-short", at_s(s_, across + 0.3)[0], rs.uniform(0.5, 0.58), "sortingLayer: Background, order: -8")
+    elif kind == "parasol":
+        use("Parasol", "scenery/parasol", p, 0.5, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: -5")
+        thing("Lounger", at_s(s_ + 1.1, across - 0.15)[0], f"scale: 0.55, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: -4}}")
+    elif kind == "visitor":
+        visitor(p, rs.choice(["wave", "cheer", "idle-look", "clap"]), -3)
+        visitor(at_s(s_ + 0.9, across + 0.2)[0], rs.choice(["wave", "bounce", "idle"]), -3, 0.42)
+    elif kind in ("bench", "lamp", "lifeguard"):
+        pic = {"bench": "bench", "lamp": "lamp", "lifeguard": "lifeguard-chair"}[kind]
+        thing(kind.capitalize(), p, f"scale: {0.5 if kind != 'lamp' else 0.55}, SpriteRenderer: {{picture: props/park/{pic}, sortingLayer: Background, order: -6}}")
+    elif kind == "flag":
+        use("Flag", "scenery/flag", p, 0.55, f"cloth: props/park/flag-{rs.choice(['pink', 'yellow', 'blue'])}, sortingLayer: Background, order: -6")
+    elif kind == "pool":
+        s_ += 1.5
+        pp, _ = at_s(s_, 4.2)
+        use("PaddlingPool", "scenery/pool-small", pp, 0.5, "frontLayer: Background, frontOrder: 1")
+        use("Swimmer", "scenery/floating-duck", (pp[0] - 0.6, pp[1] + 0.15), 0.4, "sortingLayer: Background, order: 1")
+        visitor((pp[0] + 2.3, pp[1] - 0.2), "cheer", -3, 0.45)
+        s_ += 2.5
+    s_ += rs.uniform(2.0, 3.0)
     k += 1
-s = 10
-while s < endS:
-    s += rs.uniform(9, 14)
-    if s > endS: break
-    p, _ = at_s(min(s, endS - 1), -rs.uniform(4.6, 6.5))
-    pick = rs.choice(["towel-striped", "towel-dotted", "bush-flowering", "bush", "pebbles", "starfish"])
-    pic = f"props/beach/{pick}" if pick in ("towel-striped", "towel-dotted", "pebbles", "starfish") else f"props/plants/{pick}"
-    w(f"      - {{name: Thing{k}, at: {P(p)}, rotation: {R(rs.uniform(-12, 12))}, SpriteRenderer: {{picture: {pic}, sortingLayer: Background, order: -1}}}}")
+near = ["lounger", "visitor", "towel", "parasol", "visitor", "lounger", "towel", "planter"]
+s_ = 14.0
+k = 0
+while s_ < endS - 6:
+    kind = near[k % len(near)]
+    p, _ = at_s(s_, -rs.uniform(3.9, 4.4))
+    if kind == "lounger":
+        thing("Lounger", p, f"scale: 0.5, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: 9}}")
+    elif kind == "towel":
+        thing("Towel", p, f"rotation: {R(rs.uniform(-10, 10))}, scale: 0.6, SpriteRenderer: {{picture: props/beach/towel-{rs.choice(['striped', 'dotted'])}, sortingLayer: Background, order: 8}}")
+    elif kind == "parasol":
+        use("Parasol", "scenery/parasol", at_s(s_, -4.6)[0], 0.42, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: 10")
+    elif kind == "planter":
+        thing("Planter", p, "scale: 0.5, SpriteRenderer: {picture: props/park/planter, sortingLayer: Background, order: 9}")
+    else:
+        visitor(at_s(s_, -4.5)[0], rs.choice(["wave", "cheer", "clap"]), 11, 0.46)
+    s_ += rs.uniform(2.8, 4.0)
     k += 1
+# Cheering at the bends, on the outside of each.
+for i, turn in bends:
+    s0 = S[i] + 3
+    if not clear_of_start_and_end(s0): continue
+    side = -1 if turn > 0 else 1
+    for j, clip in enumerate(["cheer", "clap", "bounce"]):
+        across = side * (3.3 if side > 0 else 4.3) + side * 0.15 * (j % 2)
+        visitor(at_s(s0 + j * 0.9, across)[0], clip, -3 if side > 0 else 11, 0.48)
+w("  - name: Butterflies")
+w("    Game.AwakeNearCamera: {range: 20}")
+w("    children:")
+for k, s_ in enumerate(range(18, int(finishS), 26)):
+    p, _ = at_s(s_, 4.6 if k % 2 else -4.2)
+    w(f"      - {{use: scenery/butterfly, name: Butterfly{k}, at: {P(p)}, with: {{wings: props/sky/butterfly-wings-{['pink', 'yellow', 'purple'][k % 3]}}}}}")
+w("  # Visitors who cheer the riders on at the finish, and wave them off at the top.")
+w("  - name: Crowd")
+w("    Game.AwakeNearCamera: {range: 20}")
+w("    children:")
+fans = [(finishS - 6, 3.4, "PandaGirl", "cheer"), (finishS - 3.5, 3.2, "DogBoy", "clap"), (finishS + 1.5, 3.4, "RabbitGirl", "bounce"),
+        (finishS + 4, 3.2, "GiraffeBoy", "cheer"), (finishS - 1, -4.3, "CatGirl", "bounce"), (finishS + 2.5, -4.4, "LionBoy", "clap"),
+        (6, 3.3, "RaccoonBoy", "wave"), (8, -4.4, "RhinoGirl", "clap")]
+for k, (s_, across, skin, clip) in enumerate(fans):
+    p, _ = at_s(s_, across)
+    w(f"      - {{use: cast/visitor, name: Fan{k}, at: {P(p)}, scale: 0.5, with: {{skin: {skin}, animation: {clip}, sortingLayer: Background, order: {-3 if across > 0 else 11}}}}}")
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 (ROOT / 'content/slide-race/track.template.yaml').write_text("\n".join(out) + "\n")
 print(f"{total} points, {R(S[-1])} long, the finish at {R(finishS)}, {di} diamonds")
