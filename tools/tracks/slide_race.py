@@ -81,6 +81,7 @@ cx = (minx + maxx) / 2; cy = (miny + maxy) / 2
 w("  # The lawn is the world camera's own colour; its tufts and flowers lie over it.")
 w("  # Tufts over the lawn, in pieces so that only those in sight are drawn.")
 w("  - name: Tufts")
+w("    Game.AwakeNearCamera: {range: 30}")
 w("    children:")
 tx = minx
 k = 0
@@ -91,12 +92,6 @@ while tx < maxx:
         ty += 16
         k += 1
     tx += 32
-# paths across the park
-w("  - name: Paths")
-w("    children:")
-for k, s in enumerate([30, 95, 160, 225]):
-    p, a = at_s(s)
-    w(f"      - {{name: Path{k}, at: {P(p)}, rotation: {R(a + 90)}, SpriteRenderer: {{picture: props/ground/paving, mode: tiled, size: [44, 2.2], sortingLayer: Sky, order: 2}}}}")
 # chute
 mid = [P(p) for p in pts]
 def line(pts_):
@@ -104,20 +99,26 @@ def line(pts_):
 w("  # The chute: the flowing water, foam along both edges and the striped rims over them, in pieces that are drawn only")
 w("  # when in sight, each going on where the last left off.")
 w("  - name: Chute")
+w("    Game.AwakeNearCamera: {range: 28}")
 w("    children:")
-def band(name, points, width, picture, order, flow=0, reverse=False):
+def band(name, points, width, picture, order, flow=0, reverse=False, color=None):
     pts_ = points[::-1] if reverse else points
     acc = [0.0]
     for i in range(1, len(pts_)): acc.append(acc[-1] + math.dist(pts_[i - 1], pts_[i]))
     for c0 in range(0, len(pts_) - 1, 12):
         chunk = pts_[c0:c0 + 13]
-        extra = f", flow: {flow}" if flow else ""
-        w(f"      - {{name: {name}{c0 // 12}, LineRenderer: {{points: {line([P(p) for p in chunk])}, worldSpace: false, width: {width}, picture: {picture}, tiled: true{extra}, along: {R(acc[c0])}, sortingLayer: Background, order: {order}}}}}")
+        # Each piece stands at its middle, so that the camera can tell how near it is.
+        xs = [p[0] for p in chunk]
+        mid_ = ((min(xs) + max(xs)) / 2, 0.0)
+        chunk = [(p[0] - mid_[0], p[1]) for p in chunk]
+        extra = (f", flow: {flow}" if flow else "") + (f', color: "{color}"' if color else "")
+        w(f"      - {{name: {name}{c0 // 12}, at: {P(mid_)}, LineRenderer: {{points: {line([P(p) for p in chunk])}, worldSpace: false, width: {width}, picture: {picture}, tiled: true{extra}, along: {R(acc[c0])}, sortingLayer: Background, order: {order}}}}}")
 band("Water", pts, 4.9, "props/water-slide/water", 2, 4)
 band("FoamLeft", [offset(i, HALF - 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, 4)
 band("FoamRight", [offset(i, -HALF + 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, -4, True)
-band("RimLeft", [offset(i, HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4)
-band("RimRight", [offset(i, -HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, 0, True)
+# The rims are a shade short of solid, so that they are drawn with the foam beside them rather than on their own.
+band("RimLeft", [offset(i, HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, color="#fffffffe")
+band("RimRight", [offset(i, -HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, 0, True, color="#fffffffe")
 # walls and path
 w("  # The walls keep the riders on the slide; the line along its middle, which touches nothing, leads them down it.")
 # The walls are cut into pieces, so that a rider meets only the pieces near it.
@@ -141,8 +142,10 @@ w(f"    Game.ZoverOzura2.Scripts.Movement.BasedOnCollider.Path: {{edgeCollider: 
 # waves along the rims
 w("  # Little waves break along the straight stretches of both rims.")
 w("  - name: Waves")
+w("    Game.AwakeNearCamera: {range: 16}")
 w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: LeftRim, parent: Waves, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
 w("  - name: WavesRight")
+w("    Game.AwakeNearCamera: {range: 16}")
 w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: RightRim, parent: WavesRight, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
 
 # start
@@ -204,15 +207,16 @@ for k, (s, across) in enumerate([(58, 0.6), (110, -0.7), (150, 0.7), (222, -0.4)
 for k, (s, across) in enumerate([(76, -0.8), (140, 0.7), (198, -0.2)]):
     p, a = at_s(12 + s * K, across)
     w(f"      - {{use: slide-race/whirlpool, name: Whirlpool{k}, at: {P(p)}}}")
-floats = [(48, 1.3, "props/toys/beach-ball"), (67, -1.4, "props/rings/duck"), (101, 0.2, "props/toys/beach-ball"),
-          (120, 1.5, "props/rings/yellow"), (162, -1.3, "props/toys/beach-ball"), (186, 1.2, "props/rings/duck"),
-          (214, 1.0, "props/toys/beach-ball"), (245, -1.2, "props/rings/pink")]
+# Floats are all rings, of one page of pictures.
+floats = [(48, 1.3, "props/rings/pink"), (67, -1.4, "props/rings/duck"), (101, 0.2, "props/rings/yellow"),
+          (120, 1.5, "props/rings/duck"), (162, -1.3, "props/rings/pink"), (186, 1.2, "props/rings/duck"),
+          (214, 1.0, "props/rings/yellow"), (245, -1.2, "props/rings/pink")]
 for k, (s, across, pic) in enumerate(floats):
     p, a = at_s(12 + s * K, across)
     w(f"      - {{use: slide-race/float, name: Float{k}, at: {P(p)}, with: {{picture: {pic}}}}}")
 # diamonds and magnets: flat on the water, not sorted. Each run of them is a group that wakes only near the camera.
 w("  - name: Pickups")
-w("    Game.AwakeNearCamera: {range: 26}")
+w("    Game.AwakeNearCamera: {range: 22}")
 w("    children:")
 di = 0
 group = None
@@ -254,12 +258,12 @@ def spline(k):
     return "[" + ", ".join(f"{{at: {P(offset(i, k))}}}" for i in picks) + "]"
 w("  # The park beside the slide: flowers in a row along both banks, and taller things behind.")
 w(f"  - name: FarBank")
-w(f"    Game.AwakeNearCamera: {{range: 20}}")
+w(f"    Game.AwakeNearCamera: {{range: 13}}")
 w(f"    Game.U2D.ShapeSpline: {{points: {spline(4.2)}}}")
 w(f"    ZoverOzura2.Track.Pool: {{parent: FarBank, template: slide-race/bank-far, poolSize: 45}}")
 w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: FarBank, numObjects: 44}}")
 w(f"  - name: NearBank")
-w(f"    Game.AwakeNearCamera: {{range: 20}}")
+w(f"    Game.AwakeNearCamera: {{range: 13}}")
 w(f"    Game.U2D.ShapeSpline: {{points: {spline(-3.5)}}}")
 w(f"    ZoverOzura2.Track.Pool: {{parent: NearBank, template: slide-race/bank-near, poolSize: 55}}")
 w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: NearBank, numObjects: 54, offsetAlongSpline: 0.004}}")
@@ -267,11 +271,14 @@ w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., po
 # paddling pools and visitors; on the near bank, low enough to leave the riders in sight, deck chairs, towels and
 # visitors; and at every bend a few who cheer the riders round it. Only what is near the camera is awake.
 w("  - name: Park")
-w("    Game.AwakeNearCamera: {range: 20}")
+w("    Game.AwakeNearCamera: {range: 13}")
 w("    children:")
 rs = random.Random(3)
-skins = ["CatGirl", "DogBoy", "GiraffeBoy", "GiraffeGirl", "PandaBoy", "PandaGirl", "RaccoonBoy", "RhinoBoy", "RhinoGirl",
-         "ElephantBoy", "LionBoy", "RabbitGirl", "PigGirl", "FrogBoy", "DuckGirl", "MonkeyBoy"]
+# The visitors who share one page of pictures, so that the whole crowd is drawn at once.
+skins = ["CatGirl", "DogBoy", "GiraffeBoy", "GiraffeGirl", "PandaBoy", "PandaGirl", "RaccoonBoy", "RhinoBoy", "RhinoGirl"]
+# Things of one page of pictures share a place in the drawing order, so that each page is drawn at once.
+FAR = {"trees": -12, "plants": -11, "park": -10, "beach": -9, "visitors": -8}
+NEAR = {"plants": 8, "beach": 9, "visitors": 11}
 names = {}
 def name(kind):
     names[kind] = names.get(kind, -1) + 1
@@ -284,8 +291,8 @@ def visitor(at, clip, order, scale=0.5):
     use("Visitor", "cast/visitor", at, scale, f"skin: {rs.choice(skins)}, animation: {clip}, sortingLayer: Background, order: {order}")
 def clear_of_start_and_end(s_):
     return 10 < s_ < endS - 14
-far = ["tree", "parasol", "palm", "visitor", "bench", "tree-blossom", "flag", "pool", "parasol", "lamp", "palm-short",
-       "visitor", "lifeguard", "tree-fruit", "parasol", "flag"]
+far = ["tree", "parasol", "palm", "visitor", "bench", "tree-blossom", "flag", "lifeguard", "parasol", "lamp", "palm-short",
+       "lamp", "bench", "tree-fruit", "parasol", "flag"]
 s_ = 8.0
 k = 0
 while s_ < endS - 4:
@@ -294,69 +301,105 @@ while s_ < endS - 4:
     p, _ = at_s(s_, across)
     if kind.startswith("tree"):
         crown = {"tree": "crown", "tree-blossom": "crown-blossom", "tree-fruit": "crown-fruit"}[kind]
-        use("Tree", "scenery/tree", at_s(s_, across + 0.5)[0], rs.uniform(0.5, 0.62), f"crown: props/trees/{crown}, sortingLayer: Background, order: -9")
+        use("Tree", "scenery/tree", at_s(s_, across + 0.5)[0], rs.uniform(0.5, 0.62), f"crown: props/trees/{crown}, sortingLayer: Background, order: {FAR['trees']}")
     elif kind == "palm":
-        use("Palm", "scenery/palm", at_s(s_, across + 0.3)[0], rs.uniform(0.42, 0.5), "sortingLayer: Background, order: -8")
+        use("Palm", "scenery/palm", at_s(s_, across + 0.3)[0], rs.uniform(0.42, 0.5), f"sortingLayer: Background, order: {FAR['plants']}")
     elif kind == "palm-short":
-        use("Palm", "scenery/palm-short", at_s(s_, across + 0.3)[0], rs.uniform(0.5, 0.58), "sortingLayer: Background, order: -8")
+        use("Palm", "scenery/palm-short", at_s(s_, across + 0.3)[0], rs.uniform(0.5, 0.58), f"sortingLayer: Background, order: {FAR['plants']}")
     elif kind == "parasol":
-        use("Parasol", "scenery/parasol", p, 0.5, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: -5")
-        thing("Lounger", at_s(s_ + 1.1, across - 0.15)[0], f"scale: 0.55, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: -4}}")
+        use("Parasol", "scenery/parasol", p, 0.5, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: {FAR['beach']}")
+        thing("Lounger", at_s(s_ + 1.1, across - 0.15)[0], f"scale: 0.55, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: {FAR['beach']}}}")
     elif kind == "visitor":
-        visitor(p, rs.choice(["wave", "cheer", "idle-look", "clap"]), -3)
-        visitor(at_s(s_ + 0.9, across + 0.2)[0], rs.choice(["wave", "bounce", "idle"]), -3, 0.42)
+        visitor(p, rs.choice(["wave", "cheer", "idle-look", "clap"]), FAR["visitors"])
     elif kind in ("bench", "lamp", "lifeguard"):
         pic = {"bench": "bench", "lamp": "lamp", "lifeguard": "lifeguard-chair"}[kind]
-        thing(kind.capitalize(), p, f"scale: {0.5 if kind != 'lamp' else 0.55}, SpriteRenderer: {{picture: props/park/{pic}, sortingLayer: Background, order: -6}}")
+        thing(kind.capitalize(), p, f"scale: {0.5 if kind != 'lamp' else 0.55}, SpriteRenderer: {{picture: props/park/{pic}, sortingLayer: Background, order: {FAR['park']}}}")
     elif kind == "flag":
-        use("Flag", "scenery/flag", p, 0.55, f"cloth: props/park/flag-{rs.choice(['pink', 'yellow', 'blue'])}, sortingLayer: Background, order: -6")
+        use("Flag", "scenery/flag", p, 0.55, f"cloth: props/park/flag-{rs.choice(['pink', 'yellow', 'blue'])}, sortingLayer: Background, order: {FAR['park']}")
     elif kind == "pool":
         s_ += 1.5
         pp, _ = at_s(s_, 4.2)
-        use("PaddlingPool", "scenery/pool-small", pp, 0.5, "frontLayer: Background, frontOrder: 1")
-        use("Swimmer", "scenery/floating-duck", (pp[0] - 0.6, pp[1] + 0.15), 0.4, "sortingLayer: Background, order: 1")
-        visitor((pp[0] + 2.3, pp[1] - 0.2), "cheer", -3, 0.45)
+        use("PaddlingPool", "scenery/pool-small", pp, 0.5, "frontLayer: Background, frontOrder: 0")
+        visitor((pp[0] + 2.3, pp[1] - 0.2), "cheer", FAR["visitors"], 0.45)
         s_ += 2.5
     s_ += rs.uniform(2.0, 3.0)
     k += 1
-near = ["lounger", "visitor", "towel", "parasol", "visitor", "lounger", "towel", "planter"]
+near = ["lounger", "visitor", "towel", "parasol", "bush", "lounger", "towel", "bush"]
 s_ = 14.0
 k = 0
 while s_ < endS - 6:
     kind = near[k % len(near)]
     p, _ = at_s(s_, -rs.uniform(3.9, 4.4))
     if kind == "lounger":
-        thing("Lounger", p, f"scale: 0.5, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: 9}}")
+        thing("Lounger", p, f"scale: 0.5, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: {NEAR['beach']}}}")
     elif kind == "towel":
-        thing("Towel", p, f"rotation: {R(rs.uniform(-10, 10))}, scale: 0.6, SpriteRenderer: {{picture: props/beach/towel-{rs.choice(['striped', 'dotted'])}, sortingLayer: Background, order: 8}}")
+        thing("Towel", p, f"rotation: {R(rs.uniform(-10, 10))}, scale: 0.6, SpriteRenderer: {{picture: props/beach/towel-{rs.choice(['striped', 'dotted'])}, sortingLayer: Background, order: {NEAR['beach']}}}")
     elif kind == "parasol":
-        use("Parasol", "scenery/parasol", at_s(s_, -4.6)[0], 0.42, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: 10")
-    elif kind == "planter":
-        thing("Planter", p, "scale: 0.5, SpriteRenderer: {picture: props/park/planter, sortingLayer: Background, order: 9}")
+        use("Parasol", "scenery/parasol", at_s(s_, -4.6)[0], 0.42, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: {NEAR['beach']}")
+    elif kind == "bush":
+        thing("Bush", p, f"scale: 0.5, SpriteRenderer: {{picture: props/plants/bush-flowering, sortingLayer: Background, order: {NEAR['plants']}}}")
     else:
-        visitor(at_s(s_, -4.5)[0], rs.choice(["wave", "cheer", "clap"]), 11, 0.46)
+        visitor(at_s(s_, -4.5)[0], rs.choice(["wave", "cheer", "clap"]), NEAR["visitors"], 0.46)
     s_ += rs.uniform(2.8, 4.0)
     k += 1
+# Further out on both sides, seen where the slide runs high or low on the screen: more trees, palms and parasols,
+# a pool now and then beyond the far bank, and people standing about.
+for side, lo, hi, start in ((1, 5.4, 6.6, 9.5), (-1, 5.6, 7.0, 11.0)):
+    O = FAR if side > 0 else NEAR
+    # Paddling pools lie far enough apart that no two are in sight at once.
+    outer_kinds = (["tree", "parasol", "palm", "lamp", "tree-fruit", "pool", "palm-short", "flag", "tree-blossom", "parasol",
+                    "tree", "bench", "palm", "flag"]
+                   if side > 0 else ["palm", "parasol", "bush", "palm-short", "bush", "parasol", "palm", "palm"])
+    s_ = start
+    k = 0
+    while s_ < endS - 3:
+        kind = outer_kinds[k % len(outer_kinds)]
+        across = side * rs.uniform(lo, hi)
+        p, _ = at_s(s_, across)
+        if kind.startswith("tree"):
+            crown = {"tree": "crown", "tree-blossom": "crown-blossom", "tree-fruit": "crown-fruit"}[kind]
+            use("Tree", "scenery/tree", p, rs.uniform(0.55, 0.68), f"crown: props/trees/{crown}, sortingLayer: Background, order: {O['trees']}")
+        elif kind == "palm":
+            use("Palm", "scenery/palm", p, rs.uniform(0.45, 0.55), f"sortingLayer: Background, order: {O['plants']}")
+        elif kind == "palm-short":
+            use("Palm", "scenery/palm-short", p, rs.uniform(0.5, 0.6), f"sortingLayer: Background, order: {O['plants']}")
+        elif kind == "bush":
+            thing("Bush", p, f"scale: 0.6, SpriteRenderer: {{picture: props/plants/bush-flowering, sortingLayer: Background, order: {O['plants']}}}")
+        elif kind == "parasol":
+            use("Parasol", "scenery/parasol", p, 0.5, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: {O['beach']}")
+            thing("Lounger", at_s(s_ + 1.1, across - 0.2 * side)[0], f"scale: 0.55, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: {O['beach']}}}")
+        elif kind == "flag":
+            use("Flag", "scenery/flag", p, 0.55, f"cloth: props/park/flag-{rs.choice(['pink', 'yellow', 'blue'])}, sortingLayer: Background, order: {O['park']}")
+        elif kind in ("bench", "lamp"):
+            thing(kind.capitalize(), p, f"scale: {0.5 if kind == 'bench' else 0.55}, SpriteRenderer: {{picture: props/park/{kind}, sortingLayer: Background, order: {O['park']}}}")
+        elif kind == "visitor":
+            visitor(p, rs.choice(["idle", "wave", "idle-look"]), O["visitors"], 0.46)
+        elif kind == "pool":
+            s_ += 1.5
+            use("PaddlingPool", "scenery/pool-small", at_s(s_, 6.6)[0], 0.5, "frontLayer: Background, frontOrder: 0")
+            s_ += 2.5
+        s_ += rs.uniform(3.0, 4.2)
+        k += 1
 # Cheering at the bends, on the outside of each.
 for i, turn in bends:
     s0 = S[i] + 3
     if not clear_of_start_and_end(s0): continue
     side = -1 if turn > 0 else 1
-    for j, clip in enumerate(["cheer", "clap", "bounce"]):
+    for j, clip in enumerate(["cheer", "clap"]):
         across = side * (3.3 if side > 0 else 4.3) + side * 0.15 * (j % 2)
-        visitor(at_s(s0 + j * 0.9, across)[0], clip, -3 if side > 0 else 11, 0.48)
+        visitor(at_s(s0 + j * 0.9, across)[0], clip, FAR["visitors"] if side > 0 else NEAR["visitors"], 0.48)
 w("  - name: Butterflies")
-w("    Game.AwakeNearCamera: {range: 20}")
+w("    Game.AwakeNearCamera: {range: 13}")
 w("    children:")
 for k, s_ in enumerate(range(18, int(finishS), 26)):
     p, _ = at_s(s_, 4.6 if k % 2 else -4.2)
     w(f"      - {{use: scenery/butterfly, name: Butterfly{k}, at: {P(p)}, with: {{wings: props/sky/butterfly-wings-{['pink', 'yellow', 'purple'][k % 3]}}}}}")
 w("  # Visitors who cheer the riders on at the finish, and wave them off at the top.")
 w("  - name: Crowd")
-w("    Game.AwakeNearCamera: {range: 20}")
+w("    Game.AwakeNearCamera: {range: 13}")
 w("    children:")
-fans = [(finishS - 6, 3.4, "PandaGirl", "cheer"), (finishS - 3.5, 3.2, "DogBoy", "clap"), (finishS + 1.5, 3.4, "RabbitGirl", "bounce"),
-        (finishS + 4, 3.2, "GiraffeBoy", "cheer"), (finishS - 1, -4.3, "CatGirl", "bounce"), (finishS + 2.5, -4.4, "LionBoy", "clap"),
+fans = [(finishS - 6, 3.4, "PandaGirl", "cheer"), (finishS - 3.5, 3.2, "DogBoy", "clap"), (finishS + 1.5, 3.4, "GiraffeGirl", "bounce"),
+        (finishS + 4, 3.2, "GiraffeBoy", "cheer"), (finishS - 1, -4.3, "CatGirl", "bounce"), (finishS + 2.5, -4.4, "RhinoBoy", "clap"),
         (6, 3.3, "RaccoonBoy", "wave"), (8, -4.4, "RhinoGirl", "clap")]
 for k, (s_, across, skin, clip) in enumerate(fans):
     p, _ = at_s(s_, across)
