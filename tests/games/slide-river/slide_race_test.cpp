@@ -277,10 +277,14 @@ TEST_F(SlideRace, TheRivalJumpsAtOnceThenEveryFiveSecondsAndStopsActingAtTheEnd)
   const float start = Time::Now();
   Step();
   ASSERT_EQ(jumps.size(), 1u) << "the first jump comes on the first frame of the race";
+  const auto body = Named("Orvik/Visual/Body")->Get<SkeletonAnimation>();
+  EXPECT_EQ(body->AnimationName(0), "float-cheer") << "arms up in the air";
   const Vec2 steering = enemy->Direction();
   EXPECT_EQ(std::abs(steering.x), 1);
   EXPECT_EQ(std::abs(steering.y), 1);
-  Play(10.2f);
+  Play(2.5f);
+  EXPECT_EQ(body->AnimationName(0), "float") << "paddling again once he lands";
+  Play(7.7f);
   ASSERT_EQ(jumps.size(), 3u);
   EXPECT_THAT(jumps[1] - start, FloatNear(5, 0.05f));
 
