@@ -187,6 +187,12 @@ w(f"    BoxCollider: {{size: [1, {2 * HALF}], trigger: true, tappable: false}}")
 w(f"    Game.ZoverOzura2.Scripts.FinishChecker:")
 w(f"    children:")
 w(f"      - {{name: Line, SpriteRenderer: {{picture: slide-race/race/finish-line, mode: tiled, size: [0.6, 4.9], sortingLayer: Background, order: 5}}}}")
+# Footbridges over the slide, on straight stretches clear of what lies on the water; the riders pass under them.
+w("  - name: Bridges")
+w("    children:")
+for k, s_ in enumerate([96, 166, 204]):
+    p, a = at_s(s_)
+    w(f"      - {{name: Bridge{k}, at: {P(p)}, rotation: {R(a)}, SpriteRenderer: {{picture: slide-race/race/bridge, sortingLayer: Foreground}}}}")
 objs = []
 # pool at the foot
 pp = (pts[-1][0] + 4.2, pts[-1][1])
