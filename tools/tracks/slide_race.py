@@ -187,6 +187,16 @@ w(f"    BoxCollider: {{size: [1, {2 * HALF}], trigger: true, tappable: false}}")
 w(f"    Game.ZoverOzura2.Scripts.FinishChecker:")
 w(f"    children:")
 w(f"      - {{name: Line, SpriteRenderer: {{picture: slide-race/race/finish-line, mode: tiled, size: [0.6, 4.9], sortingLayer: Background, order: 5}}}}")
+# Foam thrown up against the outer wall of every bend, where the water piles up as it turns.
+w("  - name: BendSpray")
+w("    Game.AwakeNearCamera: {range: 16}")
+w("    children:")
+for k, (i, turn) in enumerate(bends):
+    outer = -turn
+    mid_i = min(i + 3, total - 1)
+    p, a = at_s(S[mid_i], outer * (HALF - 0.45))
+    spread = "[60, 120]" if outer > 0 else "[-120, -60]"
+    w(f"      - {{name: Spray{k}, at: {P(p)}, rotation: {R(a)}, ParticleSystem: {{pictures: props/water/foam, colors: [\"#ffffff\", \"#e6fbff\"], loop: true, prewarm: true, rate: 16, lifetime: [0.5, 0.9], shape: box, area: [4.5, 0.3], speed: [1.2, 2.4], direction: {spread}, drag: 1.5, size: [0.45, 0.9], sizeOverLife: {{0: 0.4, 0.3: 1, 1: 0.7}}, alphaOverLife: {{0: 0, 0.15: 0.9, 1: 0}}, sortingLayer: Background, order: 5}}}}")
 # Footbridges over the slide, on straight stretches clear of what lies on the water; the riders pass under them.
 w("  - name: Bridges")
 w("    children:")
