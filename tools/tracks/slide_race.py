@@ -101,24 +101,25 @@ w("  # when in sight, each going on where the last left off.")
 w("  - name: Chute")
 w("    Game.AwakeNearCamera: {range: 28}")
 w("    children:")
-def band(name, points, width, picture, order, flow=0, reverse=False, color=None):
+def band(name, points, width, picture, order, flow=0, reverse=False, color=None, overlap=0):
     pts_ = points[::-1] if reverse else points
     acc = [0.0]
     for i in range(1, len(pts_)): acc.append(acc[-1] + math.dist(pts_[i - 1], pts_[i]))
     for c0 in range(0, len(pts_) - 1, 12):
-        chunk = pts_[c0:c0 + 13]
+        # A solid piece reaches over the start of the next, so that no seam of lawn shows where they meet in a bend.
+        chunk = pts_[c0:c0 + 13 + overlap]
         # Each piece stands at its middle, so that the camera can tell how near it is.
         xs = [p[0] for p in chunk]
         mid_ = ((min(xs) + max(xs)) / 2, 0.0)
         chunk = [(p[0] - mid_[0], p[1]) for p in chunk]
         extra = (f", flow: {flow}" if flow else "") + (f', color: "{color}"' if color else "")
         w(f"      - {{name: {name}{c0 // 12}, at: {P(mid_)}, LineRenderer: {{points: {line([P(p) for p in chunk])}, worldSpace: false, width: {width}, picture: {picture}, tiled: true{extra}, along: {R(acc[c0])}, sortingLayer: Background, order: {order}}}}}")
-band("Water", pts, 4.9, "props/water-slide/water", 2, 4)
+band("Water", pts, 4.9, "props/water-slide/water", 2, 4, overlap=1)
 band("FoamLeft", [offset(i, HALF - 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, 4)
 band("FoamRight", [offset(i, -HALF + 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, -4, True)
 # The rims are a shade short of solid, so that they are drawn with the foam beside them rather than on their own.
-band("RimLeft", [offset(i, HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, color="#fffffffe")
-band("RimRight", [offset(i, -HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, 0, True, color="#fffffffe")
+band("RimLeft", [offset(i, HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, color="#fffffffe", overlap=1)
+band("RimRight", [offset(i, -HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, 0, True, color="#fffffffe", overlap=1)
 # walls and path
 w("  # The walls keep the riders on the slide; the line along its middle, which touches nothing, leads them down it.")
 # The walls are cut into pieces, so that a rider meets only the pieces near it.
