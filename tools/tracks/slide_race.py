@@ -364,9 +364,9 @@ while s_ < endS - 6:
 for side, lo, hi, start in ((1, 5.4, 6.6, 9.5), (-1, 5.6, 7.0, 11.0)):
     O = FAR if side > 0 else NEAR
     # Paddling pools lie far enough apart that no two are in sight at once.
-    outer_kinds = (["tree", "parasol", "palm", "lamp", "tree-fruit", "pool", "palm-short", "flag", "tree-blossom", "parasol",
-                    "tree", "bench", "palm", "flag"]
-                   if side > 0 else ["palm", "parasol", "bush", "palm-short", "bush", "parasol", "palm", "palm"])
+    outer_kinds = (["tree", "parasol", "bench", "lamp", "tree-fruit", "pool", "palm-short", "flag", "tree-blossom", "parasol",
+                    "tree", "bench", "tree-fruit", "flag"]
+                   if side > 0 else ["bush", "parasol", "bush", "palm", "bush", "parasol", "bush", "palm-short"])
     s_ = start
     k = 0
     while s_ < endS - 3:
