@@ -233,7 +233,7 @@ for k, (s, across, pic) in enumerate(floats):
     w(f"      - {{use: slide-race/float, name: Float{k}, at: {P(p)}, with: {{picture: {pic}}}}}")
 # diamonds and magnets: flat on the water, not sorted. Each run of them is a group that wakes only near the camera.
 w("  - name: Pickups")
-w("    Game.AwakeNearCamera: {range: 22}")
+w("    Game.AwakeNearCamera: {range: 19}")
 w("    children:")
 di = 0
 group = None
