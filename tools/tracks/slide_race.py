@@ -19,7 +19,9 @@ legs = [(0, 26), (-14, 14), (12, 16), (-16, 14), (0, 10), (18, 14), (-10, 14), (
 pts = [(-20.0, 0.0)]
 heading = 0.0
 x, y = pts[0]
+bends = []  # (index of the point where a bend starts, which way it turns: 1 to the left)
 for target, straight in legs:
+    if abs(target - heading) > 1e-6: bends.append((len(pts), 1 if target > heading else -1))
     # A bend: a point every 1.5 units, turning at most 4 degrees at each.
     while abs(target - heading) > 1e-6:
         heading += max(-4, min(4, target - heading))
@@ -79,6 +81,7 @@ cx = (minx + maxx) / 2; cy = (miny + maxy) / 2
 w("  # The lawn is the world camera's own colour; its tufts and flowers lie over it.")
 w("  # Tufts over the lawn, in pieces so that only those in sight are drawn.")
 w("  - name: Tufts")
+w("    Game.AwakeNearCamera: {range: 30}")
 w("    children:")
 tx = minx
 k = 0
@@ -89,12 +92,6 @@ while tx < maxx:
         ty += 16
         k += 1
     tx += 32
-# paths across the park
-w("  - name: Paths")
-w("    children:")
-for k, s in enumerate([30, 95, 160, 225]):
-    p, a = at_s(s)
-    w(f"      - {{name: Path{k}, at: {P(p)}, rotation: {R(a + 90)}, SpriteRenderer: {{picture: props/ground/paving, mode: tiled, size: [44, 2.2], sortingLayer: Sky, order: 2}}}}")
 # chute
 mid = [P(p) for p in pts]
 def line(pts_):
@@ -102,20 +99,27 @@ def line(pts_):
 w("  # The chute: the flowing water, foam along both edges and the striped rims over them, in pieces that are drawn only")
 w("  # when in sight, each going on where the last left off.")
 w("  - name: Chute")
+w("    Game.AwakeNearCamera: {range: 28}")
 w("    children:")
-def band(name, points, width, picture, order, flow=0, reverse=False):
+def band(name, points, width, picture, order, flow=0, reverse=False, color=None, overlap=0):
     pts_ = points[::-1] if reverse else points
     acc = [0.0]
     for i in range(1, len(pts_)): acc.append(acc[-1] + math.dist(pts_[i - 1], pts_[i]))
     for c0 in range(0, len(pts_) - 1, 12):
-        chunk = pts_[c0:c0 + 13]
-        extra = f", flow: {flow}" if flow else ""
-        w(f"      - {{name: {name}{c0 // 12}, LineRenderer: {{points: {line([P(p) for p in chunk])}, worldSpace: false, width: {width}, picture: {picture}, tiled: true{extra}, along: {R(acc[c0])}, sortingLayer: Background, order: {order}}}}}")
-band("Water", pts, 4.9, "props/water-slide/water", 2, 4)
+        # A solid piece reaches over the start of the next, so that no seam of lawn shows where they meet in a bend.
+        chunk = pts_[c0:c0 + 13 + overlap]
+        # Each piece stands at its middle, so that the camera can tell how near it is.
+        xs = [p[0] for p in chunk]
+        mid_ = ((min(xs) + max(xs)) / 2, 0.0)
+        chunk = [(p[0] - mid_[0], p[1]) for p in chunk]
+        extra = (f", flow: {flow}" if flow else "") + (f', color: "{color}"' if color else "")
+        w(f"      - {{name: {name}{c0 // 12}, at: {P(mid_)}, LineRenderer: {{points: {line([P(p) for p in chunk])}, worldSpace: false, width: {width}, picture: {picture}, tiled: true{extra}, along: {R(acc[c0])}, sortingLayer: Background, order: {order}}}}}")
+band("Water", pts, 4.9, "props/water-slide/water", 2, 4, overlap=1)
 band("FoamLeft", [offset(i, HALF - 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, 4)
 band("FoamRight", [offset(i, -HALF + 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, -4, True)
-band("RimLeft", [offset(i, HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4)
-band("RimRight", [offset(i, -HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, 0, True)
+# The rims are a shade short of solid, so that they are drawn with the foam beside them rather than on their own.
+band("RimLeft", [offset(i, HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, color="#fffffffe", overlap=1)
+band("RimRight", [offset(i, -HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, 0, True, color="#fffffffe", overlap=1)
 # walls and path
 w("  # The walls keep the riders on the slide; the line along its middle, which touches nothing, leads them down it.")
 # The walls are cut into pieces, so that a rider meets only the pieces near it.
@@ -139,8 +143,10 @@ w(f"    Game.ZoverOzura2.Scripts.Movement.BasedOnCollider.Path: {{edgeCollider: 
 # waves along the rims
 w("  # Little waves break along the straight stretches of both rims.")
 w("  - name: Waves")
+w("    Game.AwakeNearCamera: {range: 16}")
 w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: LeftRim, parent: Waves, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
 w("  - name: WavesRight")
+w("    Game.AwakeNearCamera: {range: 16}")
 w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: RightRim, parent: WavesRight, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
 
 # start
@@ -182,6 +188,22 @@ w(f"    BoxCollider: {{size: [1, {2 * HALF}], trigger: true, tappable: false}}")
 w(f"    Game.ZoverOzura2.Scripts.FinishChecker:")
 w(f"    children:")
 w(f"      - {{name: Line, SpriteRenderer: {{picture: slide-race/race/finish-line, mode: tiled, size: [0.6, 4.9], sortingLayer: Background, order: 5}}}}")
+# Foam thrown up against the outer wall of every bend, where the water piles up as it turns.
+w("  - name: BendSpray")
+w("    Game.AwakeNearCamera: {range: 16}")
+w("    children:")
+for k, (i, turn) in enumerate(bends):
+    outer = -turn
+    mid_i = min(i + 3, total - 1)
+    p, a = at_s(S[mid_i], outer * (HALF - 0.45))
+    spread = "[60, 120]" if outer > 0 else "[-120, -60]"
+    w(f"      - {{name: Spray{k}, at: {P(p)}, rotation: {R(a)}, ParticleSystem: {{pictures: props/water/foam, colors: [\"#ffffff\", \"#e6fbff\"], loop: true, prewarm: true, rate: 16, lifetime: [0.5, 0.9], shape: box, area: [4.5, 0.3], speed: [1.2, 2.4], direction: {spread}, drag: 1.5, size: [0.45, 0.9], sizeOverLife: {{0: 0.4, 0.3: 1, 1: 0.7}}, alphaOverLife: {{0: 0, 0.15: 0.9, 1: 0}}, sortingLayer: Background, order: 5}}}}")
+# Footbridges over the slide, on straight stretches clear of what lies on the water; the riders pass under them.
+w("  - name: Bridges")
+w("    children:")
+for k, s_ in enumerate([96, 166, 204]):
+    p, a = at_s(s_)
+    w(f"      - {{name: Bridge{k}, at: {P(p)}, rotation: {R(a)}, SpriteRenderer: {{picture: slide-race/race/bridge, sortingLayer: Foreground}}}}")
 objs = []
 # pool at the foot
 pp = (pts[-1][0] + 4.2, pts[-1][1])
@@ -202,26 +224,37 @@ for k, (s, across) in enumerate([(58, 0.6), (110, -0.7), (150, 0.7), (222, -0.4)
 for k, (s, across) in enumerate([(76, -0.8), (140, 0.7), (198, -0.2)]):
     p, a = at_s(12 + s * K, across)
     w(f"      - {{use: slide-race/whirlpool, name: Whirlpool{k}, at: {P(p)}}}")
-floats = [(48, 1.3, "props/toys/beach-ball"), (67, -1.4, "props/rings/duck"), (101, 0.2, "props/toys/beach-ball"),
-          (120, 1.5, "props/rings/yellow"), (162, -1.3, "props/toys/beach-ball"), (186, 1.2, "props/rings/duck"),
-          (214, 1.0, "props/toys/beach-ball"), (245, -1.2, "props/rings/pink")]
+# Floats are all rings, of one page of pictures.
+floats = [(48, 1.3, "props/rings/pink"), (67, -1.4, "props/rings/duck"), (101, 0.2, "props/rings/yellow"),
+          (120, 1.5, "props/rings/duck"), (162, -1.3, "props/rings/pink"), (186, 1.2, "props/rings/duck"),
+          (214, 1.0, "props/rings/yellow"), (245, -1.2, "props/rings/pink")]
 for k, (s, across, pic) in enumerate(floats):
     p, a = at_s(12 + s * K, across)
     w(f"      - {{use: slide-race/float, name: Float{k}, at: {P(p)}, with: {{picture: {pic}}}}}")
-# diamonds and magnets: flat on the water, not sorted
+# diamonds and magnets: flat on the water, not sorted. Each run of them is a group that wakes only near the camera.
 w("  - name: Pickups")
+w("    Game.AwakeNearCamera: {range: 19}")
 w("    children:")
 di = 0
+group = None
+def open_group(name, s):
+    global group
+    group, _ = at_s(12 + s * K)
+    w(f"      - name: {name}")
+    w(f"        at: {P(group)}")
+    w(f"        children:")
 def diamond(s, across, pink=False):
     global di
     p, _ = at_s(12 + s * K, across)
-    w(f"      - {{use: slide-race/diamond, name: Diamond{di}, at: {P(p)}" + (", with: {picture: slide-race/race/diamond-pink, count: 3}" if pink else "") + "}")
+    local = (p[0] - group[0], p[1] - group[1])
+    w(f"          - {{use: slide-race/diamond, name: Diamond{di}, at: {P(local)}" + (", with: {picture: slide-race/race/diamond-pink, count: 3}" if pink else "") + "}")
     di += 1
 # rows and waves of diamonds
 runs = [(20, 30, 0, 'line'), (34, 46, -1.4, 'line'), (50, 64, 0, 'wave'), (80, 90, 1.3, 'line'), (96, 108, 0, 'wave'),
         (114, 126, -1.3, 'line'), (132, 146, 0, 'wave'), (154, 170, 1.2, 'wave2'), (180, 196, 0, 'wave'), (200, 212, 1.3, 'line'),
         (226, 236, -1.2, 'line'), (240, 256, 0, 'wave')]
-for (a0, a1, across, kind) in runs:
+for r, (a0, a1, across, kind) in enumerate(runs):
+    open_group(f"Run{r}", (a0 + a1) / 2)
     s = a0
     while s <= a1:
         if kind == 'line': k = across
@@ -229,66 +262,165 @@ for (a0, a1, across, kind) in runs:
         else: k = 1.4 * math.cos((s - a0) / 4.0)
         diamond(s, k)
         s += 2.0
-for (s, across) in [(72, 0), (118, 1.6), (172, -1.5), (231, 0.4)]:
+for r, (s, across) in enumerate([(72, 0), (118, 1.6), (172, -1.5), (231, 0.4)]):
+    open_group(f"Pink{r}", s)
     diamond(s, across, pink=True)
 for k, (s, across) in enumerate([(33, 1.2), (131, -1.0), (199, 1.3)]):
     p, _ = at_s(12 + s * K, across)
-    w(f"      - {{use: slide-race/magnet, name: Magnet{k}, at: {P(p)}}}")
+    w(f"      - {{name: Magnet{k}, at: {P(p)}, children: [{{use: slide-race/magnet}}]}}")
 
-w("  - name: Butterflies")
-w("    children:")
-for k, s_ in enumerate(range(18, int(finishS), 26)):
-    p, _ = at_s(s_, 4.6 if k % 2 else -4.2)
-    w(f"      - {{use: scenery/butterfly, name: Butterfly{k}, at: {P(p)}, with: {{wings: props/sky/butterfly-wings-{['pink', 'yellow', 'purple'][k % 3]}}}}}")
-w("  # Visitors who cheer the riders on at the finish, and wave them off at the top.")
-w("  - name: Crowd")
-w("    children:")
-fans = [(finishS - 6, 5.4, "PandaGirl", "cheer"), (finishS - 3.5, 5.0, "DogBoy", "clap"), (finishS + 1.5, 5.3, "RabbitGirl", "bounce"),
-        (finishS + 4, 5.0, "GiraffeBoy", "cheer"), (finishS - 1, -4.3, "CatGirl", "bounce"), (14, 5.2, "RaccoonBoy", "wave"), (22, -4.4, "RhinoGirl", "clap")]
-for k, (s_, across, skin, clip) in enumerate(fans):
-    p, _ = at_s(s_, across)
-    w(f"      - {{use: cast/visitor, name: Fan{k}, at: {P(p)}, scale: {0.62 if across > 0 else 0.55}, with: {{skin: {skin}, animation: {clip}, sortingLayer: Background, order: {-2 if across > 0 else 9}}}}}")
 # decoration: banks either side, laid by the object setter along lines
 def spline(k):
     picks = list(range(0, total, 4)) + [total - 1]
     return "[" + ", ".join(f"{{at: {P(offset(i, k))}}}" for i in picks) + "]"
 w("  # The park beside the slide: flowers in a row along both banks, and taller things behind.")
 w(f"  - name: FarBank")
+w(f"    Game.AwakeNearCamera: {{range: 13}}")
 w(f"    Game.U2D.ShapeSpline: {{points: {spline(4.2)}}}")
 w(f"    ZoverOzura2.Track.Pool: {{parent: FarBank, template: slide-race/bank-far, poolSize: 45}}")
 w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: FarBank, numObjects: 44}}")
 w(f"  - name: NearBank")
+w(f"    Game.AwakeNearCamera: {{range: 13}}")
 w(f"    Game.U2D.ShapeSpline: {{points: {spline(-3.5)}}}")
 w(f"    ZoverOzura2.Track.Pool: {{parent: NearBank, template: slide-race/bank-near, poolSize: 55}}")
 w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: NearBank, numObjects: 54, offsetAlongSpline: 0.004}}")
-# scattered scenery
+# The park going by: on the far bank trees, palms, parasols over deck chairs, benches, lamps, flags, lifeguards' chairs,
+# paddling pools and visitors; on the near bank, low enough to leave the riders in sight, deck chairs, towels and
+# visitors; and at every bend a few who cheer the riders round it. Only what is near the camera is awake.
 w("  - name: Park")
+w("    Game.AwakeNearCamera: {range: 13}")
 w("    children:")
 rs = random.Random(3)
-s = 4
+# The visitors who share one page of pictures, so that the whole crowd is drawn at once.
+skins = ["CatGirl", "DogBoy", "GiraffeBoy", "GiraffeGirl", "PandaBoy", "PandaGirl", "RaccoonBoy", "RhinoBoy", "RhinoGirl"]
+# Things of one page of pictures share a place in the drawing order, so that each page is drawn at once.
+FAR = {"trees": -12, "plants": -11, "park": -10, "beach": -9, "visitors": -8}
+NEAR = {"plants": 8, "beach": 9, "visitors": 11}
+names = {}
+def name(kind):
+    names[kind] = names.get(kind, -1) + 1
+    return f"{kind}{names[kind]}"
+def thing(kind, at, body):
+    w(f"      - {{name: {name(kind)}, at: {P(at)}, {body}}}")
+def use(kind, template, at, scale, params):
+    w(f"      - {{use: {template}, name: {name(kind)}, at: {P(at)}, scale: {R(scale)}, with: {{{params}}}}}")
+def visitor(at, clip, order, scale=0.5):
+    use("Visitor", "cast/visitor", at, scale, f"skin: {rs.choice(skins)}, animation: {clip}, sortingLayer: Background, order: {order}")
+def clear_of_start_and_end(s_):
+    return 10 < s_ < endS - 14
+far = ["tree", "parasol", "palm", "visitor", "bench", "tree-blossom", "flag", "lifeguard", "parasol", "lamp", "palm-short",
+       "lamp", "bench", "tree-fruit", "parasol", "flag"]
+s_ = 8.0
 k = 0
-far_things = ["palm", "tree", "parasol", "palm-short", "lounger", "tree"]
-while s < endS:
-    s += rs.uniform(8.5, 12.5)
-    if s > endS: break
-    far = rs.uniform(5.2, 7.5)
-    p, _ = at_s(min(s, endS - 1), far)
-    kind = far_things[k % len(far_things)]
-    if kind == "palm": w(f"      - {{use: scenery/palm, name: Palm{k}, at: {P(p)}, scale: {R(rs.uniform(0.8, 1))}, with: {{sortingLayer: Background, order: -{k % 5 + 1}}}}}")
-    elif kind == "palm-short": w(f"      - {{use: scenery/palm-short, name: Palm{k}, at: {P(p)}, with: {{sortingLayer: Background, order: -{k % 5 + 1}}}}}")
-    elif kind == "tree": w(f"      - {{use: scenery/tree, name: Tree{k}, at: {P(p)}, with: {{crown: props/trees/{rs.choice(['crown', 'crown-fruit', 'crown-blossom'])}, sortingLayer: Background, order: -{k % 5 + 1}}}}}")
-    elif kind == "parasol": w(f"      - {{use: scenery/parasol, name: Parasol{k}, at: {P(p)}, with: {{canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: -{k % 5 + 1}}}}}")
-    else: w(f"      - {{name: Lounger{k}, at: {P(p)}, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: -3}}}}")
+while s_ < endS - 4:
+    kind = far[k % len(far)]
+    across = rs.uniform(3.15, 3.7)
+    p, _ = at_s(s_, across)
+    if kind.startswith("tree"):
+        crown = {"tree": "crown", "tree-blossom": "crown-blossom", "tree-fruit": "crown-fruit"}[kind]
+        use("Tree", "scenery/tree", at_s(s_, across + 0.5)[0], rs.uniform(0.5, 0.62), f"crown: props/trees/{crown}, sortingLayer: Background, order: {FAR['trees']}")
+    elif kind == "palm":
+        use("Palm", "scenery/palm", at_s(s_, across + 0.3)[0], rs.uniform(0.42, 0.5), f"sortingLayer: Background, order: {FAR['plants']}")
+    elif kind == "palm-short":
+        use("Palm", "scenery/palm-short", at_s(s_, across + 0.3)[0], rs.uniform(0.5, 0.58), f"sortingLayer: Background, order: {FAR['plants']}")
+    elif kind == "parasol":
+        use("Parasol", "scenery/parasol", p, 0.5, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: {FAR['beach']}")
+        thing("Lounger", at_s(s_ + 1.1, across - 0.15)[0], f"scale: 0.55, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: {FAR['beach']}}}")
+    elif kind == "visitor":
+        visitor(p, rs.choice(["wave", "cheer", "idle-look", "clap"]), FAR["visitors"])
+    elif kind in ("bench", "lamp", "lifeguard"):
+        pic = {"bench": "bench", "lamp": "lamp", "lifeguard": "lifeguard-chair"}[kind]
+        thing(kind.capitalize(), p, f"scale: {0.5 if kind != 'lamp' else 0.55}, SpriteRenderer: {{picture: props/park/{pic}, sortingLayer: Background, order: {FAR['park']}}}")
+    elif kind == "flag":
+        use("Flag", "scenery/flag", p, 0.55, f"cloth: props/park/flag-{rs.choice(['pink', 'yellow', 'blue'])}, sortingLayer: Background, order: {FAR['park']}")
+    elif kind == "pool":
+        s_ += 1.5
+        pp, _ = at_s(s_, 4.2)
+        use("PaddlingPool", "scenery/pool-small", pp, 0.5, "frontLayer: Background, frontOrder: 0")
+        visitor((pp[0] + 2.3, pp[1] - 0.2), "cheer", FAR["visitors"], 0.45)
+        s_ += 2.5
+    s_ += rs.uniform(2.0, 3.0)
     k += 1
-s = 10
-while s < endS:
-    s += rs.uniform(9, 14)
-    if s > endS: break
-    p, _ = at_s(min(s, endS - 1), -rs.uniform(4.6, 6.5))
-    pick = rs.choice(["towel-striped", "towel-dotted", "bush-flowering", "bush", "pebbles", "starfish"])
-    pic = f"props/beach/{pick}" if pick in ("towel-striped", "towel-dotted", "pebbles", "starfish") else f"props/plants/{pick}"
-    w(f"      - {{name: Thing{k}, at: {P(p)}, rotation: {R(rs.uniform(-12, 12))}, SpriteRenderer: {{picture: {pic}, sortingLayer: Background, order: -1}}}}")
+near = ["lounger", "visitor", "towel", "parasol", "bush", "lounger", "towel", "bush"]
+s_ = 14.0
+k = 0
+while s_ < endS - 6:
+    kind = near[k % len(near)]
+    p, _ = at_s(s_, -rs.uniform(3.9, 4.4))
+    if kind == "lounger":
+        thing("Lounger", p, f"scale: 0.5, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: {NEAR['beach']}}}")
+    elif kind == "towel":
+        thing("Towel", p, f"rotation: {R(rs.uniform(-10, 10))}, scale: 0.6, SpriteRenderer: {{picture: props/beach/towel-{rs.choice(['striped', 'dotted'])}, sortingLayer: Background, order: {NEAR['beach']}}}")
+    elif kind == "parasol":
+        use("Parasol", "scenery/parasol", at_s(s_, -4.6)[0], 0.42, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: {NEAR['beach']}")
+    elif kind == "bush":
+        thing("Bush", p, f"scale: 0.5, SpriteRenderer: {{picture: props/plants/bush-flowering, sortingLayer: Background, order: {NEAR['plants']}}}")
+    else:
+        visitor(at_s(s_, -4.5)[0], rs.choice(["wave", "cheer", "clap"]), NEAR["visitors"], 0.46)
+    s_ += rs.uniform(2.8, 4.0)
     k += 1
+# Further out on both sides, seen where the slide runs high or low on the screen: more trees, palms and parasols,
+# a pool now and then beyond the far bank, and people standing about.
+for side, lo, hi, start in ((1, 5.4, 6.6, 9.5), (-1, 5.6, 7.0, 11.0)):
+    O = FAR if side > 0 else NEAR
+    # Paddling pools lie far enough apart that no two are in sight at once.
+    outer_kinds = (["tree", "parasol", "bench", "lamp", "tree-fruit", "pool", "palm-short", "flag", "tree-blossom", "parasol",
+                    "tree", "bench", "tree-fruit", "flag"]
+                   if side > 0 else ["bush", "parasol", "bush", "palm", "bush", "parasol", "bush", "palm-short"])
+    s_ = start
+    k = 0
+    while s_ < endS - 3:
+        kind = outer_kinds[k % len(outer_kinds)]
+        across = side * rs.uniform(lo, hi)
+        p, _ = at_s(s_, across)
+        if kind.startswith("tree"):
+            crown = {"tree": "crown", "tree-blossom": "crown-blossom", "tree-fruit": "crown-fruit"}[kind]
+            use("Tree", "scenery/tree", p, rs.uniform(0.55, 0.68), f"crown: props/trees/{crown}, sortingLayer: Background, order: {O['trees']}")
+        elif kind == "palm":
+            use("Palm", "scenery/palm", p, rs.uniform(0.45, 0.55), f"sortingLayer: Background, order: {O['plants']}")
+        elif kind == "palm-short":
+            use("Palm", "scenery/palm-short", p, rs.uniform(0.5, 0.6), f"sortingLayer: Background, order: {O['plants']}")
+        elif kind == "bush":
+            thing("Bush", p, f"scale: 0.6, SpriteRenderer: {{picture: props/plants/bush-flowering, sortingLayer: Background, order: {O['plants']}}}")
+        elif kind == "parasol":
+            use("Parasol", "scenery/parasol", p, 0.5, f"canopy: props/beach/parasol-{rs.choice(['pink', 'blue', 'orange'])}, sortingLayer: Background, order: {O['beach']}")
+            thing("Lounger", at_s(s_ + 1.1, across - 0.2 * side)[0], f"scale: 0.55, SpriteRenderer: {{picture: props/beach/lounger-{rs.choice(['teal', 'pink'])}, sortingLayer: Background, order: {O['beach']}}}")
+        elif kind == "flag":
+            use("Flag", "scenery/flag", p, 0.55, f"cloth: props/park/flag-{rs.choice(['pink', 'yellow', 'blue'])}, sortingLayer: Background, order: {O['park']}")
+        elif kind in ("bench", "lamp"):
+            thing(kind.capitalize(), p, f"scale: {0.5 if kind == 'bench' else 0.55}, SpriteRenderer: {{picture: props/park/{kind}, sortingLayer: Background, order: {O['park']}}}")
+        elif kind == "visitor":
+            visitor(p, rs.choice(["idle", "wave", "idle-look"]), O["visitors"], 0.46)
+        elif kind == "pool":
+            s_ += 1.5
+            use("PaddlingPool", "scenery/pool-small", at_s(s_, 6.6)[0], 0.5, "frontLayer: Background, frontOrder: 0")
+            s_ += 2.5
+        s_ += rs.uniform(3.0, 4.2)
+        k += 1
+# Cheering at the bends, on the outside of each.
+for i, turn in bends:
+    s0 = S[i] + 3
+    if not clear_of_start_and_end(s0): continue
+    side = -1 if turn > 0 else 1
+    for j, clip in enumerate(["cheer", "clap"]):
+        across = side * (3.3 if side > 0 else 4.3) + side * 0.15 * (j % 2)
+        visitor(at_s(s0 + j * 0.9, across)[0], clip, FAR["visitors"] if side > 0 else NEAR["visitors"], 0.48)
+w("  - name: Butterflies")
+w("    Game.AwakeNearCamera: {range: 13}")
+w("    children:")
+for k, s_ in enumerate(range(18, int(finishS), 26)):
+    p, _ = at_s(s_, 4.6 if k % 2 else -4.2)
+    w(f"      - {{use: scenery/butterfly, name: Butterfly{k}, at: {P(p)}, with: {{wings: props/sky/butterfly-wings-{['pink', 'yellow', 'purple'][k % 3]}}}}}")
+w("  # Visitors who cheer the riders on at the finish, and wave them off at the top.")
+w("  - name: Crowd")
+w("    Game.AwakeNearCamera: {range: 13}")
+w("    children:")
+fans = [(finishS - 6, 3.4, "PandaGirl", "cheer"), (finishS - 3.5, 3.2, "DogBoy", "clap"), (finishS + 1.5, 3.4, "GiraffeGirl", "bounce"),
+        (finishS + 4, 3.2, "GiraffeBoy", "cheer"), (finishS - 1, -4.3, "CatGirl", "bounce"), (finishS + 2.5, -4.4, "RhinoBoy", "clap"),
+        (6, 3.3, "RaccoonBoy", "wave"), (8, -4.4, "RhinoGirl", "clap")]
+for k, (s_, across, skin, clip) in enumerate(fans):
+    p, _ = at_s(s_, across)
+    w(f"      - {{use: cast/visitor, name: Fan{k}, at: {P(p)}, scale: 0.5, with: {{skin: {skin}, animation: {clip}, sortingLayer: Background, order: {-3 if across > 0 else 11}}}}}")
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 (ROOT / 'content/slide-race/track.template.yaml').write_text("\n".join(out) + "\n")
 print(f"{total} points, {R(S[-1])} long, the finish at {R(finishS)}, {di} diamonds")

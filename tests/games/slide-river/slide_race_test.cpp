@@ -186,11 +186,16 @@ TEST_F(SlideRace, AJumpRisesAlongItsCurveAndLandsExactlyWhereItTookOff) {
   const auto jump = Named("Nombo")->Get<Jump>();
   const Ref<Object> visual = Named("Nombo/Visual");
   visual->SetLocalPosition({0.1f, 0.2f});
+  visual->SetLocalScale(0.8f);
+  jump->ScaleAtTop = 1.5f;
   std::vector<float> heights;
+  std::vector<float> scales;
   jump->NormalizedJumpProcess().OnChanged().Add({kForever, [&](float progress) {
                                                    if (std::abs(progress - 0.1f) < 0.005f ||
-                                                       std::abs(progress - 0.4f) < 0.005f)
+                                                       std::abs(progress - 0.4f) < 0.005f) {
                                                      heights.push_back(visual->LocalPosition().y);
+                                                     scales.push_back(visual->LocalScale().x);
+                                                   }
                                                  }});
   ASSERT_TRUE(JumpCondition::IsCanJump(*jump));
   jump->ActivateJump();
@@ -201,7 +206,11 @@ TEST_F(SlideRace, AJumpRisesAlongItsCurveAndLandsExactlyWhereItTookOff) {
   ASSERT_EQ(heights.size(), 2u);
   EXPECT_THAT(heights[0], FloatNear(0.2f - 0.33f, 0.01f));
   EXPECT_THAT(heights[1], FloatNear(0.2f + 3.3f, 0.05f));
+  ASSERT_EQ(scales.size(), 2u);
+  EXPECT_THAT(scales[0], FloatNear(0.8f, 0.01f)) << "no smaller in the crouch";
+  EXPECT_THAT(scales[1], FloatNear(0.8f * 1.5f, 0.02f)) << "nearest at the top";
   EXPECT_EQ(visual->LocalPosition(), Vec2(0.1f, 0.2f));
+  EXPECT_EQ(visual->LocalScale(), Vec2(0.8f));
   EXPECT_FALSE(LayersIgnored()) << "touching starts again as it lands";
 }
 
@@ -268,10 +277,14 @@ TEST_F(SlideRace, TheRivalJumpsAtOnceThenEveryFiveSecondsAndStopsActingAtTheEnd)
   const float start = Time::Now();
   Step();
   ASSERT_EQ(jumps.size(), 1u) << "the first jump comes on the first frame of the race";
+  const auto body = Named("Orvik/Visual/Body")->Get<SkeletonAnimation>();
+  EXPECT_EQ(body->AnimationName(0), "float-cheer") << "arms up in the air";
   const Vec2 steering = enemy->Direction();
   EXPECT_EQ(std::abs(steering.x), 1);
   EXPECT_EQ(std::abs(steering.y), 1);
-  Play(10.2f);
+  Play(2.5f);
+  EXPECT_EQ(body->AnimationName(0), "float") << "paddling again once he lands";
+  Play(7.7f);
   ASSERT_EQ(jumps.size(), 3u);
   EXPECT_THAT(jumps[1] - start, FloatNear(5, 0.05f));
 
@@ -295,6 +308,28 @@ constexpr char kSlide[] = R"([
     {name: Level, at: [12, 0], BoxCollider: {size: [0.5, 6], trigger: true},
      Game.ZoverOzura2.Scripts.Movement.SpeedModifierTrigger: {targetSpeedModifier: 1, duration: 0.5}}]}
 ])";
+
+TEST_F(SlideRace, ARivalWhoKeepsPaceClosesOnTheChildFromBehindAndFromAhead) {
+  struct Case {
+    float rivalStartsAt;
+  };
+  for (const Case& c : {Case{-9}, Case{11}}) {
+    SCOPED_TRACE(c.rivalStartsAt);
+    BootRace("[" + Rider("Nombo", "[0, 0]") + ", " +
+             Rider("Orvik", fmt::format("[{}, 3]", c.rivalStartsAt),
+                   "Game.ZoverOzura2.Scripts.Movement.KeepPace: {modifier: ., ahead: 1.5},") +
+             "]");
+    const auto pace = Named("Orvik")->Get<Movement::KeepPace>();
+    Launch("Nombo");
+    Launch("Orvik");
+    Play(1);
+    EXPECT_EQ(Named("Orvik")->Get<Movement::MovementMultiplierModifier>()->Pace(), 1) << "nothing to keep pace with";
+    pace->Follow(Named("Nombo"));
+    Play(10);
+    const float gap = Named("Orvik")->Position().x - Named("Nombo")->Position().x;
+    EXPECT_THAT(gap, FloatNear(1.5f, 1)) << "a little ahead of the child";
+  }
+}
 
 TEST_F(SlideRace, DiamondsOneAfterAnotherGetOneCheerAndAllCount) {
   BootRace(kSlide);
@@ -394,8 +429,11 @@ TEST_F(SlideRace, ASecondMagnetRefillsTheGaugeAndTheFirstOnesTimeSwitchesTheReac
   const auto race = Named("Race")->Get<SceneInitializer>();
   const auto magnet = race->PlayerRider()->Magnet();
   const auto gauge = Named("RaceUI/Hud/MagnetGauge/Fill")->Get<Image>();
+  const Ref<Object> aura = Named("Riders/Nombo/Visual/Pull");
   EXPECT_FALSE(magnet->IsOn());
+  EXPECT_FALSE(aura->IsActiveSelf());
   magnet->Activate();
+  EXPECT_TRUE(aura->IsActiveSelf()) << "the rider shows that the magnet works";
   Play(3);
   EXPECT_LT(gauge->FillAmount(), 0.5f);
   magnet->Activate();
@@ -403,6 +441,7 @@ TEST_F(SlideRace, ASecondMagnetRefillsTheGaugeAndTheFirstOnesTimeSwitchesTheReac
   EXPECT_GT(gauge->FillAmount(), 0.95f) << "full again";
   Play(2.1f);
   EXPECT_FALSE(magnet->IsOn()) << "the first activation's five seconds are up";
+  EXPECT_FALSE(aura->IsActiveSelf());
   EXPECT_FALSE(Named("RaceUI/Hud/MagnetGauge")->IsActiveSelf());
 }
 

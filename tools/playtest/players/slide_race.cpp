@@ -20,16 +20,24 @@ constexpr float kJumpWithin = 4.5f;
 /// How far across the slide a thing must be to be in the rider's way.
 constexpr float kInTheWay = 1.2f;
 
-/// The nearest active child of the track's object of that name that lies ahead of the rider, or none.
-Ref<Object> NextAhead(const Object& track, std::string_view holder, Vec2 rider, float within) {
+/// The nearest active child of the track's object of that name that lies ahead of the rider, or none. With `grouped`
+/// the things lie one level further down, in groups.
+Ref<Object> NextAhead(const Object& track, std::string_view holder, Vec2 rider, float within, bool grouped = false) {
   const Ref<Object> things = track.Find(holder);
   if (!things) return nullptr;
   Ref<Object> best;
-  for (const Ref<Object>& thing : things->Children()) {
-    if (!thing->IsActiveSelf()) continue;
+  const auto consider = [&](const Ref<Object>& thing) {
+    if (!thing->IsActiveSelf()) return;
     const float ahead = thing->Position().x - rider.x;
-    if (ahead < 0.3f || ahead > within) continue;
+    if (ahead < 0.3f || ahead > within) return;
     if (!best || thing->Position().x < best->Position().x) best = thing;
+  };
+  for (const Ref<Object>& thing : things->Children()) {
+    if (!grouped) {
+      consider(thing);
+    } else if (thing->IsActiveSelf()) {
+      for (const Ref<Object>& inside : thing->Children()) consider(inside);
+    }
   }
   return best;
 }
@@ -78,7 +86,7 @@ Routine PlaySlideRace(Child& child) {
       continue;
     }
 
-    const Ref<Object> diamond = NextAhead(track, "Pickups", rider, kLookAhead);
+    const Ref<Object> diamond = NextAhead(track, "Pickups", rider, kLookAhead, true);
     float across = diamond ? diamond->Position().y - rider.y : 0.f;
     if (child.Blunders() && child.Whim().Range(0, 30) == 0) across = -across;
     const Vec2 centre = TouchPoint(*stick);

@@ -1,5 +1,6 @@
 #include "games/slide-river/slide-race/jump.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/time.h"
@@ -25,10 +26,12 @@ void Jump::Describe(Fields& fields) {
   fields.Optional("jumpHeight", JumpHeight);
   fields.Optional("jumpDuration", JumpDuration);
   fields.Optional("jumpCurve", _jumpCurve);
+  fields.Optional("scaleAtTop", ScaleAtTop);
 }
 
 void Jump::Validate() const {
   if (JumpDuration <= 0) throw std::runtime_error("'jumpDuration' must be above 0, or the rider never lands");
+  if (ScaleAtTop <= 0) throw std::runtime_error("'scaleAtTop' must be above 0, or the rider vanishes in the air");
 }
 
 void Jump::IgnoreCollisions(bool ignore) {
@@ -42,6 +45,7 @@ void Jump::ActivateJump() {
   _normalizedJumpProcess.SetValue(0);
   _isJumping = true;
   _initialPosition = Vec3(_jumpObject->LocalPosition(), _jumpObject->LocalDepth());
+  _initialScale = _jumpObject->LocalScale();
   IgnoreCollisions(true);
   _onStart.Raise();
 }
@@ -50,14 +54,19 @@ void Jump::FixedUpdate() {
   if (!_isJumping) return;
   _normalizedJumpProcess.SetValue(_normalizedJumpProcess.Value() + Time::kFixedStep / JumpDuration);
   const float progress = _normalizedJumpProcess.Value();
-  _jumpObject->SetLocalPosition(Vec2(_initialPosition) + Vec2(0, _jumpCurve.Evaluate(progress) * JumpHeight));
+  const float rise = _jumpCurve.Evaluate(progress);
+  _jumpObject->SetLocalPosition(Vec2(_initialPosition) + Vec2(0, rise * JumpHeight));
+  _jumpObject->SetLocalScale(_initialScale * std::max(0.f, Lerp(1.f, ScaleAtTop, rise)));
   if (progress >= 1) Land(true);
 }
 
 void Jump::Land(bool announce) {
   if (!_isJumping) return;
   _isJumping = false;
-  if (_jumpObject) _jumpObject->SetLocalPosition(Vec2(_initialPosition));
+  if (_jumpObject) {
+    _jumpObject->SetLocalPosition(Vec2(_initialPosition));
+    _jumpObject->SetLocalScale(_initialScale);
+  }
   IgnoreCollisions(false);
   if (announce) _onComplete.Raise();
 }

@@ -15,6 +15,7 @@ void Magnet::Describe(Fields& fields) {
   fields.Required("triggerEnterRelay", _triggerEnterRelay);
   fields.Required("collider", _collider2D);
   fields.Optional("duration", _duration);
+  fields.Optional("effect", _effect);
 }
 
 void Magnet::Validate() const {
@@ -24,11 +25,13 @@ void Magnet::Validate() const {
 
 void Magnet::Awake() {
   _collider2D->SetEnabled(false);
+  if (_effect) _effect->SetActive(false);
   _triggerEnterRelay->OnEnter().Add({this, &Magnet::OnEnter});
 }
 
 void Magnet::Activate() {
   _collider2D->SetEnabled(true);
+  if (_effect) _effect->SetActive(true);
   StartRoutine(SwitchOffAfter(_duration));
   _onActivate.Raise();
 }
@@ -36,6 +39,7 @@ void Magnet::Activate() {
 Routine Magnet::SwitchOffAfter(float seconds) {
   co_await Seconds(seconds);
   _collider2D->SetEnabled(false);
+  if (_effect) _effect->SetActive(false);
 }
 
 void Magnet::OnEnter(Collider& other) {

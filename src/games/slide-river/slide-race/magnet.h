@@ -23,7 +23,7 @@ class Magnet final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
 
-  /// Switches the reach on for `Duration` seconds.
+  /// Switches the reach on, and its effect, for `Duration` seconds.
   void Activate();
   float Duration() const { return _duration; }
   engine::Event<>& OnActivate() { return _onActivate; }
@@ -37,6 +37,7 @@ class Magnet final : public engine::Component {
 
   engine::Ref<::Game::Scripts::Common::TriggerEnterRelay> _triggerEnterRelay;
   engine::Ref<engine::Collider> _collider2D;
+  engine::Ref<engine::Object> _effect;  ///< shown round the rider while the reach is on
   float _duration = 5;
   std::vector<engine::Ref<IMagnetizable>> _magnetizables;
   engine::Event<> _onActivate;

@@ -20,10 +20,11 @@ void Register(engine::Registry& registry) {
                       JumpToMovementMediator, PushableObject, CollisionForce, CollisionSettingsAllowed,
                       TriggerEnterCollisionSettings, RaceGuide>();
   registry.Components<InputSystem::UIInputSystem, InputSystem::KeyboardInputSystem>();
-  registry.Components<Movement::Rigidbody2DVelocityMovement, Movement::MovementMultiplierModifier,
-                      Movement::MovementDirectionSetter, Movement::ConstantSetMovementDirectionCalculation,
-                      Movement::SpeedModifierTrigger, Movement::Path, Movement::BasedOnCollider::Path,
-                      Movement::BasedOnCollider::PathSetMovementDirectionCalculation>();
+  registry
+      .Components<Movement::Rigidbody2DVelocityMovement, Movement::MovementMultiplierModifier,
+                  Movement::MovementDirectionSetter, Movement::KeepPace,
+                  Movement::ConstantSetMovementDirectionCalculation, Movement::SpeedModifierTrigger, Movement::Path,
+                  Movement::BasedOnCollider::Path, Movement::BasedOnCollider::PathSetMovementDirectionCalculation>();
   registry.Components<JumpSystem::Jump>();
   registry.Components<MagnetBonus::Magnet, MagnetBonus::FlyableMagnetizableObject, MagnetBonus::MagnetActivator,
                       MagnetBonus::MagnetUIProgress, CollectSystem::Collector>();
