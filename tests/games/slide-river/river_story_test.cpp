@@ -368,7 +368,10 @@ TEST_F(Rafting, RidersThrownFromTheNearLaneLandApartInsideEveryScreenAndOneLeftW
     const auto hands = Stage::FindAll<QEL_Tutorials::Finger>();
     ASSERT_EQ(hands.size(), 1u) << "the hand comes to a family left waiting";
     EXPECT_TRUE(areas.front().Contains(hands[0]->GetObject().Position())) << "on the first of them, the father";
-    for (const std::string rider : {"Father", "Mother", "Nombo"}) TapOn("Raft/" + rider);
+    TapOn("Raft/Father");
+    Play(0.3f);
+    EXPECT_TRUE(Stage::FindAll<QEL_Tutorials::Finger>().empty()) << "the hand leaves him once he is fetched";
+    for (const std::string rider : {"Mother", "Nombo"}) TapOn("Raft/" + rider);
     Play(1.5f);
     EXPECT_FALSE(raft->IsCrash());
     EXPECT_TRUE(Stage::FindAll<QEL_Tutorials::Finger>().empty());
@@ -388,6 +391,7 @@ TEST_F(Rafting, AFullBarFloatsTheRaftOffAndGivesTheStageThreeStars) {
   Play(3);
   EXPECT_EQ(Preferences::GetInt("Map_14"), 3);
   EXPECT_TRUE(Game::FinishController::Instance()->IsFinishing());
+  EXPECT_FALSE(Named("BarCanvas/Bar")->IsActiveInHierarchy()) << "the time bar and its star make way for the panel";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/slide-river/rafting/rafting.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -319,16 +320,22 @@ Routine FourteenthGamController::Tutorial() {
 Routine FourteenthGamController::Prompt() {
   size_t left = 0;
   float idle = 0;
+  Ref<Object> pointedAt;
   while (boat->IsCrash()) {
     co_await Seconds(kLook);
     const std::vector<Ref<Object>> waiting = boat->RidersToFetch();
+    // The hand leaves a rider as soon as he is fetched.
+    if (pointedAt && std::ranges::find(waiting, pointedAt) == waiting.end()) {
+      if (_hint) _hint->Stop();
+      pointedAt = nullptr;
+    }
     idle = waiting.empty() || waiting.size() != left ? 0 : idle + kLook;
     left = waiting.size();
     if (idle < kLeftWaiting) continue;
     idle = 0;
-    const Ref<Collider> body = waiting.front()->Get<Collider>();
-    _hint.emplace(
-        QEL_Tutorials::Tap(body ? body->Bounds().Centre() : waiting.front()->Position()).SetLoops(kPromptTaps));
+    pointedAt = waiting.front();
+    const Ref<Collider> body = pointedAt->Get<Collider>();
+    _hint.emplace(QEL_Tutorials::Tap(body ? body->Bounds().Centre() : pointedAt->Position()).SetLoops(kPromptTaps));
     _hint->Play();
   }
   if (_hint) _hint->Stop();
@@ -347,7 +354,11 @@ void FourteenthGamController::Arrived() {
 
 void FourteenthGamController::NextScene() {
   PointOnMap::SetLevelDone(kStage, kStars);
-  if (const auto finish = Game::FinishController::Instance()) finish->Stars3();
+  const auto finish = Game::FinishController::Instance();
+  if (!finish) return;
+  // The panel brings its own stars: the bar's would show behind it.
+  if (const Ref<Object> bar = progressImage->GetObject().Parent()) bar->SetActive(false);
+  finish->Stars3();
 }
 
 void FourteenthGamController::OnDestroy() { AudioController::StopSound(kRiverSound, QEL::StreamGroup::FX); }
