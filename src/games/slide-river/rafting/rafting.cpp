@@ -153,7 +153,8 @@ void BoatController::Listen(bool listen) {
 }
 
 void BoatController::Swipe(SwipeDirection direction) {
-  if (isCrash || _finished) return;
+  // A swipe in the very first frame comes before the lanes are known.
+  if (isCrash || _finished || movePointPosition.empty()) return;
   int target = currentIndex;
   switch (direction) {
     case SwipeDirection::Up:
