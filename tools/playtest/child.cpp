@@ -1,5 +1,6 @@
 #include "playtest/child.h"
 
+#include "engine/core/log.h"
 #include "engine/input/feed.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
@@ -24,7 +25,13 @@ void Child::Press(Vec2 point) { Feed::Press(_finger, point); }
 void Child::Move(Vec2 point) { Feed::Move(_finger, point); }
 void Child::Release() { Feed::Release(_finger); }
 
+// A finger on the glass can't reach past its edge, so neither can the scripted one.
 Routine Child::Tap(Vec2 point) {
+  if (!InWindow(point)) {
+    Log::Error("A tap at {:.0f}, {:.0f} is off the screen", point.x, point.y);
+    co_await NextFrame();
+    co_return;
+  }
   Press(point);
   co_await RealSeconds(kTapSeconds);
   Release();

@@ -1,5 +1,6 @@
 #include "playtest/sight.h"
 
+#include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -33,7 +34,15 @@ std::optional<Rect> OwnScreenRect(const Object& object) {
 Vec2 TouchPoint(const Object& object) {
   std::optional<Rect> rect;
   object.Walk(Search::Active, [&](const Object& each) { rect = rect ? rect : OwnScreenRect(each); });
-  return rect ? rect->Centre() : ToScreen(object) * object.Position();
+  const Vec2 point = rect ? rect->Centre() : ToScreen(object) * object.Position();
+  if (!InWindow(point))
+    Log::Error("'{}' is off the screen, at {:.0f}, {:.0f}: no child could tap it", object.Name(), point.x, point.y);
+  return point;
+}
+
+bool InWindow(Vec2 point) {
+  const Vec2 size = Screen::Size();
+  return point.x >= 0 && point.y >= 0 && point.x <= size.x && point.y <= size.y;
 }
 
 Vec2 OnScreen(Vec2 worldPoint) { return Camera::Main()->WorldToScreen(worldPoint); }

@@ -11,8 +11,11 @@ namespace playtest {
 
 /// The rectangle of what the object itself shows or offers to a finger.
 std::optional<engine::Rect> OwnScreenRect(const engine::Object& object);
-/// Where to touch it: the middle of that, or else of what is below it, or else its own position.
+/// Where to touch it: the middle of that, or else of what is below it, or else its own position. A point off the
+/// screen is logged as an error that names the object.
 engine::Vec2 TouchPoint(const engine::Object& object);
+/// Whether a finger can reach the point.
+bool InWindow(engine::Vec2 point);
 /// Where a point of the world is seen.
 engine::Vec2 OnScreen(engine::Vec2 worldPoint);
 /// The words that it shows.

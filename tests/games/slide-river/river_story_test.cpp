@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
+#include "game/kit/finger_hints/finger.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/inflate-boat/cut_scenes.h"
 #include "games/slide-river/inflate-boat/module.h"
@@ -256,6 +257,10 @@ class Rafting : public RiverStory {
  protected:
   void SetUp() override {
     RiverStory::SetUp();
+    Board();
+  }
+
+  void Board() {
     BootInto("DownhillAlongTheRiver");
     raft = Named("Raft")->Get<BoatController>();
     // Clear the river, so that only the test's own rocks come.
@@ -271,10 +276,10 @@ class Rafting : public RiverStory {
   }
 
   /// A rock that comes onto the raft in its lane.
-  void RockAtTheRaft() {
+  void RockAtTheRaft(const std::string& lane = "MiddleLane") {
     const Vec2 at = raft->GetObject().Position();
     const Ref<Object> rock = Instantiate(Resources::Load<Template>("river-story/obstacle"),
-                                         {.parent = Named("MiddleLane"), .position = at + Vec2(3, 0)});
+                                         {.parent = Named(lane), .position = at + Vec2(3, 0)});
     engine::MoveTo(rock, at, 0.1f).SetEase(Ease::Linear);
   }
 
@@ -336,6 +341,43 @@ TEST_F(Rafting, ACrashHoldsTheRiverUntilEachRiderIsFetchedAndASecondRockCountsFo
   EXPECT_GT(bar->Value(), held);
 }
 
+TEST_F(Rafting, RidersThrownFromTheNearLaneLandApartInsideEveryScreenAndOneLeftWaitingIsPointedAt) {
+  for (const Vec2& shape : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1600, 720)}) {
+    screenSize = shape;
+    Board();
+    Swipe(-1);
+    Play(1);
+    ASSERT_EQ(raft->CurrentLane(), -1);
+    RockAtTheRaft("NearLane");
+    Play(2.5f);
+    ASSERT_EQ(raft->RidersToFetch().size(), 4u) << shape.x;
+    std::vector<Rect> areas;
+    for (const auto& rider : raft->Riders()) {
+      const Rect area = rider->Get<Collider>()->Bounds();
+      const Rect shown{Camera::Main()->WorldToScreen(area.min), Camera::Main()->WorldToScreen(area.max)};
+      const Rect screen{{0, 0}, shape};
+      EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max))
+          << rider->Name() << " is out of sight at " << shape.x << "x" << shape.y;
+      for (const Rect& other : areas) EXPECT_FALSE(area.Overlaps(other)) << rider->Name() << " shares a tap area";
+      areas.push_back(area);
+    }
+    TapOn("Raft/Son");
+    Play(1.5f);
+    EXPECT_TRUE(Stage::FindAll<QEL_Tutorials::Finger>().empty()) << "a child who is fetching them needs no hand";
+    Play(2.5f);
+    const auto hands = Stage::FindAll<QEL_Tutorials::Finger>();
+    ASSERT_EQ(hands.size(), 1u) << "the hand comes to a family left waiting";
+    EXPECT_TRUE(areas.front().Contains(hands[0]->GetObject().Position())) << "on the first of them, the father";
+    TapOn("Raft/Father");
+    Play(0.3f);
+    EXPECT_TRUE(Stage::FindAll<QEL_Tutorials::Finger>().empty()) << "the hand leaves him once he is fetched";
+    for (const std::string rider : {"Mother", "Nombo"}) TapOn("Raft/" + rider);
+    Play(1.5f);
+    EXPECT_FALSE(raft->IsCrash());
+    EXPECT_TRUE(Stage::FindAll<QEL_Tutorials::Finger>().empty());
+  }
+}
+
 TEST_F(Rafting, AFullBarFloatsTheRaftOffAndGivesTheStageThreeStars) {
   auto* bar = Named("Rafting")->Get<FourteenthGamController>()->Progress();
   bar->SetValue(29.f / 30);
@@ -349,6 +391,7 @@ TEST_F(Rafting, AFullBarFloatsTheRaftOffAndGivesTheStageThreeStars) {
   Play(3);
   EXPECT_EQ(Preferences::GetInt("Map_14"), 3);
   EXPECT_TRUE(Game::FinishController::Instance()->IsFinishing());
+  EXPECT_FALSE(Named("BarCanvas/Bar")->IsActiveInHierarchy()) << "the time bar and its star make way for the panel";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 constexpr float kVeryWideAspect = 2.3f;
 constexpr float kWideAspect = 1.7f;
 constexpr float kSquarishAspect = 1.3f;
+constexpr float kFourByThree = 4.f / 3;
 
 }  // namespace
 
@@ -22,6 +23,7 @@ void CameraAspectResizer::Describe(Fields& fields) {
   fields.Optional("for16x9", _for16x9);
   fields.Optional("for4x3", _for4x3);
   fields.Optional("followsWindow", _followsWindow);
+  fields.Optional("keepsWidthWhenSquarer", _keepsWidthWhenSquarer);
 }
 
 void CameraAspectResizer::Start() {
@@ -54,6 +56,7 @@ std::optional<CameraAspectResizer::Fit> CameraAspectResizer::FitFor(float aspect
   if (aspect > kVeryWideAspect) return Fit{"21x9", orOwn(_for21x9)};
   if (aspect > kWideAspect) return Fit{"16x9", orOwn(_for16x9)};
   if (aspect > kSquarishAspect) return Fit{"4x3", orOwn(_for4x3)};
+  if (_keepsWidthWhenSquarer && aspect > 0) return Fit{"5x4", orOwn(_for4x3) * kFourByThree / aspect};
   return std::nullopt;
 }
 

@@ -11,7 +11,9 @@
 namespace Game {
 
 /// Chooses one of three sizes, for a very wide, a wide and a squarish screen. A size of 0 keeps the camera's own.
-/// With `followsWindow` it chooses again whenever the screen changes size.
+/// With `followsWindow` it chooses again whenever the screen changes size. A screen squarer than all three keeps the
+/// camera as it is, unless `keepsWidthWhenSquarer` widens the squarish size so that such a screen shows just as much
+/// from side to side.
 class CameraAspectResizer final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
@@ -25,13 +27,14 @@ class CameraAspectResizer final : public engine::Component {
 
   void Start() override;
   void FollowWindow();
-  /// None for a screen that is narrower than all three.
+  /// None for a screen that is narrower than all three, unless its width is kept.
   std::optional<Fit> FitFor(float aspect) const;
 
   float _for21x9 = 0;
   float _for16x9 = 0;
   float _for4x3 = 0;
   bool _followsWindow = false;
+  bool _keepsWidthWhenSquarer = false;
   engine::Ref<engine::Camera> _camera;
   float _defaultCameraSize = 0;
   float _chosenSize = 0;

@@ -1,5 +1,6 @@
 #include "games/slide-river/rafting/rafting.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "framework/audio/audio_controller.h"
 #include "game/kit/finger_hints/finger_manager.h"
 #include "game/kit/finger_hints/moving_gestures.h"
+#include "game/kit/finger_hints/spot_gestures.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/river-kit/canvas_manager.h"
 #include "games/slide-river/river-kit/extension.h"
@@ -52,6 +54,9 @@ constexpr float kZooming = 3;
 constexpr float kFloatsOff = 27;
 constexpr float kFloating = 5;
 constexpr float kBeforeTheStars = 3.5f;
+constexpr float kLeftWaiting = 3.5f;
+constexpr int kPromptTaps = 3;
+constexpr float kLook = 0.25f;
 constexpr ShakeStyle kJolt{.strength = 0.5f, .vibrato = 20, .randomness = 90, .fadeOut = true};
 
 }  // namespace
@@ -103,6 +108,7 @@ void BoatController::Describe(Fields& fields) {
   fields.Required("animatorBoat", animatorBoat);
   fields.Required("boat", boat);
   fields.Required("personages", personages);
+  fields.Optional("landings", _landings);
   fields.Action("Crash", this, &BoatController::Crash);
   fields.Action("ContinueRaft", this, &BoatController::ContinueRaft);
   fields.Action("Finish", this, &BoatController::Finish);
@@ -114,6 +120,9 @@ void BoatController::Validate() const {
     if (!rider->Get<BoatPersonageController>())
       throw std::runtime_error("'" + rider->Name() + "' among the riders has no BoatPersonageController");
   }
+  if (!_landings.empty() && _landings.size() != personages.size())
+    throw std::runtime_error("'landings' gives one place for each rider: " + std::to_string(personages.size()) +
+                             " riders, " + std::to_string(_landings.size()) + " places");
   animatorBoat->RequireStates({kCrashState});
 }
 
@@ -144,7 +153,8 @@ void BoatController::Listen(bool listen) {
 }
 
 void BoatController::Swipe(SwipeDirection direction) {
-  if (isCrash || _finished) return;
+  // A swipe in the very first frame comes before the lanes are known.
+  if (isCrash || _finished || movePointPosition.empty()) return;
   int target = currentIndex;
   switch (direction) {
     case SwipeDirection::Up:
@@ -200,7 +210,8 @@ void BoatController::Crash() {
     Object& rider = *personages[index];
     _seats[index] = {.local = rider.LocalPosition(), .waiting = false};
     const Vec3 from(rider.Position(), rider.Depth());
-    Vec3 landing(from.x + kThrownAhead, lane.y - kBelowTheLane, lane.z);
+    const float ahead = _landings.empty() ? from.x + kThrownAhead : _landings[index]->Position().x;
+    Vec3 landing(ahead, lane.y - kBelowTheLane, lane.z);
     if (rider.Name() == kSonName) landing.y += kSonHigher;
     rider.Get<BoatPersonageController>()
         ->MoveOut({from, from + kFirstBounce, landing})
@@ -281,6 +292,7 @@ void FourteenthGamController::Start() {
 }
 
 void FourteenthGamController::Crashed() {
+  StartRoutine(Prompt());
   obstacleGenerator->Pause();
   progressInidicator->Pause();
   parallax->Pause();
@@ -305,6 +317,31 @@ Routine FourteenthGamController::Tutorial() {
   _hint->Play();
 }
 
+// The hand comes once the family has stood a while in the water with nobody fetched, and again after each such wait.
+Routine FourteenthGamController::Prompt() {
+  size_t left = 0;
+  float idle = 0;
+  Ref<Object> pointedAt;
+  while (boat->IsCrash()) {
+    co_await Seconds(kLook);
+    const std::vector<Ref<Object>> waiting = boat->RidersToFetch();
+    // The hand leaves a rider as soon as he is fetched.
+    if (pointedAt && std::ranges::find(waiting, pointedAt) == waiting.end()) {
+      if (_hint) _hint->Stop();
+      pointedAt = nullptr;
+    }
+    idle = waiting.empty() || waiting.size() != left ? 0 : idle + kLook;
+    left = waiting.size();
+    if (idle < kLeftWaiting) continue;
+    idle = 0;
+    pointedAt = waiting.front();
+    const Ref<Collider> body = pointedAt->Get<Collider>();
+    _hint.emplace(QEL_Tutorials::Tap(body ? body->Bounds().Centre() : pointedAt->Position()).SetLoops(kPromptTaps));
+    _hint->Play();
+  }
+  if (_hint) _hint->Stop();
+}
+
 void FourteenthGamController::Arrived() {
   if (_arrived) return;
   _arrived = true;
@@ -318,7 +355,11 @@ void FourteenthGamController::Arrived() {
 
 void FourteenthGamController::NextScene() {
   PointOnMap::SetLevelDone(kStage, kStars);
-  if (const auto finish = Game::FinishController::Instance()) finish->Stars3();
+  const auto finish = Game::FinishController::Instance();
+  if (!finish) return;
+  // The panel brings its own stars: the bar's would show behind it.
+  if (const Ref<Object> bar = progressImage->GetObject().Parent()) bar->SetActive(false);
+  finish->Stars3();
 }
 
 void FourteenthGamController::OnDestroy() { AudioController::StopSound(kRiverSound, QEL::StreamGroup::FX); }

@@ -92,6 +92,8 @@ class BoatController final : public engine::Component, public engine::ContactLis
   engine::Ref<engine::Animator> animatorBoat;
   engine::Ref<engine::Object> boat;
   std::vector<engine::Ref<engine::Object>> personages;
+  /// Where each rider comes down in the water, by x, in the riders' order; without them, ten units ahead.
+  std::vector<engine::Ref<engine::Object>> _landings;
   std::map<int, engine::Vec3> movePointPosition;
   std::map<int, engine::Vec2> scaleBoat;
   std::map<int, std::string> sortingLayerName;
@@ -113,6 +115,8 @@ class FourteenthGamController final : public engine::Component {
   void Start() override;
   void OnDestroy() override;
   engine::Routine Tutorial();
+  /// Points at a rider who has been left in the water a while, until all are back.
+  engine::Routine Prompt();
   void Arrived();
   void Crashed();
   void GoesOn();
