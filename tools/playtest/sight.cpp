@@ -45,6 +45,11 @@ bool InWindow(Vec2 point) {
   return point.x >= 0 && point.y >= 0 && point.x <= size.x && point.y <= size.y;
 }
 
+bool InReach(const Object& object) {
+  const auto rect = OwnScreenRect(object);
+  return rect && InWindow(rect->Centre());
+}
+
 Vec2 OnScreen(Vec2 worldPoint) { return Camera::Main()->WorldToScreen(worldPoint); }
 
 std::string TextOf(const Object& object) {

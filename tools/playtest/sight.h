@@ -16,6 +16,8 @@ std::optional<engine::Rect> OwnScreenRect(const engine::Object& object);
 engine::Vec2 TouchPoint(const engine::Object& object);
 /// Whether a finger can reach the point.
 bool InWindow(engine::Vec2 point);
+/// Whether a finger can reach the middle of what the object shows, without logging when it can't.
+bool InReach(const engine::Object& object);
 /// Where a point of the world is seen.
 engine::Vec2 OnScreen(engine::Vec2 worldPoint);
 /// The words that it shows.

@@ -1,6 +1,7 @@
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/beach-pool/blow-ring/blow_scaper_scene_controller.h"
 #include "playtest/players/players.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 
@@ -24,7 +25,10 @@ Routine PlayBlowRing(Child& child) {
       const BlowCircleCharacter& racer = race->Character();
       co_await Until([&] { return !race->IsButtonShowed() || racer.CurPower() >= kFullEnough * racer.MaxPower(); });
     }
-    co_await child.TapOn(Stage::Find("ReleaseButton"));
+    // The button slides in from above the screen.
+    const Ref<Object> button = Stage::Find("ReleaseButton");
+    co_await Until([&] { return !button || InReach(*button); });
+    co_await child.TapOn(button);
   }
   while (true) co_await child.TapWhenShown("Continue");
 }

@@ -1,6 +1,7 @@
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/beach-pool/fishing/fishing_controller.h"
 #include "playtest/players/players.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 
@@ -19,7 +20,7 @@ Ref<Object> ChooseFish(Child& child, const FishingController& pond) {
   const bool blunders = child.Blunders();
   std::vector<Ref<Object>> choice;
   for (const auto& fish : pond.Fishes()) {
-    if (!fish->GetObject().IsActiveInHierarchy() || fish->IsDown()) continue;
+    if (!fish->GetObject().IsActiveInHierarchy() || fish->IsDown() || !InReach(fish->GetObject())) continue;
     if (blunders || (!fish->IsInWater() && IsWanted(pond, *fish))) choice.push_back(fish->GetObject());
   }
   return choice.empty() ? nullptr : child.Whim().Pick(choice);
