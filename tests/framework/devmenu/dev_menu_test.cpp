@@ -2,7 +2,9 @@
 #include "engine/services/ad_network.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "framework/ads/ads_manager.h"
 #include "framework/ads/hidden_menu_ads_extension.h"
 #include "framework/devmenu/hidden_information.h"
 #include "framework/devmenu/hidden_menu_extension.h"
@@ -75,8 +77,9 @@ TEST_F(DevMenuTest, SixQuickTapsAndTheCodeOpenTheMenu) {
 
   Enter("1357");
   EXPECT_TRUE(GateIsOpen()) << "a wrong code says nothing";
-  Enter("");
-  EXPECT_TRUE(GateIsOpen());
+  const Ref<InputField> field = Stage::FindAll<InputField>().front();
+  EXPECT_EQ(field->GetText(), "1357") << "and keeps the digits";
+  field->SetText("");
   Enter("2468");
   EXPECT_FALSE(GateIsOpen());
   Play(1);
@@ -106,6 +109,7 @@ TEST_F(DevMenuTest, TheAccessCodeIsNeverLogged) {
   TapSpot(6);
   ASSERT_TRUE(GateIsOpen());
   Enter("86420");
+  Stage::FindAll<InputField>().front()->SetText("");
   Enter("97531");
   Play(1);
   ASSERT_TRUE(MenuIsOpen());
@@ -114,6 +118,28 @@ TEST_F(DevMenuTest, TheAccessCodeIsNeverLogged) {
   for (const std::string& line : lines) {
     EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("97531"), testing::HasSubstr("86420"))));
   }
+}
+
+TEST_F(DevMenuTest, EveryExtensionNamesItsMethodForTheLog) {
+  Open("1");
+  for (const HiddenMenuExtension& extension : App::GetRegistry().All<HiddenMenuExtension>()) {
+    EXPECT_THAT(extension.name, testing::MatchesRegex("([A-Za-z]+\\.)+[A-Za-z]+")) << extension.name;
+  }
+}
+
+TEST_F(DevMenuTest, AnInterstitialAskedForTwiceRefreshesItsLineOnceAndStopsListening) {
+  Open("1");
+  const Ref<Object> content = Object::Create("Content");
+  ADS::HiddenMenuAdsExtension::OnCreateMenu(content, 10);
+  const int before = ADS::AdsManager::OnInterstitialClosed().Count();
+  for (int press = 0; press < 2; ++press) {
+    ADS::HiddenMenuAdsExtension::OnShowInterstitial();
+    EXPECT_EQ(ADS::AdsManager::OnInterstitialClosed().Count(), before + 1);
+    Play(0.2f);  // without a network the ad closes in the next frame
+    EXPECT_EQ(ADS::AdsManager::OnInterstitialClosed().Count(), before);
+    EXPECT_TRUE(TookError("Show Interstitial failed"));
+  }
+  ADS::HiddenMenuAdsExtension::OnClosedMenu();
 }
 
 TEST_F(DevMenuTest, TapsMustComeWithinEightSeconds) {
