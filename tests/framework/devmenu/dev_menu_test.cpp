@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/services/ad_network.h"
 #include "engine/ui/gui.h"
@@ -89,6 +90,15 @@ TEST_F(DevMenuTest, SixQuickTapsAndTheCodeOpenTheMenu) {
     return text->GetText() == "- - - ADS - - -";
   })) << "the ads block still follows the failed one";
   EXPECT_EQ(Service<AdNetwork>().settings.interstitialInterval, 0);
+
+  const Ref<Object> bar = Stage::Find("SimpleCanvas/HiddenWindow/RectView/Scrollbar");
+  ASSERT_TRUE(bar);
+  const Ref<RectTransform> view = bar->Parent()->Get<RectTransform>();
+  const bool overhangs = view->GetObject().Find("Content")->Get<RectTransform>()->Size().y > view->Size().y;
+  EXPECT_EQ(bar->IsActiveSelf(), overhangs) << "the bar shows only when the menu is longer than the screen";
+  EXPECT_FLOAT_EQ(bar->Get<RectTransform>()->Size().x, 25);
+  EXPECT_EQ(bar->Get<Image>()->GetColor(), (Color{1, 1, 1, 0.7f}));
+  EXPECT_EQ(bar->Find("Handle")->Get<Image>()->GetColor(), (Color{0.63f, 1, 0.63f, 1}));
 
   const auto texts = Stage::FindAll<Text>();
   const auto unlock =
@@ -185,9 +195,50 @@ TEST_F(DevMenuTest, TheOverlayGathersErrorsAndReadsTheFrameRate) {
   EXPECT_EQ(helper->ErrorsList(), "-- " + std::string(120, 'x') + "\n > 1\n > 2\n > 3\n\n");
 
   EXPECT_EQ(TestHelper::TimeScaleOf(3.4f), 1.5f);
+  EXPECT_EQ(TestHelper::FrameRate(0.02f, 7), 50);
+  EXPECT_EQ(TestHelper::FrameRate(0, 7), 7) << "a frame that took no time keeps the last rate";
   EXPECT_THAT(TestHelper::SystemInfo("Map", 3, 1, 65, 14), testing::HasSubstr("01:05<color=red> FPS: 14</color>"));
   EXPECT_THAT(TestHelper::SystemInfo("Map", 3, 1, 65, 49), testing::HasSubstr("<color=orange> FPS: 49</color>"));
   EXPECT_THAT(TestHelper::SystemInfo("Map", 3, 1, 65, 50), testing::EndsWith(" FPS: 50"));
+}
+
+TEST_F(DevMenuTest, AnErrorComesWithWhereItHappened) {
+  Open("1");
+  const Ref<TestHelper> helper = Object::Create("Helper")->Add<TestHelper>();
+  struct Failing final : Component {
+    void Update() override { Log::Error("the float sank"); }
+  };
+  Object::Create("Raft", Object::Create("Pool"))->Add<Failing>();
+  Step();
+  EXPECT_TRUE(TookError("the float sank"));
+  EXPECT_THAT(helper->ErrorsList(), testing::HasSubstr(".Update on 'Pool/Raft'"));
+}
+
+TEST_F(DevMenuTest, TheOpenErrorLogKeepsTouchesFromTheGame) {
+  Open("1");
+  const Ref<TestHelper> helper = Object::Create("Helper")->Add<TestHelper>();
+  GetApp().Frame(0);
+  EXPECT_EQ(helper->LastFPS(), 0) << "the first frame, which took no time, reads no rate";
+  helper->Collect(LogLevel::Error, "a sunk float");
+  Step();
+  Tap(helper->GetGui().Find("ERRORS")->Centre());
+  Step();
+  ASSERT_TRUE(helper->IsErrorsLogOpen());
+  EXPECT_FALSE(Input::IsEnabled());
+  TapSpot(6);
+  EXPECT_EQ(Stage::ActiveScene(), "Beach") << "the spot never heard the taps";
+  AppTest::Press(ElementScreenRect(*Named("Ui/Spot"))->Centre());
+  Step();
+  EXPECT_FALSE(Pointer::IsDown()) << "nor does the game's pointer";
+  Release();
+  Step();
+
+  Tap(helper->GetGui().Find("a sunk float")->Centre());
+  Step();
+  EXPECT_FALSE(helper->IsErrorsLogOpen());
+  EXPECT_TRUE(Input::IsEnabled()) << "closed, the log gives the touches back";
+  TapSpot(6);
+  EXPECT_EQ(Stage::ActiveScene(), "HiddenMenu");
 }
 
 }  // namespace
