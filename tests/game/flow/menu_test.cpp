@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
+#include "engine/render/pixels.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/video/video_player.h"
+#include "engine/services/local_ad_network.h"
+#include "engine/services/service.h"
 #include "engine/ui/hit_test.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
@@ -88,6 +91,34 @@ TEST_F(MenuTest, TheSplashShowsItsFilmThenEachStillForTwoSeconds) {
   Play(0.65f);
   EXPECT_EQ(curtain->GetColor().a, 1);
   EXPECT_TRUE(Arrives("MainMenu"));
+}
+
+/// The menu on a phone whose ad network has a banner to show.
+class MenuWithABanner : public MenuTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    MenuTest::Configure(options, registry);
+    options.platform = Platform::Android;
+  }
+};
+
+TEST_F(MenuWithABanner, TheSettingsCoverTheBannerWhileOpen) {
+  std::filesystem::create_directories(Folder() / "ads" / "banner");
+  Pixels::Filled(64, 10, Color::Hex(0xc828a0)).SavePng(Folder() / "ads" / "banner" / "picture.png");
+  Open();
+  ReplaceService<AdNetwork, LocalAdNetwork>(LocalAdNetwork::Options{.folder = Folder() / "ads"});
+  Play(5);
+  const auto bannerUp = [] {
+    const Ref<Object> banner = Stage::Find("LocalBanner/Banner");
+    return banner && banner->IsActiveInHierarchy();
+  };
+  ASSERT_TRUE(bannerUp()) << "the menu shows a banner";
+  TapOn("Cog");
+  Play(0.5f);
+  EXPECT_FALSE(bannerUp()) << "the settings, with their links for grown-ups, cover it";
+  TapOn("Close");
+  Play(1);
+  EXPECT_TRUE(bannerUp());
 }
 
 }  // namespace
