@@ -1,9 +1,6 @@
 #include "engine/animation/animator.h"
-#include "engine/render/pixels.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/video/video_player.h"
-#include "engine/services/local_ad_network.h"
-#include "engine/services/service.h"
 #include "engine/ui/hit_test.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
@@ -93,20 +90,10 @@ TEST_F(MenuTest, TheSplashShowsItsFilmThenEachStillForTwoSeconds) {
   EXPECT_TRUE(Arrives("MainMenu"));
 }
 
-/// The menu on a phone whose ad network has a banner to show.
-class MenuWithABanner : public MenuTest {
- protected:
-  void Configure(AppOptions& options, Registry& registry) override {
-    MenuTest::Configure(options, registry);
-    options.platform = Platform::Android;
-  }
-};
-
-TEST_F(MenuWithABanner, TheSettingsCoverTheBannerWhileOpen) {
-  std::filesystem::create_directories(Folder() / "ads" / "banner");
-  Pixels::Filled(64, 10, Color::Hex(0xc828a0)).SavePng(Folder() / "ads" / "banner" / "picture.png");
+TEST_F(MenuTest, OnAPhoneTheSettingsCoverTheBannerWhileOpen) {
+  platform = Platform::Android;
   Open();
-  ReplaceService<AdNetwork, LocalAdNetwork>(LocalAdNetwork::Options{.folder = Folder() / "ads"});
+  ShowBannersOfOurOwnNetwork();
   Play(5);
   const auto bannerUp = [] {
     const Ref<Object> banner = Stage::Find("LocalBanner/Banner");
