@@ -198,6 +198,18 @@ TEST_F(AdsManagerTest, TheMenusAdsBlockTellsWhatEachAdDid) {
   HiddenMenuAdsExtension::OnClosedMenu();
 }
 
+TEST_F(AdsManagerTest, TheMenusAdsBlockCallsReadyOnlyWhatTheNetworkHasLoaded) {
+  FakeAdManager& ads = Started();
+  AdsInterop::SetEnabledAds(AdTypeFlags::Small | AdTypeFlags::Interstitial);
+  ads.ready = {AdType::Interstitial};
+  ASSERT_TRUE(AdsManager::IsAdReady(AdType::Rewarded)) << "a reward needs no ad while rewarded ads are off";
+  HiddenMenuAdsExtension::OnCreateMenu(Object::Create("Content"), 0);
+  const auto ready = [](AdType type) { return HiddenMenuAdsExtension::Format(type)->adReadyInfo->GetText(); };
+  EXPECT_EQ(ready(AdType::Interstitial), "Ready");
+  EXPECT_EQ(ready(AdType::Rewarded), "") << "but the network has none loaded";
+  HiddenMenuAdsExtension::OnClosedMenu();
+}
+
 /// A desktop, whose network has no ads at all.
 class DesktopAdsTest : public test::TransitionTest {
  protected:
