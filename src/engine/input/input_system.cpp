@@ -28,6 +28,7 @@ void InputSystem::Press(FingerId id, Vec2 point) {
   if (_enabled) {
     _pointer.Press(finger);
   } else {
+    finger.onInterface = true;  // which keeps it from the world
     _unseen.insert(id);
   }
 }
