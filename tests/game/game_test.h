@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "engine/core/trace.h"
+#include "engine/render/pixels.h"
+#include "engine/services/local_ad_network.h"
+#include "engine/services/service.h"
 #include "framework/module.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "game/module.h"
@@ -24,6 +27,7 @@ class GameTest : public AppTest {
     options.scene = _firstScene;
     options.date += timeShift;
     if (screenSize) options.size = *screenSize;
+    if (platform) options.platform = *platform;
     QEL::Register(registry);
     Game::Register(registry);
   }
@@ -56,6 +60,15 @@ class GameTest : public AppTest {
     BootInto("Test");
   }
 
+  /// Gives the running app our own ad network with one banner picture. Its manager starts 5 seconds after the boot.
+  void ShowBannersOfOurOwnNetwork() {
+    const auto folder = Folder() / "ads";
+    std::filesystem::create_directories(folder / "banner");
+    engine::Pixels::Filled(64, 10, engine::Color::Hex(0xc828a0)).SavePng(folder / "banner" / "picture.png");
+    engine::ReplaceService<engine::AdNetwork, engine::LocalAdNetwork>(
+        engine::LocalAdNetwork::Options{.folder = folder});
+  }
+
   /// Plays until a transition has ended in that scene, and answers whether one did.
   bool Arrives(std::string_view scene) {
     using QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel;
@@ -66,6 +79,8 @@ class GameTest : public AppTest {
   std::chrono::seconds timeShift{0};
   /// The screen of the next start, when not the app's own.
   std::optional<engine::Vec2> screenSize;
+  /// The kind of device of the next start, when not the app's own.
+  std::optional<engine::Platform> platform;
   /// The name of each sound that has started since the boot.
   std::vector<std::string> sounds;
 

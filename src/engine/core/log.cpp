@@ -18,7 +18,7 @@ spdlog::level::level_enum Converted(LogLevel level) {
 struct Output {
   std::recursive_mutex mutex;
   spdlog::logger logger{"nombo", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
-  std::vector<const LogListener::Function*> listeners;
+  std::vector<const LogListener::TracedFunction*> listeners;
 
   Output() { logger.set_pattern("%^%l%$: %v"); }
 };
@@ -28,13 +28,32 @@ Output& TheOutput() {
   return output;
 }
 
+thread_local std::vector<const Log::Where*> tWhere;
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
   Output& output = TheOutput();
   const std::scoped_lock lock(output.mutex);
   output.logger.log(Converted(level), spdlog::string_view_t(text));
-  for (const auto* listener : std::vector(output.listeners)) (*listener)(level, text);
+  if (output.listeners.empty()) return;
+  const std::string trace = level == LogLevel::Error ? Trace() : std::string();
+  for (const auto* listener : std::vector(output.listeners)) (*listener)(level, text, trace);
+}
+
+Log::Where::Where(std::string_view what, const void* subject, Describe describe)
+    : _what(what), _subject(subject), _describe(describe) {
+  tWhere.push_back(this);
+}
+
+Log::Where::~Where() { std::erase(tWhere, this); }
+
+std::string Log::Where::Line() const { return _describe ? _describe(_subject, _what) : std::string(_what); }
+
+std::string Log::Trace() {
+  std::string trace;
+  for (auto where = tWhere.rbegin(); where != tWhere.rend(); ++where) trace += (*where)->Line() + "\n";
+  return trace;
 }
 
 void Log::Failure(std::string_view what) {
@@ -49,7 +68,11 @@ void Log::Failure(std::string_view what) {
 
 void Log::SetPrintedLevel(LogLevel level) { TheOutput().logger.set_level(Converted(level)); }
 
-LogListener::LogListener(Function function) : _function(std::move(function)) {
+LogListener::LogListener(Function function)
+    : LogListener(TracedFunction([function = std::move(function)](LogLevel level, std::string_view text,
+                                                                  std::string_view) { function(level, text); })) {}
+
+LogListener::LogListener(TracedFunction function) : _function(std::move(function)) {
   const std::scoped_lock lock(TheOutput().mutex);
   TheOutput().listeners.push_back(&_function);
 }

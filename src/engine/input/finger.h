@@ -41,6 +41,8 @@ struct FingerHandler {
   std::function<void(const Finger&)> release;
   /// Whether it would take a press at that point. It may be left out.
   std::function<bool(Vec2)> covers;
+  /// Whether it is still offered fingers while the game's input is off: the testers' tools are.
+  bool whileInputIsOff = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,9 @@ bool Input::IsInterfaceAt(Vec2 point) {
   });
 }
 
+bool Input::IsEnabled() { return System().IsEnabled(); }
+void Input::SetEnabled(bool enabled) { Global<InputSystem>().SetEnabled(enabled); }
+
 bool Input::IsHeld(Key key) { return System().GetKey(key).down || WentDown(key); }
 bool Input::WentDown(Key key) { return System().GetKey(key).wentDown; }
 bool Input::WentUp(Key key) { return System().GetKey(key).wentUp; }

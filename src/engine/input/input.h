@@ -35,6 +35,11 @@ std::optional<Vec2> Hover();
 /// Whether the interface would take a press at that screen point.
 bool IsInterfaceAt(Vec2 point);
 
+/// Whether new presses reach the game. While off, only the testers' tools hear them, and the pointer stays as it
+/// was; a finger that was already down goes on to its release.
+bool IsEnabled();
+void SetEnabled(bool enabled);
+
 /// True for at least one frame, however short the stroke.
 bool IsHeld(Key key);
 bool WentDown(Key key);

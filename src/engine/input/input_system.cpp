@@ -25,14 +25,21 @@ void InputSystem::Press(FingerId id, Vec2 point) {
   _hover.reset();
   Finger& finger = _fingers.emplace_back(Finger{.id = id, .position = point, .start = point, .previous = point});
   Offer(finger);
-  _pointer.Press(finger);
+  if (_enabled) {
+    _pointer.Press(finger);
+  } else {
+    finger.onInterface = true;  // which keeps it from the world
+    _unseen.insert(id);
+  }
 }
 
 void InputSystem::Offer(Finger& finger) {
   for (const FingerLayer layer : {FingerLayer::Interface, FingerLayer::World}) {
     for (const FingerHandler& handler : App::GetRegistry().All<FingerHandler>()) {
       bool taken = false;
-      if (handler.layer == layer) Guarded("A press", [&] { taken = handler.press(finger); });
+      if (handler.layer == layer && (_enabled || handler.whileInputIsOff)) {
+        Guarded("A press", [&] { taken = handler.press(finger); });
+      }
       if (!taken) continue;
       finger.onInterface = layer == FingerLayer::Interface;
       _takers[finger.id] = &handler;
@@ -51,7 +58,7 @@ void InputSystem::Move(FingerId id, Vec2 point) {
   }
   if (finger->position == point) return;
   finger->previous = std::exchange(finger->position, point);
-  _pointer.Move(*finger);
+  if (!_unseen.contains(id)) _pointer.Move(*finger);
   const auto taker = _takers.find(id);
   if (taker != _takers.end() && taker->second->move) Guarded("A drag", [&] { taker->second->move(*finger); });
 }
@@ -63,7 +70,7 @@ void InputSystem::Release(FingerId id, bool cancelled) {
   finger.cancelled = cancelled;
   _fingers.erase(found);
   if (id == kMouse && !cancelled) _hover = finger.position;
-  _pointer.Release(finger);
+  if (!_unseen.erase(id)) _pointer.Release(finger);
   const auto taker = _takers.extract(id);
   if (taker && taker.mapped()->release) Guarded("A release", [&] { taker.mapped()->release(finger); });
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class InputSystem final : public Owner {
   const PointerTracker& GetPointer() const { return _pointer; }
   const KeyState& GetKey(Key key) const { return _keys[static_cast<size_t>(key)]; }
   const std::string& Text() const { return _text; }
+  bool IsEnabled() const { return _enabled; }
+  void SetEnabled(bool enabled) { _enabled = enabled; }
 
  private:
   void Offer(Finger& finger);
@@ -55,6 +58,9 @@ class InputSystem final : public Owner {
   PointerTracker _pointer;
   std::array<KeyState, kKeyCount> _keys;
   std::string _text;
+  bool _enabled = true;
+  /// The fingers that came down while the input was off, which the pointer never shows.
+  std::set<FingerId> _unseen;
 };
 
 }  // namespace engine

@@ -13,6 +13,10 @@ std::unique_ptr<Object> Lifecycle::MakeRoot(std::string name) {
 }
 
 void Lifecycle::RunHook(Component& component, void (Component::*hook)(), std::string_view name) {
+  const Log::Where where(name, &component, [](const void* subject, std::string_view what) {
+    const auto& running = *static_cast<const Component*>(subject);
+    return fmt::format("{}.{} on '{}'", TypeName(typeid(running)), what, running.GetObject().Path());
+  });
   try {
     (component.*hook)();
   } catch (...) {

@@ -145,7 +145,7 @@ class LocalBannerView final : public BannerView {
 
 class LocalAdManager final : public AdManager {
  public:
-  LocalAdManager(const LocalAdNetwork& network, const LocalAdNetwork::Options& options)
+  LocalAdManager(LocalAdNetwork& network, const LocalAdNetwork::Options& options)
       : _network(network),
         _options(options),
         _interstitials(PicturesIn(options.folder / "interstitial")),
@@ -179,6 +179,7 @@ class LocalAdManager final : public AdManager {
       return;
     }
     BuildFullScreen(type, picture);
+    if (type == AdType::Interstitial) _network.RestartInterstitialInterval();
     CallOnMainThread({_lifetime, [this, type] { Events(type).opening.Raise(Impression(type)); }});
   }
 
@@ -233,7 +234,7 @@ class LocalAdManager final : public AdManager {
     Events(type).closed.Raise();
   }
 
-  const LocalAdNetwork& _network;
+  LocalAdNetwork& _network;
   LocalAdNetwork::Options _options;
   std::vector<std::filesystem::path> _interstitials;
   std::vector<std::filesystem::path> _rewarded;
@@ -249,7 +250,9 @@ class LocalAdManager final : public AdManager {
 
 }  // namespace
 
-LocalAdNetwork::LocalAdNetwork(Options options) : _options(std::move(options)) {}
+LocalAdNetwork::LocalAdNetwork(Options options) : _options(std::move(options)) {
+  settings.interstitialInterval = _options.interstitialInterval;
+}
 
 AdPreset LocalAdNetwork::Preset() const { return {.allowedTypes = 7, .managerCount = 1, .bannerSize = AdSize::Banner}; }
 

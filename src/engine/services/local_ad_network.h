@@ -29,6 +29,8 @@ class LocalAdNetwork final : public AdNetwork {
     /// Seconds before a full-screen ad can be closed, and before a rewarded one has earned its reward.
     float closableAfter = 2;
     float rewardAfter = 5;
+    /// The least seconds between two interstitials, counted from the start and from each rewarded ad.
+    int interstitialInterval = 60;
   };
 
   explicit LocalAdNetwork(Options options);

@@ -27,7 +27,8 @@ FingerHandler HandlerFor() {
           .press = [](const Finger& finger) { return Global<System>().Press(finger); },
           .move = [](const Finger& finger) { Global<System>().Move(finger); },
           .release = [](const Finger& finger) { Global<System>().Release(finger); },
-          .covers = [](Vec2 point) { return Global<System>().Covers(point); }};
+          .covers = [](Vec2 point) { return Global<System>().Covers(point); },
+          .whileInputIsOff = std::is_same_v<System, ImmediateOverlays>};
 }
 
 }  // namespace

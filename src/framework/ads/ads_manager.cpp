@@ -246,6 +246,7 @@ void ShowSmallBanner(AdPosition position) {
 
 void HideSmallBanner() { BannerLifecycle().Hide(); }
 void SetBannerPosition(AdPosition position) { BannerLifecycle().SetPositionInternal(position); }
+void RefreshSmallBanner(AdPosition position, AdSize /*size*/) { SetBannerPosition(position); }
 void RefreshSmallBannerForCurrentScene() { BannerLifecycle().RefreshForCurrentScene(); }
 
 void SetBannerActiveInternal(bool active) {
@@ -331,6 +332,16 @@ bool TryShowRewardedVideoAd(Action successful, Action fail) {
   return false;
 }
 
+bool TryShowRewardedVideoAd(Action successful, Action fail, bool /*successOnDisabled*/, bool /*notUsed*/) {
+  return TryShowRewardedVideoAd(std::move(successful), std::move(fail));
+}
+
+void ShowRewardedAd(Action success, Action fail) { TryShowRewardedVideoAd(std::move(success), std::move(fail)); }
+
+bool ShowRewardedElseInterAd(Action successful, Action fail, bool /*successOnDisabled*/) {
+  return TryShowRewardedVideoAd(std::move(successful), std::move(fail));
+}
+
 bool Show(AdType type) {
   if (type != AdType::Banner) return ShowInternal(type, Manager());
   ShowSmallBanner();
@@ -345,6 +356,7 @@ AdManager* Manager() { return Get().current.get(); }
 AdManager* Promo() { return Get().promo.get(); }
 
 SafeEvent<bool>& OnAdsEnabled() { return Get().adsEnabled; }
+SafeEvent<AdTypeFlags>& OnEnabledAdsChanged() { return AdsInterop::OnEnabledAdsChanged(); }
 SafeEvent<>& OnBannerShown() { return Get().bannerShown; }
 SafeEvent<>& OnBannerHidden() { return Get().bannerHidden; }
 SafeEvent<>& OnInterstitialShown() { return Get().interstitialShown; }

@@ -45,6 +45,8 @@ void ShowSmallBanner();
 void ShowSmallBanner(engine::AdPosition position);
 void HideSmallBanner();
 void SetBannerPosition(engine::AdPosition position);
+/// Moves the banner; the network keeps the size it has.
+void RefreshSmallBanner(engine::AdPosition position, engine::AdSize size);
 /// Drops the overrides and lets the scene's rules decide again.
 void RefreshSmallBannerForCurrentScene();
 /// The lifecycle's only way to the banner view.
@@ -62,6 +64,11 @@ bool ShowRewardedVideoAd(bool ignoreDelay);
 /// Shows a rewarded ad and calls exactly one of the two when it ends: `successful` when it was watched to its end.
 /// While an interstitial covers the screen there is nothing to join: `fail` follows in the next frame.
 bool TryShowRewardedVideoAd(engine::Action successful, engine::Action fail);
+/// The same; the last two are kept for older callers, and a reward while rewarded ads are off always succeeds.
+bool TryShowRewardedVideoAd(engine::Action successful, engine::Action fail, bool successOnDisabled, bool notUsed);
+/// A rewarded ad as `TryShowRewardedVideoAd`. No interstitial ever stands in for it.
+void ShowRewardedAd(engine::Action success, engine::Action fail);
+bool ShowRewardedElseInterAd(engine::Action successful, engine::Action fail, bool successOnDisabled = true);
 /// A banner is shown by `ShowSmallBanner`; the others by `ShowInternal`.
 bool Show(engine::AdType type);
 /// The network's own interval is the only limit on interstitials; these keep their fixed answers for older callers.
@@ -76,6 +83,8 @@ engine::AdManager* Manager();
 engine::AdManager* Promo();
 
 SafeEvent<bool>& OnAdsEnabled();
+/// The kinds of ad that the player's choice enables; the same event as `AdsInterop`'s.
+SafeEvent<AdTypeFlags>& OnEnabledAdsChanged();
 SafeEvent<>& OnBannerShown();
 SafeEvent<>& OnBannerHidden();
 SafeEvent<>& OnInterstitialShown();

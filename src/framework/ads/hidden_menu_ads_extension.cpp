@@ -72,9 +72,10 @@ void MoveBanner(AdPosition bottom, AdPosition top) {
   AdsManager::SetBannerPosition(down ? bottom : top);
 }
 
-void OnShowInterstitial() {
-  AdsManager::OnInterstitialClosed().Add({Open()->lifetime, [] { UpdateLastInfo(AdType::Interstitial); }});
-  AdsManager::ShowInterstitial();
+/// Refreshes the last network once the interstitial that was asked for has closed, and stops listening.
+void OnAskedInterstitialClosed() {
+  UpdateLastInfo(AdType::Interstitial);
+  if (Panel* panel = Open()) AdsManager::OnInterstitialClosed().Remove({panel->lifetime, &OnAskedInterstitialClosed});
 }
 
 /// A row of the block: its control, then the ready and status words.
@@ -115,7 +116,7 @@ void AddFormatRow(Panel& panel, Ref<Object> content, float& height, AdType type)
   height += kLineHeight + kLineSpace;
 
   const AdManager* manager = AdsManager::Manager();
-  if (manager && AdsManager::IsAdReady(type)) format.SetReady("Ready");
+  if (manager && manager->IsReady(type)) format.SetReady("Ready");
   format.UpdateLastNetwork(AdsManager::GetInfoLastActiveAd(type));
 }
 
@@ -184,6 +185,11 @@ void AdFormat::SetStatus(const std::string& status) const {
 
 void AdFormat::SetReady(const std::string& ready) const {
   if (adReadyInfo) adReadyInfo->SetText(ready);
+}
+
+void OnShowInterstitial() {
+  if (Panel* panel = Open()) AdsManager::OnInterstitialClosed().Add({panel->lifetime, &OnAskedInterstitialClosed});
+  AdsManager::ShowInterstitial();
 }
 
 void AddDebugModeToggle(Ref<Object> parent) {

@@ -16,6 +16,8 @@ void AddAdsInfo(std::string& info);
 /// Builds the block below `contentHeight` and answers the new height. It needs no started network.
 float OnCreateMenu(engine::Ref<engine::Object> content, float contentHeight);
 void OnClosedMenu();
+/// Shows an interstitial, and refreshes its last network once it has closed.
+void OnShowInterstitial();
 
 /// What the block shows of one kind of ad.
 struct AdFormat {

@@ -27,7 +27,8 @@ namespace {
 std::shared_ptr<AdNetwork> LocalNetwork() {
   if (!Device::IsMobile()) return nullptr;
   const QELSettingsData& settings = QELSettings::Settings();
-  LocalAdNetwork::Options options{.folder = settings.local_ads_folder};
+  LocalAdNetwork::Options options{.folder = settings.local_ads_folder,
+                                  .interstitialInterval = settings.local_ads_interstitial_interval};
   if (settings.local_ads_mode == "no-fill") options.mode = LocalAdNetwork::Mode::NoFill;
   if (settings.local_ads_mode == "fail") options.mode = LocalAdNetwork::Mode::Fail;
   return std::make_shared<LocalAdNetwork>(std::move(options));
@@ -61,12 +62,19 @@ void RegisterAds(Registry& registry) {
   registry.OnStartUp(StartUp::AfterFirstScene, &AnalyticsLog::AnalyticsServiceSink::Subscribe);
 
   using Extension = Utility::HiddenMenuExtension;
-  registry.Add(Extension{.method = &HiddenMenuAdsExtension::AddDebugModeToggle});
-  registry.Add(
-      Extension{.type = Extension::Kind::BuildInfo, .priority = 100, .info = &HiddenMenuAdsExtension::AddAdsInfo});
-  registry.Add(
-      Extension{.type = Extension::Kind::GUIBlock, .priority = -100, .block = &HiddenMenuAdsExtension::OnCreateMenu});
-  registry.Add(Extension{.type = Extension::Kind::OnClosed, .closed = &HiddenMenuAdsExtension::OnClosedMenu});
+  registry.Add(Extension{.method = &HiddenMenuAdsExtension::AddDebugModeToggle,
+                         .name = "QEL.ADS.HiddenMenuAdsExtension.AddDebugModeToggle"});
+  registry.Add(Extension{.type = Extension::Kind::BuildInfo,
+                         .priority = 100,
+                         .info = &HiddenMenuAdsExtension::AddAdsInfo,
+                         .name = "QEL.ADS.HiddenMenuAdsExtension.AddAdsInfo"});
+  registry.Add(Extension{.type = Extension::Kind::GUIBlock,
+                         .priority = -100,
+                         .block = &HiddenMenuAdsExtension::OnCreateMenu,
+                         .name = "QEL.ADS.HiddenMenuAdsExtension.OnCreateMenu"});
+  registry.Add(Extension{.type = Extension::Kind::OnClosed,
+                         .closed = &HiddenMenuAdsExtension::OnClosedMenu,
+                         .name = "QEL.ADS.HiddenMenuAdsExtension.OnClosedMenu"});
   registry.Add(Services::RemoteConfig::ServiceFactory{[] { return std::make_shared<CloudServices::ConfigService>(); }});
 }
 

@@ -48,8 +48,7 @@ void Collect(const AdImpression& meta) {
   if (Preferences::GetInt(key) == 0) {
     Preferences::SetInt(key, 1);
     NextFrameCall::SavePrefs();
-    AnalyticsManager::Log(reached->first,
-                          {{"value", static_cast<float>(meta.lifetimeRevenue)}, {"currency", std::string("USD")}});
+    AnalyticsManager::Log(reached->first, {{"value", meta.lifetimeRevenue}, {"currency", std::string("USD")}});
   }
   levels.erase(reached);
 }

@@ -7,7 +7,7 @@
 
 namespace QEL {
 
-using AnalyticsValue = std::variant<std::string, int, float>;
+using AnalyticsValue = std::variant<std::string, int, float, double>;
 
 struct AnalyticsField {
   std::string name;

@@ -42,6 +42,7 @@ void Log(const std::string& event, const AnalyticsFields& fields) {
   const std::string name = event.substr(0, AnalyticsManager::event_name_limit);
   try {
     std::vector<AnalyticsParameter> parameters;
+    if (fields.empty()) return Service<Analytics>().LogEvent(name, parameters);
     if (name != EnumName(AnalyticsEvents::LogScreen)) {
       for (const AnalyticsField& field : fields) parameters.push_back(GetParameter(field.name, field.value));
       return Service<Analytics>().LogEvent(name, parameters);
@@ -63,6 +64,7 @@ void Log(const std::string& event, const AnalyticsFields& fields) {
 AnalyticsParameter GetParameter(const std::string& key, const AnalyticsValue& value) {
   if (const auto* whole = std::get_if<int>(&value)) return {key, int64_t{*whole}};
   if (const auto* real = std::get_if<float>(&value)) return {key, double{*real}};
+  if (const auto* real = std::get_if<double>(&value)) return {key, *real};
   return {key, std::string(Trimmed(std::get<std::string>(value))).substr(0, kTextLimit)};
 }
 

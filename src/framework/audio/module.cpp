@@ -26,7 +26,8 @@ void RegisterAudioCore(engine::Registry& registry) {
   registry.OnStartUp(engine::StartUp::BeforeFirstScene, &AudioControllerBase::Init);
   registry.Add(engine::TimelineTrackType::Of<AudioPlayTrack>("Sound"));
   registry.Add(AudioCoreBridge::TimeScaleHandler{&HandleTimeScale});
-  registry.Add(Utility::HiddenMenuExtension{.method = &AudioControllerBase::AddMuteMusicToHiddenMenu});
+  registry.Add(Utility::HiddenMenuExtension{.method = &AudioControllerBase::AddMuteMusicToHiddenMenu,
+                                            .name = "QEL.Audio.AudioControllerBase.AddMuteMusicToHiddenMenu"});
 }
 
 }  // namespace QEL

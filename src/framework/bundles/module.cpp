@@ -12,7 +12,8 @@ using namespace AssetBundles;
 
 void RegisterBundles(Registry& registry) {
   registry.Components<BundleLoadingProgress, ImageFromBundle, LanguageBundleProgress, UpdateAssetBundlesButton>();
-  registry.Add(Utility::HiddenMenuExtension{.method = &BundlesManager::AddReloadBundlesToHiddenMenu});
+  registry.Add(Utility::HiddenMenuExtension{.method = &BundlesManager::AddReloadBundlesToHiddenMenu,
+                                            .name = "QEL.AssetBundles.BundlesManager.AddReloadBundlesToHiddenMenu"});
   registry.OnStartUp(StartUp::AfterFirstScene, &BundlesManager::StaticAwake);
   registry.OnStartUp(StartUp::AfterFirstScene, &LocalizationBundlesStorage::Init);
 }

@@ -48,6 +48,7 @@ void QELSettingsData::Describe(Fields& fields) {
   fields.Optional("remote_values_url", remote_values_url);
   fields.Optional("local_ads_folder", local_ads_folder);
   fields.Optional("local_ads_mode", local_ads_mode);
+  fields.Optional("local_ads_interstitial_interval", local_ads_interstitial_interval);
   fields.Optional("ios_terms_url", ios_terms_url);
   fields.Optional("click_btn_sound", click_btn_sound);
   fields.Optional("audio_controller_debug", audio_controller_debug);

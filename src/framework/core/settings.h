@@ -44,6 +44,8 @@ struct QELSettingsData {
   std::string local_ads_folder;
   /// "fill", or "no-fill" or "fail" to try how the game copes without ads.
   std::string local_ads_mode = "fill";
+  /// The least seconds between two of its interstitials, counted from the start and from each rewarded ad.
+  int local_ads_interstitial_interval = 60;
 
   std::string click_btn_sound = "Button - Click";
   bool audio_controller_debug = false;

@@ -60,9 +60,9 @@ void AccessGateWindow::Type(char digit) {
 
 void AccessGateWindow::Enter() {
   if (!_field) return;
-  const bool right = !_accessCode.empty() && _field->GetText() == _accessCode;
+  // A wrong code does nothing: the digits stay, to be mended.
+  if (_accessCode.empty() || _field->GetText() != _accessCode) return;
   _field->SetText("");
-  if (!right) return;
   if (_destroyOnSuccess && _canvas) engine::Destroy(_canvas);
   _success(_returnScene);
 }

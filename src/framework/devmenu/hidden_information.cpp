@@ -28,6 +28,7 @@ struct State {
 
 Routine OpenGate(std::string backTo) {
   co_await Stage::LoadEmpty(kMenuScene);
+  // The engine hears through its one listener, whatever camera there is, so the menu's camera needs none of its own.
   const Ref<Object> camera = Object::Create("Camera");
   camera->Add<Camera>()->SetBackground(kCameraColor);
   AccessGateWindow::Open(QELSettings::Settings().hidden_menu_access_code, &HiddenInformation::ShowWindow,

@@ -75,7 +75,7 @@ Routine HiddenWindow::Build() {
   _safeAreaTopOffset = canvasHeight * (safe.min.y / screen.y);
   float height = _safeAreaTopOffset + 5;
 
-  _main = AddRectView(base, height);
+  _main = AddRectView(base, height, rightScrollOffset);
   _main.view->SetAnchors({{safe.min.x / screen.x, 0}, {safe.max.x / screen.x, 1}});
   _main.view->SetSizeDelta({0, 0});
   _main.view->SetAnchoredPosition({0, 0});

@@ -14,7 +14,8 @@ using namespace Utility;
 void RegisterDevMenu(engine::Registry& registry) {
   registry.Components<HiddenInformation, TestHelper, OpenURL, OpenPolicyURL, UpdateAppButton>();
   registry.Add(HiddenMenuExtension{.type = HiddenMenuExtension::Kind::BuildInfo,
-                                   .info = &RateMePlugin::RataMeBaseOffer::AddRateMeInfoToHiddenMenu});
+                                   .info = &RateMePlugin::RataMeBaseOffer::AddRateMeInfoToHiddenMenu,
+                                   .name = "QEL.RateMePlugin.RataMeBaseOffer.AddRateMeInfoToHiddenMenu"});
 }
 
 }  // namespace QEL

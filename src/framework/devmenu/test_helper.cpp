@@ -40,13 +40,22 @@ void TestHelper::OnEnable() {
   _mainBtnRect = {{0.01f * screen.x, 0.5f * screen.y}, Vec2(0.01f * screen.x, 0.5f * screen.y) + button};
   _systemInfoRect = {{5, 0}, {5 + screen.x / 2, screen.y / 2}};
   // The log may be written from any thread; the overlay only takes the line.
-  _listener = std::make_unique<LogListener>([this](LogLevel level, std::string_view text) { Collect(level, text); });
+  _listener = std::make_unique<LogListener>(LogListener::TracedFunction(
+      [this](LogLevel level, std::string_view text, std::string_view trace) { Collect(level, text, trace); }));
   AdsInterop::OnFullscreenAdVisibilityChanged().Add({this, &TestHelper::OnFullscreenAd});
 }
 
 void TestHelper::OnDisable() {
+  CloseErrorsLog();
   _listener.reset();
   AdsInterop::OnFullscreenAdVisibilityChanged().Remove({this, &TestHelper::OnFullscreenAd});
+}
+
+void TestHelper::CloseErrorsLog() {
+  if (!_openErrorsLog) return;
+  _errorContent.clear();
+  Input::SetEnabled(_inputWasEnabled);
+  _openErrorsLog = false;
 }
 
 void TestHelper::OnFullscreenAd(bool visible) {
@@ -99,6 +108,10 @@ std::string TestHelper::SystemInfo(const std::string& scene, int sceneSeconds, i
   return info;
 }
 
+int TestHelper::FrameRate(float frameSeconds, int last) {
+  return frameSeconds > 0 ? static_cast<int>(1 / frameSeconds) : last;  // a frame that took no time keeps the last
+}
+
 float TestHelper::TimeScaleOf(float sliderValue) { return static_cast<float>(static_cast<int>(sliderValue)) / 2; }
 
 void TestHelper::LateUpdate() {
@@ -122,8 +135,7 @@ void TestHelper::LateUpdate() {
   }
   if (now < _nextUpdateTime) return;
   _nextUpdateTime = now + 1;
-  const float frame = Time::Delta(Clock::Real);
-  _lastFPS = frame > 0 ? static_cast<int>(1 / frame) : _lastFPS;  // a frame that took no time keeps the last rate
+  _lastFPS = FrameRate(Time::Delta(Clock::Real), _lastFPS);
   if (_open) {
     _totalSystemInfo = SystemInfo(_scene, static_cast<int>(now - _sceneStart), _interShownCount, now, _lastFPS);
   }
@@ -137,10 +149,7 @@ void TestHelper::OnGui(Gui& gui) {
     const int lines = static_cast<int>(std::ranges::count(_errorContent, '\n')) + AdditionalLine();
     const Vec2 content{screen.x * 0.95f, lineHeight * static_cast<float>(lines)};
     _scrollPosition = gui.BeginScroll({{5, 0}, {screen.x - 10, screen.y}}, _scrollPosition, content);
-    if (gui.Button({{0, 0}, {content.x - 20, content.y}})) {
-      _errorContent.clear();
-      _openErrorsLog = false;
-    }
+    if (gui.Button({{0, 0}, {content.x - 20, content.y}})) CloseErrorsLog();
     gui.Label({{0, 0}, content}, _errorContent);
     gui.EndScroll();
     return;
@@ -166,6 +175,9 @@ void TestHelper::OnGui(Gui& gui) {
   if (gui.Button(errors, fmt::format("ERRORS: {}", ErrorsCount()))) {
     _errorContent = ErrorsList();
     _scrollPosition = {0, std::numeric_limits<float>::max()};
+    // Touches on the log must not reach the game below it.
+    _inputWasEnabled = Input::IsEnabled();
+    Input::SetEnabled(false);
     _openErrorsLog = true;
   }
   const Rect copy{{errors.min.x, errors.max.y + 3}, {errors.max.x, errors.max.y + 3 + size.y}};

@@ -22,12 +22,16 @@ class TestHelper final : public engine::ImmediateOverlay {
   int InterShownCount() const { return _interShownCount; }
   /// The line of facts that the open overlay shows, as of the last measurement.
   const std::string& TotalSystemInfo() const { return _totalSystemInfo; }
+  int LastFPS() const { return _lastFPS; }
+  bool IsErrorsLogOpen() const { return _openErrorsLog; }
   std::string ErrorsList() const;
 
   /// What the overlay reads for the frame rate, and the text it makes of it.
   static std::string SystemInfo(const std::string& scene, int sceneSeconds, int interCount, float runSeconds, int fps);
   /// The time scale that a slider value stands for: steps of a half from 0 to 3.
   static float TimeScaleOf(float sliderValue);
+  /// The frames a second that one frame's time stands for; a frame that took no time keeps the `last` rate.
+  static int FrameRate(float frameSeconds, int last);
 
  private:
   void Awake() override;
@@ -36,6 +40,7 @@ class TestHelper final : public engine::ImmediateOverlay {
   void LateUpdate() override;
   void OnGui(engine::Gui& gui) override;
   void OnFullscreenAd(bool visible);
+  void CloseErrorsLog();
 
   engine::Rect _mainBtnRect;
   engine::Rect _systemInfoRect;
@@ -47,6 +52,7 @@ class TestHelper final : public engine::ImmediateOverlay {
   float _nextUpdateTime = 0;
   bool _open = true;
   bool _openErrorsLog = false;
+  bool _inputWasEnabled = true;
   bool _drag = false;
   bool _firstChange = true;
   std::string _scene;

@@ -4,6 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/audio/playing_sound.h"
@@ -12,6 +13,7 @@
 #include "framework/core/next_frame_call.h"
 #include "framework/core/settings.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/localization/localization_resources.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/store/in_app_review.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr float kDefaultInterval = 60;
 constexpr float kAutoReviewDelay = 1;
+constexpr char kOverlay[] = "RateMeCanvas";
 
 struct Module {
   int countOfCloseDialog = Preferences::GetInt(prefCloseCountKey);
@@ -34,6 +37,8 @@ struct Module {
   Audio::PlayingSound activeSound;
   RoutineHandle delayToAutoReview;
   bool positive = false;
+  Ref<Object> rateMePanel;
+  bool overlayLoaded = false;
   /// Whether this showing has had its outcome, so that a second tap during the fade counts nothing.
   bool decided = false;
   SafeEvent<bool> closeDialogue;
@@ -48,11 +53,18 @@ void SaveCountForKey(const char* key, int& count) {
 }
 
 void OnReviewCompleted() {
+  const bool overlay = Get().dialogState == DialogState::ShowOverlayOnly;
   SetDialogueState(DialogState::Hide);
-  // Opened without an offer, nothing waits to lead on, so the dialogue leads to the first scene itself.
+  // A dialogue scene opened without an offer has nothing waiting to lead on, so it leads to the first scene itself.
+  // Laid over a scene, it just goes.
   const bool awaited = OnCloseDialogue().Count() > 0;
   OnCloseDialogue().Invoke(Get().positive);
-  if (!awaited) SceneManagement::SceneLoaderBase::SwitchToScene(QELSettings::Settings().first_scene_name);
+  if (!overlay && !awaited) SceneManagement::SceneLoaderBase::SwitchToScene(QELSettings::Settings().first_scene_name);
+}
+
+Asset<SoundClip> VoiceIn(std::string_view language) {
+  return Resources::Find<SoundClip>(
+      fmt::format("{}{}/{}", Localization::LocalizationResources::multilanguage_path, language, voiceLine));
 }
 
 /// The rest of the first line that begins with the language's name, after one separator.
@@ -92,23 +104,41 @@ bool ShowDialogue(bool show, bool ignoreInternalDelay, bool loadScene) {
 bool SetDialogueState(DialogState state) {
   if (!Device::IsMobile()) return false;
   Module& module = Get();
-  if (state == DialogState::ShowOverlayOnly) {
-    Debug::Error(QELDebug::Game, "RateMeCanvas prefab not found in Resources/RateMeModuleRes/ directory.");
-    return false;
-  }
-  if (state == DialogState::ShowWithScene) {
+  if (state != DialogState::Hide) {
     module.positive = false;
     module.decided = false;
+    if (state == DialogState::ShowOverlayOnly) {
+      const Ref<Object> overlay = LoadOverlay();
+      if (!overlay) return false;
+      overlay->SetActive(true);
+    }
     module.dialogState = state;
     return true;
   }
   if (module.dialogState != DialogState::Hide) module.lastDialogTime = Time::Now() + module.dialogInterval;
   PlaySound(false);
+  if (module.dialogState == DialogState::ShowOverlayOnly && module.rateMePanel) module.rateMePanel->SetActive(false);
   module.dialogState = DialogState::Hide;
   return false;
 }
 
 void SetInterval(float delay) { Get().dialogInterval = delay; }
+void SetIntervalNotScene(float delay) { Get().dialogInterval = delay; }
+
+void RateApplication() { InAppReview::Launch(nullptr); }
+
+Ref<Object> LoadOverlay() {
+  Module& module = Get();
+  if (std::exchange(module.overlayLoaded, true)) return module.rateMePanel;
+  const auto overlay = Resources::Find<Template>(std::string(resourcesFolderName) + kOverlay);
+  if (!overlay) {
+    Log::Error("RateMeCanvas prefab not found in Resources/RateMeModuleRes/ directory.");
+    return nullptr;
+  }
+  module.rateMePanel = Instantiate(overlay, {.active = false});
+  module.rateMePanel->KeepAcrossScenes();
+  return module.rateMePanel;
+}
 
 std::string GetLocalisedText() {
   const auto file = Content().Find(std::string(resourcesFolderName) + "RateMeText", ".txt");
@@ -124,11 +154,22 @@ std::string GetLocalisedText() {
   return "";
 }
 
+Asset<SoundClip> GetLocalisedAudio() {
+  const std::string language = EnumName(LocalizationManager::GetLanguage());
+  if (Asset<SoundClip> clip = VoiceIn(language)) return clip;
+  Log::Error("Sound {}_{} not found in {}{}/ directory.", voiceLine, language,
+             Localization::LocalizationResources::multilanguage_path, language);
+  return VoiceIn(EnumName(Language::English));
+}
+
 void PlaySound(bool play) {
   Module& module = Get();
   module.activeSound.Stop();
   module.activeSound = {};
-  if (play) module.activeSound = Audio::AudioControllerBase::Play(voiceLine).LikeVoice().Start();
+  if (!play) return;
+  if (const Asset<SoundClip> clip = GetLocalisedAudio()) {
+    module.activeSound = Audio::AudioControllerBase::Play(clip).LikeVoice().Start();
+  }
 }
 
 void OnRateStarClicked(bool positive, float x) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/audio/sound_clip.h"
 #include "engine/core/callback.h"
+#include "engine/scene/object.h"
 #include "framework/core/safe_event.h"
 
 /// The rate-me dialogue's rules: what the player chose, how often they may be asked, and the store's review for a
@@ -34,9 +36,17 @@ bool ShowDialogue(bool show, bool ignoreInternalDelay, bool loadScene);
 bool SetDialogueState(DialogState state);
 /// The game seconds after a dialogue before the next may come.
 void SetInterval(float delay);
+void SetIntervalNotScene(float delay);
+/// Opens the store's review, with nothing to follow.
+void RateApplication();
+
+/// Makes the dialogue that lies over any scene, once: hidden, and lasting across scenes. None when the game has none.
+engine::Ref<engine::Object> LoadOverlay();
 
 /// The dialogue's words in the present language, or else in English.
 std::string GetLocalisedText();
+/// The voiced question in the present language, or else in English.
+engine::Asset<engine::SoundClip> GetLocalisedAudio();
 /// Starts or stops the voiced question.
 void PlaySound(bool play);
 

@@ -15,6 +15,8 @@ constexpr Color kButtonColor = Color::Hex(0xbec8c8);
 constexpr Color kOnColor = Color::Hex(0x96dca0);
 constexpr Color kOffColor = Color::Hex(0xd7a0a0);
 constexpr Color kViewColor{0.8f, 0.8f, 0.8f, 0.3f};
+constexpr Color kBarColor{1, 1, 1, 0.7f};
+constexpr Color kBarHandleColor{0.63f, 1, 0.63f, 1};
 constexpr Color kTextColor = Color::Hex(0x000000);
 constexpr float kLargestText = 40;
 constexpr float kRowSpacing = 10;
@@ -144,11 +146,17 @@ Ref<InputField> CanvasConstructor::AddInputField(Parent parent) {
   return object->Add<InputField>(text);
 }
 
-CanvasConstructor::RectView CanvasConstructor::AddRectView(Parent parent, float contentHeight) {
+CanvasConstructor::RectView CanvasConstructor::AddRectView(Parent parent, float contentHeight, float barWidth) {
   const Ref<Object> view = AddObject("RectView", parent, {.sizeDelta = kNewObjectSize, .pivot = {0.5f, 1}});
   const Ref<RectTransform> content = AddObject("Content", view, LineAtTop(contentHeight, 0))->Get<RectTransform>();
   Painted(view, kViewColor)->Add<RectMask>();
-  view->Add<ScrollView>(content, ScrollView::Direction::Vertical);
+  const Ref<ScrollView> scroll = view->Add<ScrollView>(content, ScrollView::Direction::Vertical);
+  const Ref<Object> bar = Painted(
+      AddObject("Scrollbar", view, {.anchors = {{1, 0}, {1, 1}}, .sizeDelta = {barWidth, 0}, .pivot = {1, 0.5f}}),
+      kBarColor);
+  const Ref<Object> handle = Painted(AddObject("Handle", bar, {.anchors = Anchors::Fill()}), kBarHandleColor);
+  scroll->SetBar(bar->Get<RectTransform>(), handle->Get<RectTransform>());
+  bar->SetActive(false);
   return {view->Get<RectTransform>(), content};
 }
 

@@ -65,7 +65,8 @@ class CanvasConstructor {
   static engine::Ref<engine::Toggle> AddToggle(Parent parent, std::string label, bool isOn,
                                                engine::Callback<ChangeToggle&, bool> onChange);
   static engine::Ref<engine::InputField> AddInputField(Parent parent);
-  static RectView AddRectView(Parent parent, float contentHeight);
+  /// A vertical scroll view, with a bar `barWidth` wide at its right edge while the content overhangs it.
+  static RectView AddRectView(Parent parent, float contentHeight, float barWidth = 25);
 
  private:
   engine::Ref<engine::Object> _baseObject;

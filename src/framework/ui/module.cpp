@@ -28,8 +28,11 @@ void RegisterUi(engine::Registry& registry) {
   registry.Components<CanvasBlocker, CanvasConstructor::ChangeToggle, PauseButton, PauseToggleButton,
                       PointerClickHandler>();
   registry.Components<Alignment, EndlessRotation, SafeAreaAlignment, SafeAreaContainer, SmartAspectRatio>();
-  registry.Add(HiddenMenuExtension{.priority = 100, .method = &QELDebugExtensions::AddDebugToggleToHiddenMenu});
-  registry.Add(HiddenMenuExtension{.method = &QELSettings::AddUnlockProgressToHiddenMenu});
+  registry.Add(HiddenMenuExtension{.priority = 100,
+                                   .method = &QELDebugExtensions::AddDebugToggleToHiddenMenu,
+                                   .name = "QEL.Utility.QELDebugExtensions.AddDebugToggleToHiddenMenu"});
+  registry.Add(HiddenMenuExtension{.method = &QELSettings::AddUnlockProgressToHiddenMenu,
+                                   .name = "QEL.QELSettings.AddUnlockProgressToHiddenMenu"});
 }
 
 }  // namespace QEL

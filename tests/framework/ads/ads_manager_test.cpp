@@ -111,18 +111,35 @@ TEST_F(AdsManagerTest, ARewardedAdCallsExactlyOneListener) {
       {"closed early", [](auto& ads) { ads.Close(AdType::Rewarded); }, "fail"},
       {"failed to show", [](auto& ads) { ads.Events(AdType::Rewarded).failedToShow.Raise("gone"); }, "fail"},
   };
+  using Ask = std::function<void(Action, Action)>;
+  const std::pair<const char*, Ask> ways[] = {
+      {"TryShowRewardedVideoAd", [](Action s, Action f) { EXPECT_TRUE(AdsManager::TryShowRewardedVideoAd(s, f)); }},
+      {"four arguments",
+       [](Action s, Action f) { EXPECT_TRUE(AdsManager::TryShowRewardedVideoAd(s, f, false, false)); }},
+      {"ShowRewardedAd", [](Action s, Action f) { AdsManager::ShowRewardedAd(s, f); }},
+      {"ShowRewardedElseInterAd", [](Action s, Action f) { EXPECT_TRUE(AdsManager::ShowRewardedElseInterAd(s, f)); }},
+  };
   FakeAdManager& ads = Started();
-  ads.ready.insert(AdType::Rewarded);
-  for (const RewardCase& each : cases) {
-    std::string heard;
-    EXPECT_TRUE(AdsManager::TryShowRewardedVideoAd({kForever, [&] { heard += "success"; }},
-                                                   {kForever, [&] { heard += "fail"; }}))
-        << each.name;
-    each.end(ads);
-    Step();
-    EXPECT_EQ(heard, each.heard) << each.name;
-    EXPECT_FALSE(AdsInterop::IsFullscreenAdVisible()) << each.name;
+  ads.ready = {AdType::Interstitial, AdType::Rewarded};
+  for (const auto& [way, ask] : ways) {
+    for (const RewardCase& each : cases) {
+      std::string heard;
+      ask({kForever, [&] { heard += "success"; }}, {kForever, [&] { heard += "fail"; }});
+      EXPECT_EQ(ads.shown.back(), AdType::Rewarded) << way << ": never an interstitial in its place";
+      each.end(ads);
+      Step();
+      EXPECT_EQ(heard, each.heard) << way << ", " << each.name;
+      EXPECT_FALSE(AdsInterop::IsFullscreenAdVisible()) << each.name;
+    }
   }
+}
+
+TEST_F(AdsManagerTest, TheEnabledKindsAreHeardThroughTheManager) {
+  Started();
+  std::vector<AdTypeFlags> heard;
+  AdsManager::OnEnabledAdsChanged().Add({kForever, [&](AdTypeFlags flags) { heard.push_back(flags); }});
+  AdsInterop::SetEnabledAds(AdTypeFlags::Small);
+  EXPECT_EQ(heard, std::vector{AdTypeFlags::Small});
 }
 
 TEST_F(AdsManagerTest, ARewardedRequestDuringAnInterstitialFailsAndJoinsNoLaterAd) {
@@ -178,6 +195,18 @@ TEST_F(AdsManagerTest, TheMenusAdsBlockTellsWhatEachAdDid) {
   AdsManager::ShowInterstitial();
   ads.Close(AdType::Interstitial);
   EXPECT_EQ(status(AdType::Interstitial), "Completed");
+  HiddenMenuAdsExtension::OnClosedMenu();
+}
+
+TEST_F(AdsManagerTest, TheMenusAdsBlockCallsReadyOnlyWhatTheNetworkHasLoaded) {
+  FakeAdManager& ads = Started();
+  AdsInterop::SetEnabledAds(AdTypeFlags::Small | AdTypeFlags::Interstitial);
+  ads.ready = {AdType::Interstitial};
+  ASSERT_TRUE(AdsManager::IsAdReady(AdType::Rewarded)) << "a reward needs no ad while rewarded ads are off";
+  HiddenMenuAdsExtension::OnCreateMenu(Object::Create("Content"), 0);
+  const auto ready = [](AdType type) { return HiddenMenuAdsExtension::Format(type)->adReadyInfo->GetText(); };
+  EXPECT_EQ(ready(AdType::Interstitial), "Ready");
+  EXPECT_EQ(ready(AdType::Rewarded), "") << "but the network has none loaded";
   HiddenMenuAdsExtension::OnClosedMenu();
 }
 

@@ -42,6 +42,15 @@ TEST_F(BannerTest, FollowsEachScenesRulesAndOverridesUntilTheNextFade) {
   EXPECT_TRUE(banner->active);
 }
 
+TEST_F(BannerTest, ARefreshMovesTheBannerAndKeepsItsSize) {
+  Visit("Map");
+  const AdSize size = AdsManager::GetAdSize();
+  AdsManager::RefreshSmallBanner(AdPosition::TopRight, AdSize::None);
+  EXPECT_EQ(banner->Position(), AdPosition::TopRight);
+  EXPECT_EQ(AdsManager::GetAdSize(), size);
+  EXPECT_TRUE(banner->active);
+}
+
 TEST_F(BannerTest, AHideAskedBehindTheFadeHoldsForTheWholeNewScene) {
   Visit("Map");
   Stage::OnActiveSceneChanged().Add({kForever, [] { AdsManager::HideSmallBanner(); }});

@@ -105,11 +105,16 @@ TEST_F(HouseAdTest, EachRevenueLevelIsSentOnceAnImpressionHighestFirst) {
   Play(0.5f);
   ASSERT_EQ(RevenueLevelAnalytics::Levels().size(), 2);
   std::vector<std::string> sent;
-  AnalyticsManager::OnLogEvent().Add({kForever, [&](const std::string& name, const AnalyticsFields&) {
-                                        if (name.size() == 1) sent.push_back(name);
+  AnalyticsFields fields;
+  AnalyticsManager::OnLogEvent().Add({kForever, [&](const std::string& name, const AnalyticsFields& given) {
+                                        if (name.size() != 1) return;
+                                        sent.push_back(name);
+                                        fields = given;
                                       }});
   for (int impression = 0; impression < 3; ++impression) ads.Impression(AdType::Interstitial, "Local", "", 12);
   EXPECT_EQ(sent, (std::vector<std::string>{"b", "a"}));
+  ASSERT_EQ(fields.size(), 2);
+  EXPECT_TRUE(std::holds_alternative<double>(fields[0].value)) << "the revenue goes as a double";
   EXPECT_EQ(Preferences::GetInt("qelAdsAnalytica"), 1);
 }
 

@@ -12,7 +12,7 @@ using Mode = LocalAdNetwork::Mode;
 /// Our own network, with one picture for each kind.
 class LocalNetworkTest : public test::AdsTest {
  protected:
-  void Begin(Mode mode, bool withPictures = true) {
+  void Begin(Mode mode, bool withPictures = true, int interval = 0) {
     const auto folder = Folder() / "ads";
     if (withPictures) {
       for (const char* kind : {"banner", "interstitial"}) {
@@ -20,12 +20,26 @@ class LocalNetworkTest : public test::AdsTest {
         Pixels::Filled(64, 32, Color::Hex(0x38bde6)).SavePng(folder / kind / "picture.png");
       }
     }
-    ReplaceService<AdNetwork, LocalAdNetwork>(LocalAdNetwork::Options{.folder = folder, .mode = mode});
+    ReplaceService<AdNetwork, LocalAdNetwork>(
+        LocalAdNetwork::Options{.folder = folder, .mode = mode, .interstitialInterval = interval});
     Play(5.1f);
     Visit("Map");
   }
 
   static bool AdIsUp() { return static_cast<bool>(Stage::Find("LocalAd")); }
+
+  /// Goes to the scene, and closes the ad that shows on the way; answers whether one showed.
+  bool GoAndCloseTheAd(const std::string& scene) {
+    SceneLoaderBase::SwitchToScene(scene);
+    const bool shown = PlayUntil(&AdIsUp, 3);
+    if (shown) {
+      Play(2.5f);
+      TapOn("LocalAd/Close");
+    }
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(Stage::ActiveScene(), scene);
+    return shown;
+  }
 };
 
 TEST_F(LocalNetworkTest, ShowsAClosableInterstitialBehindTheFadeAndABanner) {
@@ -44,6 +58,17 @@ TEST_F(LocalNetworkTest, ShowsAClosableInterstitialBehindTheFadeAndABanner) {
   EXPECT_EQ(Stage::ActiveScene(), "WaterSlide");
   EXPECT_FALSE(AdIsUp());
   EXPECT_THAT(AdsManager::GetInfoLastActiveAd(AdType::Interstitial), testing::StartsWith("Local(Interstitial-"));
+}
+
+TEST_F(LocalNetworkTest, TwoSceneChangesWithinTheIntervalShowOneAd) {
+  EXPECT_EQ(LocalAdNetwork(LocalAdNetwork::Options{}).settings.interstitialInterval, 60) << "the default";
+  Begin(Mode::Fill, true, 30);
+  EXPECT_FALSE(GoAndCloseTheAd("WaterSlide")) << "the interval runs from the network's start";
+  Play(30);
+  EXPECT_TRUE(GoAndCloseTheAd("Map"));
+  EXPECT_FALSE(GoAndCloseTheAd("WaterSlide")) << "the next change falls within the interval";
+  Play(30);
+  EXPECT_TRUE(GoAndCloseTheAd("Map"));
 }
 
 TEST_F(LocalNetworkTest, NoFillAFailureOrNoFolderNeverHoldTheGame) {

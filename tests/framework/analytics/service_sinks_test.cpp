@@ -59,13 +59,17 @@ TEST_F(ServiceSinksTest, EventsReachTheFileWithinTheServicesLimits) {
   Sink::Log("LogScreen", {{"message", std::string("Map")}, {"game_mode", 2}});
   Sink::Log("LogScreen", {{"game_mode", 2}});
   EXPECT_TRUE(TookError("The event LogScreen is lost"));
+  Sink::Log("LogScreen", {});
+  Sink::Log("Revenue", {{"value", 0.1234567891}});
 
   const auto lines = Lines();
-  ASSERT_EQ(lines.size(), before + 2);
+  ASSERT_EQ(lines.size(), before + 4);
   EXPECT_EQ(lines[before], fmt::format(R"({{"event":"{}","parameters":{{"long":"{}","n":3,"text":"x"}}}})",
                                        std::string(40, 'e'), std::string(100, 'l')));
   EXPECT_EQ(lines[before + 1],
             R"({"event":"screen_view","parameters":{"game_mode":2,"screen_class":"game.scene","screen_name":"Map"}})");
+  EXPECT_EQ(lines[before + 2], R"({"event":"LogScreen","parameters":{}})") << "an event without fields goes as it is";
+  EXPECT_EQ(lines[before + 3], R"({"event":"Revenue","parameters":{"value":0.1234567891}})") << "a double stays whole";
 }
 
 TEST_F(ServiceSinksTest, RemoteValuesComeFromTheAddressAndAreKeptForTheNextRun) {

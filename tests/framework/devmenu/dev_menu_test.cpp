@@ -1,8 +1,11 @@
+#include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/services/ad_network.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "framework/ads/ads_manager.h"
 #include "framework/ads/hidden_menu_ads_extension.h"
 #include "framework/devmenu/hidden_information.h"
 #include "framework/devmenu/hidden_menu_extension.h"
@@ -75,8 +78,9 @@ TEST_F(DevMenuTest, SixQuickTapsAndTheCodeOpenTheMenu) {
 
   Enter("1357");
   EXPECT_TRUE(GateIsOpen()) << "a wrong code says nothing";
-  Enter("");
-  EXPECT_TRUE(GateIsOpen());
+  const Ref<InputField> field = Stage::FindAll<InputField>().front();
+  EXPECT_EQ(field->GetText(), "1357") << "and keeps the digits";
+  field->SetText("");
   Enter("2468");
   EXPECT_FALSE(GateIsOpen());
   Play(1);
@@ -86,6 +90,15 @@ TEST_F(DevMenuTest, SixQuickTapsAndTheCodeOpenTheMenu) {
     return text->GetText() == "- - - ADS - - -";
   })) << "the ads block still follows the failed one";
   EXPECT_EQ(Service<AdNetwork>().settings.interstitialInterval, 0);
+
+  const Ref<Object> bar = Stage::Find("SimpleCanvas/HiddenWindow/RectView/Scrollbar");
+  ASSERT_TRUE(bar);
+  const Ref<RectTransform> view = bar->Parent()->Get<RectTransform>();
+  const bool overhangs = view->GetObject().Find("Content")->Get<RectTransform>()->Size().y > view->Size().y;
+  EXPECT_EQ(bar->IsActiveSelf(), overhangs) << "the bar shows only when the menu is longer than the screen";
+  EXPECT_FLOAT_EQ(bar->Get<RectTransform>()->Size().x, 25);
+  EXPECT_EQ(bar->Get<Image>()->GetColor(), (Color{1, 1, 1, 0.7f}));
+  EXPECT_EQ(bar->Find("Handle")->Get<Image>()->GetColor(), (Color{0.63f, 1, 0.63f, 1}));
 
   const auto texts = Stage::FindAll<Text>();
   const auto unlock =
@@ -106,6 +119,7 @@ TEST_F(DevMenuTest, TheAccessCodeIsNeverLogged) {
   TapSpot(6);
   ASSERT_TRUE(GateIsOpen());
   Enter("86420");
+  Stage::FindAll<InputField>().front()->SetText("");
   Enter("97531");
   Play(1);
   ASSERT_TRUE(MenuIsOpen());
@@ -114,6 +128,28 @@ TEST_F(DevMenuTest, TheAccessCodeIsNeverLogged) {
   for (const std::string& line : lines) {
     EXPECT_THAT(line, testing::Not(testing::AnyOf(testing::HasSubstr("97531"), testing::HasSubstr("86420"))));
   }
+}
+
+TEST_F(DevMenuTest, EveryExtensionNamesItsMethodForTheLog) {
+  Open("1");
+  for (const HiddenMenuExtension& extension : App::GetRegistry().All<HiddenMenuExtension>()) {
+    EXPECT_THAT(extension.name, testing::MatchesRegex("([A-Za-z]+\\.)+[A-Za-z]+")) << extension.name;
+  }
+}
+
+TEST_F(DevMenuTest, AnInterstitialAskedForTwiceRefreshesItsLineOnceAndStopsListening) {
+  Open("1");
+  const Ref<Object> content = Object::Create("Content");
+  ADS::HiddenMenuAdsExtension::OnCreateMenu(content, 10);
+  const int before = ADS::AdsManager::OnInterstitialClosed().Count();
+  for (int press = 0; press < 2; ++press) {
+    ADS::HiddenMenuAdsExtension::OnShowInterstitial();
+    EXPECT_EQ(ADS::AdsManager::OnInterstitialClosed().Count(), before + 1);
+    Play(0.2f);  // without a network the ad closes in the next frame
+    EXPECT_EQ(ADS::AdsManager::OnInterstitialClosed().Count(), before);
+    EXPECT_TRUE(TookError("Show Interstitial failed"));
+  }
+  ADS::HiddenMenuAdsExtension::OnClosedMenu();
 }
 
 TEST_F(DevMenuTest, TapsMustComeWithinEightSeconds) {
@@ -159,9 +195,50 @@ TEST_F(DevMenuTest, TheOverlayGathersErrorsAndReadsTheFrameRate) {
   EXPECT_EQ(helper->ErrorsList(), "-- " + std::string(120, 'x') + "\n > 1\n > 2\n > 3\n\n");
 
   EXPECT_EQ(TestHelper::TimeScaleOf(3.4f), 1.5f);
+  EXPECT_EQ(TestHelper::FrameRate(0.02f, 7), 50);
+  EXPECT_EQ(TestHelper::FrameRate(0, 7), 7) << "a frame that took no time keeps the last rate";
   EXPECT_THAT(TestHelper::SystemInfo("Map", 3, 1, 65, 14), testing::HasSubstr("01:05<color=red> FPS: 14</color>"));
   EXPECT_THAT(TestHelper::SystemInfo("Map", 3, 1, 65, 49), testing::HasSubstr("<color=orange> FPS: 49</color>"));
   EXPECT_THAT(TestHelper::SystemInfo("Map", 3, 1, 65, 50), testing::EndsWith(" FPS: 50"));
+}
+
+TEST_F(DevMenuTest, AnErrorComesWithWhereItHappened) {
+  Open("1");
+  const Ref<TestHelper> helper = Object::Create("Helper")->Add<TestHelper>();
+  struct Failing final : Component {
+    void Update() override { Log::Error("the float sank"); }
+  };
+  Object::Create("Raft", Object::Create("Pool"))->Add<Failing>();
+  Step();
+  EXPECT_TRUE(TookError("the float sank"));
+  EXPECT_THAT(helper->ErrorsList(), testing::HasSubstr(".Update on 'Pool/Raft'"));
+}
+
+TEST_F(DevMenuTest, TheOpenErrorLogKeepsTouchesFromTheGame) {
+  Open("1");
+  const Ref<TestHelper> helper = Object::Create("Helper")->Add<TestHelper>();
+  GetApp().Frame(0);
+  EXPECT_EQ(helper->LastFPS(), 0) << "the first frame, which took no time, reads no rate";
+  helper->Collect(LogLevel::Error, "a sunk float");
+  Step();
+  Tap(helper->GetGui().Find("ERRORS")->Centre());
+  Step();
+  ASSERT_TRUE(helper->IsErrorsLogOpen());
+  EXPECT_FALSE(Input::IsEnabled());
+  TapSpot(6);
+  EXPECT_EQ(Stage::ActiveScene(), "Beach") << "the spot never heard the taps";
+  AppTest::Press(ElementScreenRect(*Named("Ui/Spot"))->Centre());
+  Step();
+  EXPECT_FALSE(Pointer::IsDown()) << "nor does the game's pointer";
+  Release();
+  Step();
+
+  Tap(helper->GetGui().Find("a sunk float")->Centre());
+  Step();
+  EXPECT_FALSE(helper->IsErrorsLogOpen());
+  EXPECT_TRUE(Input::IsEnabled()) << "closed, the log gives the touches back";
+  TapSpot(6);
+  EXPECT_EQ(Stage::ActiveScene(), "HiddenMenu");
 }
 
 }  // namespace

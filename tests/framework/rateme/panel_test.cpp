@@ -30,7 +30,6 @@ TEST_F(RateMePanelTest, ItsBackgroundFadesInAndItsStarsLightFromTheLeft) {
         - {name: Right, at: [100, 0], RectTransform: {size: [100, 100]}, Image: {}, QEL.RateMePlugin.StarScript: {starImage: Right, positive: true}}
 )");
   Play(0.5f);
-  EXPECT_TRUE(TookError("AudioClip [rateme]")) << "this app has no languages to voice it";
   EXPECT_NEAR(Named("Ui/Shade")->Get<Image>()->GetColor().a, 0.196f, 0.02f);
   Play(1);
   EXPECT_NEAR(Named("Ui/Shade")->Get<Image>()->GetColor().a, 100.f / 255, 1e-3f);
@@ -54,7 +53,6 @@ TEST_F(RateMePanelTest, AShowingClosedWithoutAStarLeavesTheNextOneFresh) {
         - {name: Rate, at: [0, -200], RectTransform: {size: [200, 80]}, Image: {}, Button: {}, QEL.RateMePlugin.RateButtonScript: {btn: Rate}}
 )");
     Play(0.2f);
-    TookError("AudioClip [rateme]");
   };
   show();
   EXPECT_EQ(RateMeModule::OnStarClicked().Count(), before + 2);

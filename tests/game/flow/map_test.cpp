@@ -182,10 +182,7 @@ class TheMapWithABanner : public TheMap {
 };
 
 TEST_F(TheMapWithABanner, ItsPlayButtonStaysClearOfTheBanner) {
-  const auto folder = Folder() / "ads" / "banner";
-  std::filesystem::create_directories(folder);
-  Pixels::Filled(64, 10, Color::Hex(0xc828a0)).SavePng(folder / "picture.png");
-  ReplaceService<AdNetwork, LocalAdNetwork>(LocalAdNetwork::Options{.folder = Folder() / "ads"});
+  ShowBannersOfOurOwnNetwork();
   Play(5.1f);
   Enter();
   Play(2);

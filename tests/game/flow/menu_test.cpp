@@ -90,5 +90,23 @@ TEST_F(MenuTest, TheSplashShowsItsFilmThenEachStillForTwoSeconds) {
   EXPECT_TRUE(Arrives("MainMenu"));
 }
 
+TEST_F(MenuTest, OnAPhoneTheSettingsCoverTheBannerWhileOpen) {
+  platform = Platform::Android;
+  Open();
+  ShowBannersOfOurOwnNetwork();
+  Play(5);
+  const auto bannerUp = [] {
+    const Ref<Object> banner = Stage::Find("LocalBanner/Banner");
+    return banner && banner->IsActiveInHierarchy();
+  };
+  ASSERT_TRUE(bannerUp()) << "the menu shows a banner";
+  TapOn("Cog");
+  Play(0.5f);
+  EXPECT_FALSE(bannerUp()) << "the settings, with their links for grown-ups, cover it";
+  TapOn("Close");
+  Play(1);
+  EXPECT_TRUE(bannerUp());
+}
+
 }  // namespace
 }  // namespace Game

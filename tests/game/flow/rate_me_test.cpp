@@ -1,3 +1,6 @@
+#include "engine/animation/animator.h"
+#include "engine/content/content_files.h"
+#include "engine/content/resources.h"
 #include "engine/services/service.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphic.h"
@@ -113,6 +116,67 @@ TEST_F(RateMeTest, TheWordsComeInTheLanguageOrInEnglishAndAMissingLineIsEmpty) {
   EXPECT_EQ(RateMeModule::GetLocalisedText(), "Rate us!");
   QEL::LocalizationManager::SetLanguage(QEL::Language::Russian);
   EXPECT_EQ(RateMeModule::GetLocalisedText(), "");
+}
+
+TEST_F(RateMeTest, APanelClosedWithoutAStarHearsNoStarsOfTheNextShowing) {
+  Boot("Map");
+  const int before = RateMeModule::OnStarClicked().Count();
+  for (int exit = 1; exit <= 2; ++exit) PlayAndLeave();
+  ASSERT_EQ(PlayAndLeave(), "RateMeScene");
+  const Ref<Animator> firstStars = Named("Dialogue/Panel/Stars")->Get<Animator>();
+  Tap("Close");
+  ASSERT_TRUE(Arrives("Map"));
+  EXPECT_FALSE(firstStars) << "the first panel is gone with its scene";
+  EXPECT_EQ(RateMeModule::OnStarClicked().Count(), before) << "and has stopped listening";
+
+  Play(66);
+  for (int exit = 4; exit <= 5; ++exit) PlayAndLeave();
+  ASSERT_EQ(PlayAndLeave(), "RateMeScene");
+  const Ref<Animator> stars = Named("Dialogue/Panel/Stars")->Get<Animator>();
+  EXPECT_TRUE(stars->IsEnabled()) << "the stars beckon";
+  Tap("Stars/Two");
+  EXPECT_FALSE(stars->IsEnabled()) << "the panel on screen heard the star";
+}
+
+TEST_F(RateMeTest, LaidOverASceneItLastsAcrossScenesAndLeavesTheSceneAlone) {
+  Boot("Map");
+  const int before = RateMeModule::OnStarClicked().Count();
+  ASSERT_TRUE(RateMeModule::ShowDialogue(true, true, false));
+  EXPECT_EQ(RateMeModule::State(), RateMeModule::DialogState::ShowOverlayOnly);
+  const Ref<Object> overlay = Named("RateMeCanvas");
+  ASSERT_TRUE(overlay && overlay->IsActiveSelf());
+  EXPECT_TRUE(std::ranges::count(sounds, "rateme") == 1) << "the question is asked aloud";
+  QEL::SceneManagement::SceneLoaderBase::SwitchToScene("SandBoxScene");
+  ASSERT_TRUE(Arrives("SandBoxScene"));
+  EXPECT_TRUE(overlay && overlay->IsActiveSelf()) << "it outlives the scene below";
+
+  Play(1);
+  TapOn("RateMeCanvas/Panel/Close");
+  Play(1);
+  EXPECT_FALSE(overlay->IsActiveSelf());
+  EXPECT_EQ(Stage::ActiveScene(), "SandBoxScene") << "closing it changes no scene";
+  EXPECT_EQ(RateMeModule::CountOfCloseDialog(), 1);
+  EXPECT_EQ(RateMeModule::OnStarClicked().Count(), before) << "the hidden panel and its stars hear no stars";
+  Play(61);
+  ASSERT_TRUE(RateMeModule::ShowDialogue(true, false, false));
+  EXPECT_EQ(Named("RateMeCanvas"), overlay) << "the one overlay comes again";
+  Play(1);
+  TapOn("RateMeCanvas/Panel/Stars/Two");
+  EXPECT_FALSE(Named("RateMeCanvas/Panel/Stars")->Get<Animator>()->IsEnabled()) << "its panel heard the star";
+}
+
+TEST_F(RateMeTest, TheVoiceComesInTheLanguageOrInEnglish) {
+  std::string settings = ReadWholeFile(Content().Find("ProjectSettings", ".yaml")->path);
+  settings.replace(settings.find("available_languages: [English, Russian]"), 39,
+                   "available_languages: [English, Russian, German]");
+  WriteContent("ProjectSettings.yaml", settings);
+  Boot("Map");
+  QEL::LocalizationManager::SetLanguage(QEL::Language::Russian);
+  EXPECT_EQ(RateMeModule::GetLocalisedAudio()->Name(), "rateme");
+  QEL::LocalizationManager::SetLanguage(QEL::Language::German);
+  const auto clip = RateMeModule::GetLocalisedAudio();
+  EXPECT_TRUE(TookError("Sound rateme_German not found in Sounds/MultiLanguage/German/ directory."));
+  EXPECT_EQ(clip, Resources::Find<SoundClip>("Sounds/MultiLanguage/English/rateme"));
 }
 
 }  // namespace
