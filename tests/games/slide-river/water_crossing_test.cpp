@@ -4,6 +4,7 @@
 #include "framework/audio/audio_controller_base.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
+#include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/river-kit/canvas_manager.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/slide-river/river-kit/player_age.h"
@@ -57,7 +58,8 @@ class WaterCrossingGame : public test::GameTest {
   void OpenCrossing() {
     WriteContent("crossing/log.template.yaml", kLog);
     BootWith(
-        "[{name: Start, at: [-6, 0]}, {name: BlockA, at: [-2, 0]}, {name: BlockB, at: [2, 0]}, {name: Far, at: [6, 0]},"
+        "[{use: kit/mini-game-shell}, {name: Start, at: [-6, 0]}, {name: BlockA, at: [-2, 0]}, {name: BlockB, at: [2, "
+        "0]}, {name: Far, at: [6, 0]},"
         "{name: Gathering, at: [10, 0]}," +
         Stream(0, -4) + Stream(1, 0) + Stream(2, 4) + Member("Father", {-2, 0}) + Member("Girl", {-9, 0}) +
         Member("Boy", {-10, 0}) + Member("Mother", {-11, 0}) +
@@ -204,8 +206,10 @@ TEST_F(WaterCrossingGame, AllFourCrossInTurnAndTheLastArrivalEndsTheGameOnce) {
   EXPECT_THAT(At("Boy"), IsNear({10, 0}));
   EXPECT_FALSE(game->CanJump());
 
+  EXPECT_TRUE(Game::FinishController::Instance()->IsFinishing());
   game->GameOver();
   EXPECT_TRUE(game->IsGameOver());
+  EXPECT_EQ(std::ranges::count(sounds, "tadam6"), 1) << "the panel opens once";
   const auto before = Stage::FindAll<WoodOnWaterMg4>();
   Play(5);
   const auto isNew = [&](const Ref<WoodOnWaterMg4>& log) { return std::ranges::find(before, log) == before.end(); };
@@ -221,6 +225,53 @@ TEST_F(WaterCrossingGame, TheClockEndsTheGameAndNobodyJumpsAfterIt) {
   Release();
   Play(3);
   EXPECT_EQ(game->CurrentSpot(), 0) << "the sunk block took him back, and the game ended on the bank";
+}
+
+TEST_F(WaterCrossingGame, TheClockStopsAWaitOnABlockAFallAndAWalkButLetsARunUpArrive) {
+  OpenCrossing();
+  AwaitTurn();
+  Release();
+  ASSERT_TRUE(PlayUntil([&] { return game->CanJump(); }, 3));
+  Play(4);
+  ASSERT_FALSE(IsCalm("Block2"));
+  game->GameOver();
+  Play(3);
+  EXPECT_EQ(Named("Block2")->LocalScale(), Vec2(1)) << "the block does not sink";
+  EXPECT_EQ(game->CurrentSpot(), 2);
+
+  OpenCrossing();
+  AwaitTurn();
+  Block(1);
+  Release();
+  Play(0.6f);
+  game->GameOver();
+  const Vec2 stopped = At("Father");
+  Play(3);
+  EXPECT_EQ(At("Father"), stopped) << "the fall stops where it was";
+  EXPECT_FALSE(Named("Father")->Get<Animator>()->GetBool("InWater"));
+
+  // Half a second into the girl's run-up, and a moment into the father's walk on beyond the far bank.
+  for (const float end : {0.5f, 1.2f}) {
+    SCOPED_TRACE(end);
+    OpenCrossing();
+    for (int stream = 1; stream < 3; ++stream) {
+      AwaitTurn();
+      Release();
+      Step();
+    }
+    ASSERT_TRUE(PlayUntil([&] { return Named("Girl")->Get<Animator>()->GetBool("IsRun"); }, 3));
+    Play(end);
+    game->GameOver();
+    const Vec2 father = At("Father");
+    Play(1);
+    EXPECT_THAT(At("Girl"), IsNear({-6, 0})) << "the girl's run-up arrives";
+    for (const char* member : {"Girl", "Father"}) {
+      EXPECT_FALSE(Named(member)->Get<Animator>()->GetBool("IsRun")) << member << " stands still";
+    }
+    EXPECT_EQ(At("Father"), father) << "the walk on stops";
+    if (end > 1) EXPECT_GT(father.x, 6.1f) << "he had set off";
+    EXPECT_FALSE(game->CanJump());
+  }
 }
 
 TEST_F(WaterCrossingGame, LogsComeEveryFourAndAHalfSecondsOrEveryThreeForAnOlderChild) {
@@ -337,6 +388,8 @@ class WaterCrossingIntro : public WaterCrossingGame {
           name);
     }
     BootWith("[" + members + std::string(canvas) +
+             R"({name: Hud, Canvas: , children: [{name: Skip, RectTransform: {size: 100}, Image: , Button: ,
+             QEL.SceneManagement.GoToSceneButton: WaterCrossing}]},)" +
              R"({name: Block, at: [3, 0]}, {name: Top, at: [0, 40]}, {name: In, at: [0, 2]}, {name: Out, at: [0, 0]},
              {name: Gone, at: [0, -1]}, {name: Stage, Animator: {states: {Idle: {clip: none}, StartGame: {clip: none}}}},
              {name: Intro, WaterCrossing.MG4CutsceneStart: {family: [Girl, Boy, Mother, Father], endJumpPos: Block,
@@ -373,6 +426,42 @@ TEST_F(WaterCrossingIntro, TheFamilySetOffTheFatherSpeaksJumpsAndTheCrossingLoad
   Play(0.15f);
   EXPECT_TRUE(QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) << "on to the crossing";
   EXPECT_TRUE(Arrives("WaterCrossing"));
+}
+
+TEST_F(WaterCrossingIntro, ASkipJustBeforeOrAfterTheFathersJumpEndsTheWayInOnce) {
+  using QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel;
+  const auto startAndCount = [&] {
+    OpenIntro();
+    intro->StartDialog();
+    int frames = 0;
+    while (!IsLoadingLevel() && frames < 1000) {
+      Step();
+      ++frames;
+    }
+    return frames;
+  };
+  const int switchFrame = startAndCount();
+  ASSERT_LT(switchFrame, 1000);
+  ASSERT_TRUE(Arrives("WaterCrossing"));
+
+  // The tap lands in the frame of the release: before the way in switches, with it, and after.
+  for (const int landing : {switchFrame - 1, switchFrame, switchFrame + 1}) {
+    SCOPED_TRACE(landing - switchFrame);
+    OpenIntro();
+    intro->StartDialog();
+    Step(landing - 2);
+    TapOn("Hud/Skip");
+    EXPECT_TRUE(IsLoadingLevel());
+    EXPECT_TRUE(Arrives("WaterCrossing")) << "with no complaint of a second switch";
+  }
+}
+
+TEST_F(WaterCrossingIntro, TheSkipButtonOfTheWayInLeadsStraightToTheCrossing) {
+  BootInto("WaterCrossingCutScene");
+  Play(1);
+  TapOn("Hud/Skip");
+  EXPECT_TRUE(Arrives("WaterCrossing"));
+  EXPECT_THAT(Named("Father")->Position(), IsNear(Named("Spots/FirstBlock")->Position()));
 }
 
 TEST_F(WaterCrossingIntro, LogsComeEveryTenAndAHalfSecondsOrEverySevenForAnOlderChild) {

@@ -179,7 +179,7 @@ void Waterfall::EndJump() {
   StartRoutine(WalkToGatheringPoint(currEntity));
   currJumpPosition = kStartBank;
   ++currEntity;
-  if (currEntity < kFamily) StartRoutine(BringNextMember());
+  if (currEntity < kFamily) BringNextMember();
 }
 
 void Waterfall::EnableJump() {
@@ -189,20 +189,27 @@ void Waterfall::EnableJump() {
   isCanJump = true;
 }
 
-Routine Waterfall::BringNextMember() {
+void Waterfall::BringNextMember() {
   const Ref<Animator> member = CurrEntityAnim();
   member->SetBool(kIsRun, true);
-  co_await MoveTo(&member->GetObject(), Spot(kStartBank), kComingUp).SetOwner(this);
-  member->SetBool(kIsRun, false);
-  isCanJump = true;
+  const auto arrive = [this, member] {
+    member->SetBool(kIsRun, false);
+    isCanJump = true;
+  };
+  MoveTo(&member->GetObject(), Spot(kStartBank), kComingUp).SetOwner(this).OnComplete({this, arrive});
 }
 
 Routine Waterfall::WalkToGatheringPoint(int member) {
   const Ref<Animator> walker = entity.at(member).anim;
   co_await Seconds(kBeforeWalkingOn);
   walker->SetBool(kIsRun, true);
-  co_await MoveTo(&walker->GetObject(), Spot(kGatheringPoint), kWalkToGathering).SetOwner(this);
-  walker->SetBool(kIsRun, false);
+  // Stopped at the end of the game, the walker stands still rather than run on the spot.
+  _walks.at(member) =
+      MoveTo(&walker->GetObject(), Spot(kGatheringPoint), kWalkToGathering).SetOwner(this).OnKill({this, [walker] {
+                                                                                                     walker->SetBool(
+                                                                                                         kIsRun, false);
+                                                                                                   }});
+  co_await _walks.at(member);
   if (currEntity >= kFamily) GameOver();
 }
 
@@ -293,6 +300,7 @@ void Waterfall::PlayScareSound() {
 void Waterfall::GameOver() {
   if (_isGameOver) return;
   StopAllRoutines();
+  for (const Tween& walk : _walks) walk.Kill();
   _isGameOver = true;
   if (const auto panel = Game::FinishController::Instance()) panel->Stars3();
 }
