@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "engine/scene/template.h"
 #include "framework/audio/audio_controller_base.h"
@@ -57,13 +58,18 @@ class WaterCrossingGame : public test::GameTest {
   /// The crossing with spots at x -6, -2, 2, 6 and 10, the father on the first block and the others waiting behind.
   void OpenCrossing() {
     WriteContent("crossing/log.template.yaml", kLog);
-    BootWith(
-        "[{use: kit/mini-game-shell}, {name: Start, at: [-6, 0]}, {name: BlockA, at: [-2, 0]}, {name: BlockB, at: [2, "
-        "0]}, {name: Far, at: [6, 0]},"
-        "{name: Gathering, at: [10, 0]}," +
-        Stream(0, -4) + Stream(1, 0) + Stream(2, 4) + Member("Father", {-2, 0}) + Member("Girl", {-9, 0}) +
-        Member("Boy", {-10, 0}) + Member("Mother", {-11, 0}) +
-        R"({name: Block1, at: [-2, 0], Animator: {states: {Calm: {clip: none, when: {not IsCalm: Wobble}},
+    BootWith(CrossingObjects());
+    game = Named("Crossing")->Get<Waterfall>();
+  }
+
+  static std::string CrossingObjects() {
+    return "[{use: kit/mini-game-shell}, {name: Start, at: [-6, 0]}, {name: BlockA, at: [-2, 0]}, {name: BlockB, at: "
+           "[2, "
+           "0]}, {name: Far, at: [6, 0]},"
+           "{name: Gathering, at: [10, 0]}," +
+           Stream(0, -4) + Stream(1, 0) + Stream(2, 4) + Member("Father", {-2, 0}) + Member("Girl", {-9, 0}) +
+           Member("Boy", {-10, 0}) + Member("Mother", {-11, 0}) +
+           R"({name: Block1, at: [-2, 0], Animator: {states: {Calm: {clip: none, when: {not IsCalm: Wobble}},
         Wobble: {clip: none, when: {IsCalm: Calm}}}, parameters: {IsCalm: true}}},
         {name: Block2, at: [2, 0], Animator: {states: {Calm: {clip: none, when: {not IsCalm: Wobble}},
         Wobble: {clip: none, when: {IsCalm: Calm}}}, parameters: {IsCalm: true}}},
@@ -75,8 +81,7 @@ class WaterCrossingGame : public test::GameTest {
           entity: [{anim: Father, waterDive: Father/Dive}, {anim: Girl, waterDive: Girl/Dive},
                    {anim: Boy, waterDive: Boy/Dive}, {anim: Mother, waterDive: Mother/Dive}],
           woodTemplate: crossing/log, woodSprites: [props/toys/beach-ball, props/toys/star-ball],
-          blocks: [Block1, Block2], gameTimer: Clock}}])");
-    game = Named("Crossing")->Get<Waterfall>();
+          blocks: [Block1, Block2], gameTimer: Clock}}])";
   }
 
   /// Until the intro has been said and the member may jump.
@@ -380,6 +385,11 @@ class WaterCrossingIntro : public WaterCrossingGame {
  protected:
   void OpenIntro(std::string_view canvas = "") {
     WriteContent("crossing/log.template.yaml", kLog);
+    BootWith(IntroObjects(canvas));
+    intro = Named("Intro")->Get<MG4CutsceneStart>();
+  }
+
+  static std::string IntroObjects(std::string_view canvas = "") {
     std::string members;
     for (const char* name : {"Girl", "Boy", "Mother", "Father"}) {
       members += fmt::format(
@@ -387,15 +397,14 @@ class WaterCrossingIntro : public WaterCrossingGame {
           "ClumsyJump: {{clip: none}}}}}}}},",
           name);
     }
-    BootWith("[" + members + std::string(canvas) +
-             R"({name: Hud, Canvas: , children: [{name: Skip, RectTransform: {size: 100}, Image: , Button: ,
-             QEL.SceneManagement.GoToSceneButton: WaterCrossing}]},)" +
-             R"({name: Block, at: [3, 0]}, {name: Top, at: [0, 40]}, {name: In, at: [0, 2]}, {name: Out, at: [0, 0]},
-             {name: Gone, at: [0, -1]}, {name: Stage, Animator: {states: {Idle: {clip: none}, StartGame: {clip: none}}}},
-             {name: Intro, WaterCrossing.MG4CutsceneStart: {family: [Girl, Boy, Mother, Father], endJumpPos: Block,
-              waterLine: {points: [Top, In, Out, Gone]}, woodTemplate: crossing/log,
-              woodSprites: [props/toys/beach-ball], mainAmimator: Stage}}])");
-    intro = Named("Intro")->Get<MG4CutsceneStart>();
+    return "[" + members + std::string(canvas) +
+           R"({name: Hud, Canvas: , children: [{name: Skip, RectTransform: {size: 100}, Image: , Button: ,
+           QEL.SceneManagement.GoToSceneButton: WaterCrossing}]},)" +
+           R"({name: Block, at: [3, 0]}, {name: Top, at: [0, 40]}, {name: In, at: [0, 2]}, {name: Out, at: [0, 0]},
+           {name: Gone, at: [0, -1]}, {name: Stage, Animator: {states: {Idle: {clip: none}, StartGame: {clip: none}}}},
+           {name: Intro, WaterCrossing.MG4CutsceneStart: {family: [Girl, Boy, Mother, Father], endJumpPos: Block,
+            waterLine: {points: [Top, In, Out, Gone]}, woodTemplate: crossing/log,
+            woodSprites: [props/toys/beach-ball], mainAmimator: Stage}}])";
   }
 
   Ref<MG4CutsceneStart> intro;
@@ -492,6 +501,39 @@ TEST_F(WaterCrossingIntro, TheOverlaysSkipLeadsToTheCrossingAndAReplayBringsNoSe
   EXPECT_EQ(Stage::FindAll<CanvasManager>(Search::All).size(), 1u);
   EXPECT_EQ(CanvasManager::Instance(), canvas);
   EXPECT_EQ(canvas->SkipScene(), QEL::Scenes::WaterCrossing) << "the way in has told the first one again";
+}
+
+TEST_F(WaterCrossingIntro, SceneDataThatCannotMakeEitherSceneIsRefusedByName) {
+  WriteContent("crossing/log.template.yaml", kLog);
+  WriteContent("crossing/plain.template.yaml", "{name: Plain, SpriteRenderer: props/toys/beach-ball}");
+  OpenScene("[{name: Survivor}]", "Good");
+  const auto without = [](std::string text, std::string_view part, std::string_view instead) {
+    const size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    return text.replace(at, part.size(), instead);
+  };
+  const std::string crossing = CrossingObjects();
+  const std::string intro = IntroObjects();
+  const std::tuple<std::string, std::string_view, std::string_view, std::string_view> cases[] = {
+      {crossing, "{points: [S1/Top, S1/In, S1/Out, S1/Gone]},", "", "'waterLines' needs three streams"},
+      {crossing, "S2/Top, S2/In, S2/Out, S2/Gone", "S2/Top, S2/In, S2/Out", "'waterLines' needs three streams"},
+      {crossing, "Start, BlockA, BlockB, Far, Gathering", "Start, BlockA, BlockB, Far", "'entityPath' needs five"},
+      {crossing, "{anim: Mother, waterDive: Mother/Dive}", "", "'entity' needs the four"},
+      {crossing, "blocks: [Block1, Block2]", "blocks: [Block1]", "'blocks' needs the two"},
+      {crossing, "woodSprites: [props/toys/beach-ball, props/toys/star-ball]", "woodSprites: []", "'woodSprites'"},
+      {crossing, "woodTemplate: crossing/log", "woodTemplate: crossing/plain", "'woodTemplate' needs a log"},
+      {crossing, "Jump: {clip: none}, FallDown: {clip: none}", "Jump: {clip: none}", "'FallDown'"},
+      {intro, "family: [Girl, Boy, Mother, Father]", "family: [Girl, Boy, Mother]", "'family' needs"},
+      {intro, "points: [Top, In, Out, Gone]", "points: [Top, In, Out]", "'waterLine' needs four points"},
+      {intro, "woodSprites: [props/toys/beach-ball]", "woodSprites: []", "'woodSprites'"},
+      {intro, "StartGame: {clip: none}", "Go: {clip: none}", "StartGame"},
+  };
+  for (const auto& [objects, part, instead, error] : cases) {
+    SCOPED_TRACE(error);
+    OpenScene(without(objects, part, instead), "Bad");
+    EXPECT_TRUE(TookError(error));
+    EXPECT_TRUE(Stage::Find("Survivor")) << "the open scene stays";
+  }
 }
 
 }  // namespace
