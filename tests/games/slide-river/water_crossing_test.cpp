@@ -93,6 +93,7 @@ class WaterCrossingGame : public test::GameTest {
 
   static Vec2 At(std::string_view name) { return Named(name)->Position(); }
   static bool IsCalm(std::string_view block) { return Named(block)->Get<Animator>()->GetBool("IsCalm"); }
+  static bool IsScared(std::string_view member) { return Named(member)->Get<Animator>()->GetBool("IsScared"); }
   /// Puts a log in the stream's danger zone, as one passing through would.
   void Block(int stream) { game->Stream(stream).EnterWood(); }
 
@@ -164,6 +165,7 @@ TEST_F(WaterCrossingGame, ABlockWobblesAfterThreeSecondsAndSinksWithItsJumperThr
   EXPECT_TRUE(game->CanJump()) << "there is still time to go";
   Play(3);
   EXPECT_FALSE(game->CanJump());
+  EXPECT_FALSE(IsScared("Father")) << "the fright gives way to the fall";
   Play(0.6f);
   EXPECT_LT(Named("Block2")->LocalScale().x, 0.3f) << "it goes under";
   Play(0.5f);
@@ -181,9 +183,11 @@ TEST_F(WaterCrossingGame, AReleaseDuringTheWobbleStopsTheTimerAndJumps) {
   ASSERT_TRUE(PlayUntil([&] { return game->CanJump(); }, 3));
   Play(4);
   ASSERT_FALSE(IsCalm("Block2"));
+  EXPECT_TRUE(IsScared("Father")) << "he teeters as it rocks";
   Release();
   Step();
   EXPECT_TRUE(IsCalm("Block2")) << "the block calms down as he leaves it";
+  EXPECT_FALSE(IsScared("Father"));
   Play(1.6f);
   EXPECT_THAT(At("Father"), IsNear({6, 0})) << "on the far bank, and the block did not sink under him";
   EXPECT_EQ(Named("Block2")->LocalScale(), Vec2(1));
@@ -207,8 +211,9 @@ TEST_F(WaterCrossingGame, AllFourCrossInTurnAndTheLastArrivalEndsTheGameOnce) {
   }
   EXPECT_FALSE(game->IsGameOver());
   ASSERT_TRUE(PlayUntil([&] { return game->IsGameOver(); }, 5));
-  EXPECT_THAT(At("Mother"), IsNear({10, 0}));
-  EXPECT_THAT(At("Boy"), IsNear({10, 0}));
+  EXPECT_THAT(At("Mother"), IsNear({9.1f, 0})) << "the family stand in a row about the gathering point";
+  EXPECT_THAT(At("Boy"), IsNear({9.7f, 0}));
+  EXPECT_THAT(At("Father"), IsNear({10.9f, 0}));
   EXPECT_FALSE(game->CanJump());
 
   EXPECT_TRUE(Game::FinishController::Instance()->IsFinishing());
