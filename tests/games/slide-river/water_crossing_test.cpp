@@ -91,6 +91,16 @@ class WaterCrossingGame : public test::GameTest {
 
   void Release() { Tap({640, 360}); }
 
+  /// The father jumps to the second block and waits there until it rocks.
+  void StandOnTheRockingSecondBlock() {
+    OpenCrossing();
+    AwaitTurn();
+    Release();
+    ASSERT_TRUE(PlayUntil([&] { return game->CanJump(); }, 3));
+    Play(4);
+    ASSERT_FALSE(IsCalm("Block2"));
+  }
+
   static Vec2 At(std::string_view name) { return Named(name)->Position(); }
   static bool IsCalm(std::string_view block) { return Named(block)->Get<Animator>()->GetBool("IsCalm"); }
   static bool IsScared(std::string_view member) { return Named(member)->Get<Animator>()->GetBool("IsScared"); }
@@ -177,12 +187,7 @@ TEST_F(WaterCrossingGame, ABlockWobblesAfterThreeSecondsAndSinksWithItsJumperThr
 }
 
 TEST_F(WaterCrossingGame, AReleaseDuringTheWobbleStopsTheTimerAndJumps) {
-  OpenCrossing();
-  AwaitTurn();
-  Release();
-  ASSERT_TRUE(PlayUntil([&] { return game->CanJump(); }, 3));
-  Play(4);
-  ASSERT_FALSE(IsCalm("Block2"));
+  StandOnTheRockingSecondBlock();
   EXPECT_TRUE(IsScared("Father")) << "he teeters as it rocks";
   Release();
   Step();
@@ -238,12 +243,7 @@ TEST_F(WaterCrossingGame, TheClockEndsTheGameAndNobodyJumpsAfterIt) {
 }
 
 TEST_F(WaterCrossingGame, TheClockStopsAWaitOnABlockAFallAndAWalkButLetsARunUpArrive) {
-  OpenCrossing();
-  AwaitTurn();
-  Release();
-  ASSERT_TRUE(PlayUntil([&] { return game->CanJump(); }, 3));
-  Play(4);
-  ASSERT_FALSE(IsCalm("Block2"));
+  StandOnTheRockingSecondBlock();
   game->GameOver();
   Play(3);
   EXPECT_EQ(Named("Block2")->LocalScale(), Vec2(1)) << "the block does not sink";
