@@ -14,6 +14,8 @@ void GoToSceneButton::Describe(Fields& fields) {
 }
 
 void GoToSceneButton::Click(const PointerEvent& /*eventData*/) {
+  // A tap while the screen already fades to another scene is too late to change where it goes.
+  if (SceneLoaderBase::IsLoadingLevel()) return;
   if (_resetGameMode) AnalyticsManager::SetGameMode(0);
   SceneLoaderBase::SwitchToScene(_safeTarget.empty() ? EnumName(_target) : _safeTarget);
 }

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <tuple>
 
 #include "engine/scene/template.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
+#include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/river-kit/canvas_manager.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/slide-river/river-kit/player_age.h"
@@ -56,12 +58,18 @@ class WaterCrossingGame : public test::GameTest {
   /// The crossing with spots at x -6, -2, 2, 6 and 10, the father on the first block and the others waiting behind.
   void OpenCrossing() {
     WriteContent("crossing/log.template.yaml", kLog);
-    BootWith(
-        "[{name: Start, at: [-6, 0]}, {name: BlockA, at: [-2, 0]}, {name: BlockB, at: [2, 0]}, {name: Far, at: [6, 0]},"
-        "{name: Gathering, at: [10, 0]}," +
-        Stream(0, -4) + Stream(1, 0) + Stream(2, 4) + Member("Father", {-2, 0}) + Member("Girl", {-9, 0}) +
-        Member("Boy", {-10, 0}) + Member("Mother", {-11, 0}) +
-        R"({name: Block1, at: [-2, 0], Animator: {states: {Calm: {clip: none, when: {not IsCalm: Wobble}},
+    BootWith(CrossingObjects());
+    game = Named("Crossing")->Get<Waterfall>();
+  }
+
+  static std::string CrossingObjects() {
+    return "[{use: kit/mini-game-shell}, {name: Start, at: [-6, 0]}, {name: BlockA, at: [-2, 0]}, {name: BlockB, at: "
+           "[2, "
+           "0]}, {name: Far, at: [6, 0]},"
+           "{name: Gathering, at: [10, 0]}," +
+           Stream(0, -4) + Stream(1, 0) + Stream(2, 4) + Member("Father", {-2, 0}) + Member("Girl", {-9, 0}) +
+           Member("Boy", {-10, 0}) + Member("Mother", {-11, 0}) +
+           R"({name: Block1, at: [-2, 0], Animator: {states: {Calm: {clip: none, when: {not IsCalm: Wobble}},
         Wobble: {clip: none, when: {IsCalm: Calm}}}, parameters: {IsCalm: true}}},
         {name: Block2, at: [2, 0], Animator: {states: {Calm: {clip: none, when: {not IsCalm: Wobble}},
         Wobble: {clip: none, when: {IsCalm: Calm}}}, parameters: {IsCalm: true}}},
@@ -73,8 +81,7 @@ class WaterCrossingGame : public test::GameTest {
           entity: [{anim: Father, waterDive: Father/Dive}, {anim: Girl, waterDive: Girl/Dive},
                    {anim: Boy, waterDive: Boy/Dive}, {anim: Mother, waterDive: Mother/Dive}],
           woodTemplate: crossing/log, woodSprites: [props/toys/beach-ball, props/toys/star-ball],
-          blocks: [Block1, Block2], gameTimer: Clock}}])");
-    game = Named("Crossing")->Get<Waterfall>();
+          blocks: [Block1, Block2], gameTimer: Clock}}])";
   }
 
   /// Until the intro has been said and the member may jump.
@@ -84,8 +91,19 @@ class WaterCrossingGame : public test::GameTest {
 
   void Release() { Tap({640, 360}); }
 
+  /// The father jumps to the second block and waits there until it rocks.
+  void StandOnTheRockingSecondBlock() {
+    OpenCrossing();
+    AwaitTurn();
+    Release();
+    ASSERT_TRUE(PlayUntil([&] { return game->CanJump(); }, 3));
+    Play(4);
+    ASSERT_FALSE(IsCalm("Block2"));
+  }
+
   static Vec2 At(std::string_view name) { return Named(name)->Position(); }
   static bool IsCalm(std::string_view block) { return Named(block)->Get<Animator>()->GetBool("IsCalm"); }
+  static bool IsScared(std::string_view member) { return Named(member)->Get<Animator>()->GetBool("IsScared"); }
   /// Puts a log in the stream's danger zone, as one passing through would.
   void Block(int stream) { game->Stream(stream).EnterWood(); }
 
@@ -157,6 +175,7 @@ TEST_F(WaterCrossingGame, ABlockWobblesAfterThreeSecondsAndSinksWithItsJumperThr
   EXPECT_TRUE(game->CanJump()) << "there is still time to go";
   Play(3);
   EXPECT_FALSE(game->CanJump());
+  EXPECT_FALSE(IsScared("Father")) << "the fright gives way to the fall";
   Play(0.6f);
   EXPECT_LT(Named("Block2")->LocalScale().x, 0.3f) << "it goes under";
   Play(0.5f);
@@ -168,15 +187,12 @@ TEST_F(WaterCrossingGame, ABlockWobblesAfterThreeSecondsAndSinksWithItsJumperThr
 }
 
 TEST_F(WaterCrossingGame, AReleaseDuringTheWobbleStopsTheTimerAndJumps) {
-  OpenCrossing();
-  AwaitTurn();
-  Release();
-  ASSERT_TRUE(PlayUntil([&] { return game->CanJump(); }, 3));
-  Play(4);
-  ASSERT_FALSE(IsCalm("Block2"));
+  StandOnTheRockingSecondBlock();
+  EXPECT_TRUE(IsScared("Father")) << "he teeters as it rocks";
   Release();
   Step();
   EXPECT_TRUE(IsCalm("Block2")) << "the block calms down as he leaves it";
+  EXPECT_FALSE(IsScared("Father"));
   Play(1.6f);
   EXPECT_THAT(At("Father"), IsNear({6, 0})) << "on the far bank, and the block did not sink under him";
   EXPECT_EQ(Named("Block2")->LocalScale(), Vec2(1));
@@ -200,12 +216,15 @@ TEST_F(WaterCrossingGame, AllFourCrossInTurnAndTheLastArrivalEndsTheGameOnce) {
   }
   EXPECT_FALSE(game->IsGameOver());
   ASSERT_TRUE(PlayUntil([&] { return game->IsGameOver(); }, 5));
-  EXPECT_THAT(At("Mother"), IsNear({10, 0}));
-  EXPECT_THAT(At("Boy"), IsNear({10, 0}));
+  EXPECT_THAT(At("Mother"), IsNear({8.725f, 0})) << "the family stand in a row about the gathering point";
+  EXPECT_THAT(At("Boy"), IsNear({9.575f, 0}));
+  EXPECT_THAT(At("Father"), IsNear({11.275f, 0}));
   EXPECT_FALSE(game->CanJump());
 
+  EXPECT_TRUE(Game::FinishController::Instance()->IsFinishing());
   game->GameOver();
   EXPECT_TRUE(game->IsGameOver());
+  EXPECT_EQ(std::ranges::count(sounds, "tadam6"), 1) << "the panel opens once";
   const auto before = Stage::FindAll<WoodOnWaterMg4>();
   Play(5);
   const auto isNew = [&](const Ref<WoodOnWaterMg4>& log) { return std::ranges::find(before, log) == before.end(); };
@@ -221,6 +240,48 @@ TEST_F(WaterCrossingGame, TheClockEndsTheGameAndNobodyJumpsAfterIt) {
   Release();
   Play(3);
   EXPECT_EQ(game->CurrentSpot(), 0) << "the sunk block took him back, and the game ended on the bank";
+}
+
+TEST_F(WaterCrossingGame, TheClockStopsAWaitOnABlockAFallAndAWalkButLetsARunUpArrive) {
+  StandOnTheRockingSecondBlock();
+  game->GameOver();
+  Play(3);
+  EXPECT_EQ(Named("Block2")->LocalScale(), Vec2(1)) << "the block does not sink";
+  EXPECT_EQ(game->CurrentSpot(), 2);
+
+  OpenCrossing();
+  AwaitTurn();
+  Block(1);
+  Release();
+  Play(0.6f);
+  game->GameOver();
+  const Vec2 stopped = At("Father");
+  Play(3);
+  EXPECT_EQ(At("Father"), stopped) << "the fall stops where it was";
+  EXPECT_FALSE(Named("Father")->Get<Animator>()->GetBool("InWater"));
+
+  // Half a second into the girl's run-up, and a moment into the father's walk on beyond the far bank.
+  for (const float end : {0.5f, 1.2f}) {
+    SCOPED_TRACE(end);
+    OpenCrossing();
+    for (int stream = 1; stream < 3; ++stream) {
+      AwaitTurn();
+      Release();
+      Step();
+    }
+    ASSERT_TRUE(PlayUntil([&] { return Named("Girl")->Get<Animator>()->GetBool("IsRun"); }, 3));
+    Play(end);
+    game->GameOver();
+    const Vec2 father = At("Father");
+    Play(1);
+    EXPECT_THAT(At("Girl"), IsNear({-6, 0})) << "the girl's run-up arrives";
+    for (const char* member : {"Girl", "Father"}) {
+      EXPECT_FALSE(Named(member)->Get<Animator>()->GetBool("IsRun")) << member << " stands still";
+    }
+    EXPECT_EQ(At("Father"), father) << "the walk on stops";
+    if (end > 1) EXPECT_GT(father.x, 6.1f) << "he had set off";
+    EXPECT_FALSE(game->CanJump());
+  }
 }
 
 TEST_F(WaterCrossingGame, LogsComeEveryFourAndAHalfSecondsOrEveryThreeForAnOlderChild) {
@@ -329,6 +390,11 @@ class WaterCrossingIntro : public WaterCrossingGame {
  protected:
   void OpenIntro(std::string_view canvas = "") {
     WriteContent("crossing/log.template.yaml", kLog);
+    BootWith(IntroObjects(canvas));
+    intro = Named("Intro")->Get<MG4CutsceneStart>();
+  }
+
+  static std::string IntroObjects(std::string_view canvas = "") {
     std::string members;
     for (const char* name : {"Girl", "Boy", "Mother", "Father"}) {
       members += fmt::format(
@@ -336,13 +402,14 @@ class WaterCrossingIntro : public WaterCrossingGame {
           "ClumsyJump: {{clip: none}}}}}}}},",
           name);
     }
-    BootWith("[" + members + std::string(canvas) +
-             R"({name: Block, at: [3, 0]}, {name: Top, at: [0, 40]}, {name: In, at: [0, 2]}, {name: Out, at: [0, 0]},
-             {name: Gone, at: [0, -1]}, {name: Stage, Animator: {states: {Idle: {clip: none}, StartGame: {clip: none}}}},
-             {name: Intro, WaterCrossing.MG4CutsceneStart: {family: [Girl, Boy, Mother, Father], endJumpPos: Block,
-              waterLine: {points: [Top, In, Out, Gone]}, woodTemplate: crossing/log,
-              woodSprites: [props/toys/beach-ball], mainAmimator: Stage}}])");
-    intro = Named("Intro")->Get<MG4CutsceneStart>();
+    return "[" + members + std::string(canvas) +
+           R"({name: Hud, Canvas: , children: [{name: Skip, RectTransform: {size: 100}, Image: , Button: ,
+           QEL.SceneManagement.GoToSceneButton: WaterCrossing}]},)" +
+           R"({name: Block, at: [3, 0]}, {name: Top, at: [0, 40]}, {name: In, at: [0, 2]}, {name: Out, at: [0, 0]},
+           {name: Gone, at: [0, -1]}, {name: Stage, Animator: {states: {Idle: {clip: none}, StartGame: {clip: none}}}},
+           {name: Intro, WaterCrossing.MG4CutsceneStart: {family: [Girl, Boy, Mother, Father], endJumpPos: Block,
+            waterLine: {points: [Top, In, Out, Gone]}, woodTemplate: crossing/log,
+            woodSprites: [props/toys/beach-ball], mainAmimator: Stage}}])";
   }
 
   Ref<MG4CutsceneStart> intro;
@@ -375,6 +442,42 @@ TEST_F(WaterCrossingIntro, TheFamilySetOffTheFatherSpeaksJumpsAndTheCrossingLoad
   EXPECT_TRUE(Arrives("WaterCrossing"));
 }
 
+TEST_F(WaterCrossingIntro, ASkipJustBeforeOrAfterTheFathersJumpEndsTheWayInOnce) {
+  using QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel;
+  const auto startAndCount = [&] {
+    OpenIntro();
+    intro->StartDialog();
+    int frames = 0;
+    while (!IsLoadingLevel() && frames < 1000) {
+      Step();
+      ++frames;
+    }
+    return frames;
+  };
+  const int switchFrame = startAndCount();
+  ASSERT_LT(switchFrame, 1000);
+  ASSERT_TRUE(Arrives("WaterCrossing"));
+
+  // The tap lands in the frame of the release: before the way in switches, with it, and after.
+  for (const int landing : {switchFrame - 1, switchFrame, switchFrame + 1}) {
+    SCOPED_TRACE(landing - switchFrame);
+    OpenIntro();
+    intro->StartDialog();
+    Step(landing - 2);
+    TapOn("Hud/Skip");
+    EXPECT_TRUE(IsLoadingLevel());
+    EXPECT_TRUE(Arrives("WaterCrossing")) << "with no complaint of a second switch";
+  }
+}
+
+TEST_F(WaterCrossingIntro, TheSkipButtonOfTheWayInLeadsStraightToTheCrossing) {
+  BootInto("WaterCrossingCutScene");
+  Play(1);
+  TapOn("Hud/Skip");
+  EXPECT_TRUE(Arrives("WaterCrossing"));
+  EXPECT_THAT(Named("Father")->Position(), IsNear(Named("Spots/FirstBlock")->Position()));
+}
+
 TEST_F(WaterCrossingIntro, LogsComeEveryTenAndAHalfSecondsOrEverySevenForAnOlderChild) {
   for (const auto& [fivePlus, logs] : {std::pair{false, 2}, {true, 3}}) {
     SCOPED_TRACE(fivePlus);
@@ -403,6 +506,39 @@ TEST_F(WaterCrossingIntro, TheOverlaysSkipLeadsToTheCrossingAndAReplayBringsNoSe
   EXPECT_EQ(Stage::FindAll<CanvasManager>(Search::All).size(), 1u);
   EXPECT_EQ(CanvasManager::Instance(), canvas);
   EXPECT_EQ(canvas->SkipScene(), QEL::Scenes::WaterCrossing) << "the way in has told the first one again";
+}
+
+TEST_F(WaterCrossingIntro, SceneDataThatCannotMakeEitherSceneIsRefusedByName) {
+  WriteContent("crossing/log.template.yaml", kLog);
+  WriteContent("crossing/plain.template.yaml", "{name: Plain, SpriteRenderer: props/toys/beach-ball}");
+  OpenScene("[{name: Survivor}]", "Good");
+  const auto without = [](std::string text, std::string_view part, std::string_view instead) {
+    const size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    return text.replace(at, part.size(), instead);
+  };
+  const std::string crossing = CrossingObjects();
+  const std::string intro = IntroObjects();
+  const std::tuple<std::string, std::string_view, std::string_view, std::string_view> cases[] = {
+      {crossing, "{points: [S1/Top, S1/In, S1/Out, S1/Gone]},", "", "'waterLines' needs three streams"},
+      {crossing, "S2/Top, S2/In, S2/Out, S2/Gone", "S2/Top, S2/In, S2/Out", "'waterLines' needs three streams"},
+      {crossing, "Start, BlockA, BlockB, Far, Gathering", "Start, BlockA, BlockB, Far", "'entityPath' needs five"},
+      {crossing, "{anim: Mother, waterDive: Mother/Dive}", "", "'entity' needs the four"},
+      {crossing, "blocks: [Block1, Block2]", "blocks: [Block1]", "'blocks' needs the two"},
+      {crossing, "woodSprites: [props/toys/beach-ball, props/toys/star-ball]", "woodSprites: []", "'woodSprites'"},
+      {crossing, "woodTemplate: crossing/log", "woodTemplate: crossing/plain", "'woodTemplate' needs a log"},
+      {crossing, "Jump: {clip: none}, FallDown: {clip: none}", "Jump: {clip: none}", "'FallDown'"},
+      {intro, "family: [Girl, Boy, Mother, Father]", "family: [Girl, Boy, Mother]", "'family' needs"},
+      {intro, "points: [Top, In, Out, Gone]", "points: [Top, In, Out]", "'waterLine' needs four points"},
+      {intro, "woodSprites: [props/toys/beach-ball]", "woodSprites: []", "'woodSprites'"},
+      {intro, "StartGame: {clip: none}", "Go: {clip: none}", "StartGame"},
+  };
+  for (const auto& [objects, part, instead, error] : cases) {
+    SCOPED_TRACE(error);
+    OpenScene(without(objects, part, instead), "Bad");
+    EXPECT_TRUE(TookError(error));
+    EXPECT_TRUE(Stage::Find("Survivor")) << "the open scene stays";
+  }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
-#include "framework/scenes/scene_loader.h"
 #include "games/slide-river/river-kit/canvas_manager.h"
 #include "games/slide-river/river-kit/player_age.h"
+#include "games/slide-river/river-kit/scene_components.h"
 #include "games/slide-river/water-crossing/waterfall.h"
 
 namespace WaterCrossing {
@@ -118,7 +118,8 @@ Routine MG4CutsceneStart::DialogAction() {
   mainAmimator->SetTrigger("StartGame");
   co_await Seconds(kBeforeTheGame);
 
-  QEL::SceneLoader::SwitchToScene(QEL::Scenes::WaterCrossing, -1);
+  // Unless the skip button got there first.
+  DownhillAlongTheRiver::GoOn(QEL::Scenes::WaterCrossing);
 }
 
 }  // namespace WaterCrossing

@@ -28,6 +28,8 @@ namespace {
 /// One frame's step towards the point, landing exactly on it. Answers whether it is there.
 bool StepTowards(Object& log, Vec2 point, float speed) {
   log.SetPosition(MoveTowards(log.Position(), point, speed * Time::Delta()));
+  // On the water, what floats lower on the screen is nearer, and draws over what it passes of the same order.
+  log.SetDepth(log.Position().y);
   return log.Position() == point;
 }
 

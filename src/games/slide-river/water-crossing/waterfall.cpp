@@ -53,12 +53,15 @@ constexpr float kFallForward = 1;
 constexpr float kComingUp = 1;
 constexpr float kBeforeWalkingOn = 1;
 constexpr float kWalkToGathering = 3;
+constexpr float kInTheRow = 0.85f;
 
 constexpr std::string_view kJump = "Jump";
 constexpr std::string_view kFallDown = "FallDown";
 constexpr std::string_view kIsRun = "IsRun";
 constexpr std::string_view kInWater = "InWater";
 constexpr std::string_view kIsCalm = "IsCalm";
+/// Set while the block under the member rocks, for a scene that shows the fright.
+constexpr std::string_view kIsScared = "IsScared";
 
 }  // namespace
 
@@ -179,7 +182,7 @@ void Waterfall::EndJump() {
   StartRoutine(WalkToGatheringPoint(currEntity));
   currJumpPosition = kStartBank;
   ++currEntity;
-  if (currEntity < kFamily) StartRoutine(BringNextMember());
+  if (currEntity < kFamily) BringNextMember();
 }
 
 void Waterfall::EnableJump() {
@@ -189,20 +192,26 @@ void Waterfall::EnableJump() {
   isCanJump = true;
 }
 
-Routine Waterfall::BringNextMember() {
+void Waterfall::BringNextMember() {
   const Ref<Animator> member = CurrEntityAnim();
   member->SetBool(kIsRun, true);
-  co_await MoveTo(&member->GetObject(), Spot(kStartBank), kComingUp).SetOwner(this);
-  member->SetBool(kIsRun, false);
-  isCanJump = true;
+  const auto arrive = [this, member] {
+    member->SetBool(kIsRun, false);
+    isCanJump = true;
+  };
+  MoveTo(&member->GetObject(), Spot(kStartBank), kComingUp).SetOwner(this).OnComplete({this, arrive});
 }
 
 Routine Waterfall::WalkToGatheringPoint(int member) {
   const Ref<Animator> walker = entity.at(member).anim;
   co_await Seconds(kBeforeWalkingOn);
   walker->SetBool(kIsRun, true);
-  co_await MoveTo(&walker->GetObject(), Spot(kGatheringPoint), kWalkToGathering).SetOwner(this);
-  walker->SetBool(kIsRun, false);
+  // The family gather in a row about the point, the first to cross furthest on, rather than on one spot.
+  const Vec2 place = Spot(kGatheringPoint) + Vec2(kInTheRow * ((kFamily - 1) * 0.5f - member), 0);
+  // Stopped at the end of the game, the walker stands still rather than run on the spot.
+  const auto stand = [walker] { walker->SetBool(kIsRun, false); };
+  _walks.at(member) = MoveTo(&walker->GetObject(), place, kWalkToGathering).SetOwner(this).OnKill({this, stand});
+  co_await _walks.at(member);
   if (currEntity >= kFamily) GameOver();
 }
 
@@ -212,6 +221,7 @@ Ref<Animator> Waterfall::BlockAt(int spot) const { return blocks.at(spot - 1); }
 
 void Waterfall::CalmBlock(int index) {
   blocks.at(index)->SetBool(kIsCalm, true);
+  CurrEntityAnim()->SetBool(kIsScared, false);
   isBlockFalling = false;
 }
 
@@ -220,7 +230,10 @@ Routine Waterfall::BlockTimer() {
   co_await Seconds(kBeforeWobble);
   const Ref<Animator> block = BlockAt(currJumpPosition);
   block->SetBool(kIsCalm, false);
+  CurrEntityAnim()->SetBool(kIsScared, true);
   co_await Seconds(kBeforeSinking);
+
+  CurrEntityAnim()->SetBool(kIsScared, false);
 
   isCanJump = false;
   isBlockFalling = true;
@@ -293,6 +306,7 @@ void Waterfall::PlayScareSound() {
 void Waterfall::GameOver() {
   if (_isGameOver) return;
   StopAllRoutines();
+  for (const Tween& walk : _walks) walk.Kill();
   _isGameOver = true;
   if (const auto panel = Game::FinishController::Instance()) panel->Stars3();
 }

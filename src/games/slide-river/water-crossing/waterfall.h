@@ -81,7 +81,8 @@ class Waterfall final : public engine::Component {
   /// Waits on a block: it wobbles, then sinks with the member.
   engine::Routine BlockTimer();
   engine::Routine Fall();
-  engine::Routine BringNextMember();
+  /// The next member runs up to the start bank, and may jump once there.
+  void BringNextMember();
   engine::Routine WalkToGatheringPoint(int member);
   /// Moves straight there at the speed of a fall or a swim.
   engine::Routine SwimTo(engine::Ref<engine::Object> body, engine::Vec2 point);
@@ -107,6 +108,7 @@ class Waterfall final : public engine::Component {
   bool skipTimer = false;
   engine::RoutineHandle timer;
   bool isBlockFalling = false;
+  std::array<engine::Tween, kFamily> _walks;
 };
 
 }  // namespace WaterCrossing
