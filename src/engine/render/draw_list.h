@@ -115,7 +115,7 @@ class DrawList {
   bool HidesBackground() const;
   /// How many pixels the triangles cover, each counted as often as it is drawn.
   float DrawnArea() const { return _drawnArea; }
-  /// Leaves out what upright opaque pictures drawn later would cover anyway, once the frame is complete, and draws
+  /// Leaves out what opaque pictures drawn later would cover anyway, once the frame is complete, and draws
   /// an opaque batch that is left small together with its neighbour of the same page. The picture stays the same to
   /// the pixel.
   void HideCovered();
@@ -160,8 +160,9 @@ class DrawList {
   /// Draws the quad, leaving out what lies outside the cover's patches, if it has any.
   void DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part,
                 std::span<const Picture::Patch> cover);
-  /// Remembers that the picture's middle, drawn upright over `core` in the pose's space, hides what lies behind it;
-  /// and, for an opaque picture whose `whole` spans the screen, the background there.
+  /// Remembers that the picture's middle, drawn over `core` in the pose's space, hides what lies behind it (when
+  /// the pose turns it, the largest upright rectangle within it does); and, for an upright opaque picture whose
+  /// `whole` spans the screen, the background there.
   void AddCoverOf(const Picture& picture, const Affine& pose, const Rect& core, const Rect& whole, const Paint& paint);
   /// Draws what `Quad` would, but for the picture's clear parts.
   void Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part);

@@ -87,6 +87,31 @@ TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
   }
 }
 
+TEST_F(CoverTest, ATurnedOpaquePictureHidesWhatIsBehindIt) {
+  const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
+  for (const float degrees : {12.f, -35.f, 45.f, 90.f}) {
+    SCOPED_TRACE(degrees);
+    const auto card = [&](std::string_view tint) {
+      return fmt::format(
+          "rotation: {}, scale: [2.4, 1.6], SpriteRenderer: {{picture: drawing/shapes/card, order: 1, "
+          "color: '{}'}}",
+          degrees, tint);
+    };
+    Show({backdrop, card("#ffffffe6")});
+    const float veiled = Display::LastStats().screens;
+    Show({backdrop, card("#ffffff")});
+    EXPECT_LT(Display::LastStats().screens, veiled - 0.03f);
+    EXPECT_THAT(At(0, 0), test::Shows(0x0000ff));
+    EXPECT_THAT(At(-3.5f, 1.5f), test::Shows(0xffffff));
+    // The backdrop is cut around what the card hides without a crack.
+    for (float x = -2.5f; x <= 2.5f; x += 0.02f) {
+      for (const float y : {-1.f, -0.3f, 0.f, 0.4f, 1.f}) {
+        ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+      }
+    }
+  }
+}
+
 TEST_F(CoverTest, ASlicedPictureHidesWhatIsBehindItsMiddleWhereverSlicingMovesIt) {
   const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
   const auto frame = [](std::string_view tint) {
