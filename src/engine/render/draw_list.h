@@ -177,7 +177,15 @@ class DrawList {
   template <class IsAhead>
   void CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead);
   /// Whether cutting the polygon in `_fan` around the cover adds no corner beside an edge that it may share.
-  bool CutsCleanly(const Batch& batch, const Rect& cover) const;
+  bool CutsCleanly(const Batch& batch, const Rect& cover);
+  /// An edge between two corners on the screen, whichever way round.
+  using EdgeKey = std::array<float, 4>;
+  struct EdgeHash {
+    size_t operator()(const EdgeKey& edge) const;
+  };
+  static EdgeKey EdgeOf(Vec2 a, Vec2 b);
+  /// Counts how many of the batch's triangles have each edge, in `_edgeUses`.
+  void FindSharedEdges(const Batch& batch);
   /// Keeps, of the polygon in `_fan`, what lies outside the cover, in `_kept`.
   void CutFan(Batch& batch, const Rect& cover, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
@@ -227,6 +235,9 @@ class DrawList {
   /// The corners of a polygon that was drawn as a fan of triangles.
   std::vector<int> _fan;
   std::vector<const void*> _keptSources;
+  /// For the batch that is being cut, how many of its triangles have each edge, once that is asked.
+  std::unordered_map<EdgeKey, int, EdgeHash> _edgeUses;
+  bool _edgesFound = false;
 };
 
 }  // namespace engine

@@ -183,6 +183,25 @@ TEST_F(CoverTest, CutsAroundOpaquePicturesInFrontWhatReachesPastThem) {
     }
   }
 
+  // One over the top of a tall pond cuts its top strip across the slanted rims, which no other triangle shares.
+  const std::string tallPond = "SpriteRenderer: {picture: drawing/shapes/pond, size: [8, 4]}";
+  const auto highCard = [](std::string_view tint) {
+    return fmt::format(
+        "at: [2.4, 2.74], scale: 2.5, SpriteRenderer: {{picture: drawing/shapes/card, order: 1, "
+        "color: '{}'}}",
+        tint);
+  };
+  Show({tallPond, highCard("#ffffffe6")});
+  const float fadedHigh = Display::LastStats().screens;
+  Show({tallPond, highCard("#ffffff")});
+  EXPECT_LT(Display::LastStats().screens, fadedHigh - 0.03f);
+  EXPECT_THAT(At(2.4f, 1.7f), test::Shows(0x0000ff));
+  for (float x = -3.3f; x <= 3.3f; x += 0.02f) {
+    for (const float y : {0.5f, 1.2f, 1.39f, 1.41f, 1.6f, 1.9f}) {
+      ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+    }
+  }
+
   // What lets the pond through hides none of it.
   Show({pond});
   const float alone = Display::LastStats().screens;
