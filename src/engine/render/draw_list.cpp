@@ -403,6 +403,7 @@ void DrawList::LeaveOutCovered() {
       continue;
     }
     const auto isAhead = [&](const Cover& cover, size_t index) { return cover.batch > b || cover.index > index; };
+    _edgesFound = false;
     _kept.clear();
     _keptSources.clear();
     batch.area = 0;
@@ -461,9 +462,39 @@ void DrawList::LeaveOutCovered() {
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
 }
 
-bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) const {
+void DrawList::FindSharedEdges(const Batch& batch) {
+  _edgeUses.clear();
+  for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+    for (size_t corner = 0; corner < 3; ++corner) {
+      ++_edgeUses[EdgeOf(batch.points[batch.indices[i + corner]].position,
+                         batch.points[batch.indices[i + (corner + 1) % 3]].position)];
+    }
+  }
+}
+
+DrawList::EdgeKey DrawList::EdgeOf(Vec2 a, Vec2 b) {
+  if (std::pair(b.x, b.y) < std::pair(a.x, a.y)) std::swap(a, b);
+  return {a.x, a.y, b.x, b.y};
+}
+
+size_t DrawList::EdgeHash::operator()(const EdgeKey& edge) const {
+  size_t hash = 0;
+  for (const float number : edge) hash = hash * 1000003 ^ std::hash<float>{}(number);
+  return hash;
+}
+
+bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) {
   // A corner that a cut adds on an edge which another triangle shares must lie on that edge exactly, or the screen
-  // shows through between them; it does where the edge runs along the line that crosses it.
+  // shows through between them; it does where the edge runs along the line that crosses it. An edge that no other
+  // triangle shares, such as the rim of a picture's ink, may be cut anywhere.
+  const auto shared = [&](Vec2 a, Vec2 b) {
+    if (!_edgesFound) {
+      FindSharedEdges(batch);
+      _edgesFound = true;
+    }
+    const auto found = _edgeUses.find(EdgeOf(a, b));
+    return found == _edgeUses.end() || found->second > 1;
+  };
   for (size_t i = 0; i < _fan.size(); ++i) {
     const Vec2 a = batch.points[_fan[i]].position;
     const Vec2 b = batch.points[_fan[(i + 1) % _fan.size()]].position;
@@ -471,11 +502,11 @@ bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) const {
       return std::min(a[axis], b[axis]) < line && line < std::max(a[axis], b[axis]);
     };
     for (const float y : {cover.min.y, cover.max.y}) {
-      if (crosses(1, y) && a.x != b.x) return false;
+      if (crosses(1, y) && a.x != b.x && shared(a, b)) return false;
     }
     const bool inMiddle = std::max(a.y, b.y) > cover.min.y && std::min(a.y, b.y) < cover.max.y;
     for (const float x : {cover.min.x, cover.max.x}) {
-      if (inMiddle && crosses(0, x) && a.y != b.y) return false;
+      if (inMiddle && crosses(0, x) && a.y != b.y && shared(a, b)) return false;
     }
   }
   return true;

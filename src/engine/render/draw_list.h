@@ -115,7 +115,7 @@ class DrawList {
   bool HidesBackground() const;
   /// How many pixels the triangles cover, each counted as often as it is drawn.
   float DrawnArea() const { return _drawnArea; }
-  /// Leaves out what upright opaque pictures drawn later would cover anyway, once the frame is complete, and draws
+  /// Leaves out what opaque pictures drawn later would cover anyway, once the frame is complete, and draws
   /// an opaque batch that is left small together with its neighbour of the same page. The picture stays the same to
   /// the pixel.
   void HideCovered();
@@ -160,8 +160,9 @@ class DrawList {
   /// Draws the quad, leaving out what lies outside the cover's patches, if it has any.
   void DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part,
                 std::span<const Picture::Patch> cover);
-  /// Remembers that the picture's middle, drawn upright over `core` in the pose's space, hides what lies behind it;
-  /// and, for an opaque picture whose `whole` spans the screen, the background there.
+  /// Remembers that the picture's middle, drawn over `core` in the pose's space, hides what lies behind it (when
+  /// the pose turns it, the largest upright rectangle within it does); and, for an upright opaque picture whose
+  /// `whole` spans the screen, the background there.
   void AddCoverOf(const Picture& picture, const Affine& pose, const Rect& core, const Rect& whole, const Paint& paint);
   /// Draws what `Quad` would, but for the picture's clear parts.
   void Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part);
@@ -176,7 +177,15 @@ class DrawList {
   template <class IsAhead>
   void CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead);
   /// Whether cutting the polygon in `_fan` around the cover adds no corner beside an edge that it may share.
-  bool CutsCleanly(const Batch& batch, const Rect& cover) const;
+  bool CutsCleanly(const Batch& batch, const Rect& cover);
+  /// An edge between two corners on the screen, whichever way round.
+  using EdgeKey = std::array<float, 4>;
+  struct EdgeHash {
+    size_t operator()(const EdgeKey& edge) const;
+  };
+  static EdgeKey EdgeOf(Vec2 a, Vec2 b);
+  /// Counts how many of the batch's triangles have each edge, in `_edgeUses`.
+  void FindSharedEdges(const Batch& batch);
   /// Keeps, of the polygon in `_fan`, what lies outside the cover, in `_kept`.
   void CutFan(Batch& batch, const Rect& cover, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
@@ -226,6 +235,9 @@ class DrawList {
   /// The corners of a polygon that was drawn as a fan of triangles.
   std::vector<int> _fan;
   std::vector<const void*> _keptSources;
+  /// For the batch that is being cut, how many of its triangles have each edge, once that is asked.
+  std::unordered_map<EdgeKey, int, EdgeHash> _edgeUses;
+  bool _edgesFound = false;
 };
 
 }  // namespace engine

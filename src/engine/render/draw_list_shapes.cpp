@@ -50,6 +50,33 @@ std::optional<Rect> OneRectangle(std::span<const Picture::Patch> cover) {
   return bounds;
 }
 
+/// The largest upright rectangle around the middle of the mapped one that lies within it, so that a turned or
+/// slanted picture hides what is behind that much of it. A point of the mapped rectangle is `middle + a s + b t`
+/// with `|s|, |t| <= 1`; an upright one of half sizes (X, Y) lies within it where its corners do, which holds while
+/// X and Y keep under two lines. The most area under them is at a line's own best or where the two lines meet.
+Rect InscribedUpright(const Affine& map, const Rect& rect) {
+  const Vec2 middle = map * ((rect.min + rect.max) / 2.f);
+  const Vec2 a = map.Direction({rect.Size().x / 2, 0});
+  const Vec2 b = map.Direction({0, rect.Size().y / 2});
+  const float bound = std::abs(a.x * b.y - a.y * b.x);
+  const std::array<Vec2, 2> lines{Vec2(std::abs(b.y), std::abs(b.x)), Vec2(std::abs(a.y), std::abs(a.x))};
+  const auto fits = [&](Vec2 half) {
+    return std::ranges::all_of(lines, [&](Vec2 line) { return glm::dot(line, half) <= bound * 1.0001f; });
+  };
+  Vec2 best{0};
+  const auto consider = [&](Vec2 half) {
+    if (half.x >= 0 && half.y >= 0 && half.x * half.y > best.x * best.y && fits(half)) best = half;
+  };
+  for (const Vec2& line : lines) {
+    if (line.x > 0 && line.y > 0) consider(bound / (2.f * line));
+  }
+  const float crossing = lines[0].x * lines[1].y - lines[1].x * lines[0].y;
+  if (crossing != 0) {
+    consider(Vec2(lines[1].y - lines[0].y, lines[0].x - lines[1].x) * (bound / crossing));
+  }
+  return {middle - best, middle + best};
+}
+
 /// Visits the bottom left corner of each whole-numbered square that the rectangle touches.
 template <class Visitor>
 void ForEachCell(const Rect& rect, Visitor visit) {
@@ -113,7 +140,7 @@ void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& 
     }
   }
 
-  // Where it is upright and covers all behind it, that need not be drawn.
+  // What its middle covers need not be drawn behind it, upright or turned.
   const Rect core{glm::max(picture.Core().min, part.min), glm::min(picture.Core().max, part.max)};
   if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
   const auto inRect = [&](Vec2 fraction) { return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size()); };
@@ -125,13 +152,14 @@ void DrawList::AddCoverOf(const Picture& picture, const Affine& pose, const Rect
   const Affine map = _view * pose;
   const std::optional<Rect> clip = UprightClip();
   const bool covering = paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
-  if (!covering || !clip || map.x.y != 0 || map.y.x != 0) return;
+  if (!covering || !clip) return;
   const auto clipped = [&](const Rect& shown) {
     return Rect{glm::max(shown.min, clip->min), glm::min(shown.max, clip->max)};
   };
-  const Rect hidden = clipped(map.Bounds(core));
+  const bool upright = map.x.y == 0 && map.y.x == 0;
+  const Rect hidden = clipped(upright ? map.Bounds(core) : InscribedUpright(map, core));
   if (!(hidden.min.x < hidden.max.x && hidden.min.y < hidden.max.y)) return;
-  if (picture.IsOpaque()) {
+  if (upright && picture.IsOpaque()) {
     const Rect band = clipped(map.Bounds(whole));
     if (band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
   }

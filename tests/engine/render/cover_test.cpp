@@ -16,6 +16,25 @@ class CoverTest : public test::ScreenTest {
         .texture = picture.GetTexture(), .area = {topLeft, topLeft + picture.PixelSize()}, .bounds = picture.Bounds()});
   }
 
+  /// How much less is drawn with the picture in front opaque than with it letting a tenth through. `front` has
+  /// `{}` where its tint goes.
+  float HiddenBy(const std::string& behind, std::string_view front) {
+    Show({behind, fmt::format(fmt::runtime(front), "#ffffffe6")});
+    const float veiled = Display::LastStats().screens;
+    Show({behind, fmt::format(fmt::runtime(front), "#ffffff")});
+    return veiled - Display::LastStats().screens;
+  }
+
+  /// Whether something is drawn all along these lines, where a crack would let the black background through.
+  testing::AssertionResult Unbroken(float fromX, float toX, std::initializer_list<float> ys) const {
+    for (float x = fromX; x <= toX; x += 0.02f) {
+      for (const float y : ys) {
+        if (ToByte(At(x, y).r) + ToByte(At(x, y).b) == 0) return testing::AssertionFailure() << x << " " << y;
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
   static int GreatestDifference(const Pixels& a, const Pixels& b) {
     int most = 0;
     for (size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
@@ -84,6 +103,21 @@ TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
   EXPECT_THAT(At(-3.5f, 1.5f), test::Shows(0x000000));
   for (float x = -1.6f; x <= 1.6f; x += 0.02f) {
     for (const float y : {-1.25f, 0.f, 1.25f}) ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+  }
+}
+
+TEST_F(CoverTest, ATurnedOpaquePictureHidesWhatIsBehindIt) {
+  const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
+  for (const float degrees : {12.f, -35.f, 45.f, 90.f}) {
+    SCOPED_TRACE(degrees);
+    EXPECT_GT(HiddenBy(backdrop, fmt::format("rotation: {}, scale: [2.4, 1.6], SpriteRenderer: {{{{picture: "
+                                             "drawing/shapes/card, order: 1, color: '{{}}'}}}}",
+                                             degrees)),
+              0.03f);
+    EXPECT_THAT(At(0, 0), test::Shows(0x0000ff));
+    EXPECT_THAT(At(-3.5f, 1.5f), test::Shows(0xffffff));
+    // The backdrop is cut around what the card hides without a crack.
+    EXPECT_TRUE(Unbroken(-2.5f, 2.5f, {-1.f, -0.3f, 0.f, 0.4f, 1.f}));
   }
 }
 
@@ -157,6 +191,14 @@ TEST_F(CoverTest, CutsAroundOpaquePicturesInFrontWhatReachesPastThem) {
       ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
     }
   }
+
+  // One over the top of a tall pond cuts its top strip across the slanted rims, which no other triangle shares.
+  EXPECT_GT(HiddenBy("SpriteRenderer: {picture: drawing/shapes/pond, size: [8, 4]}",
+                     "at: [2.4, 2.74], scale: 2.5, SpriteRenderer: {{picture: drawing/shapes/card, order: 1, color: "
+                     "'{}'}}"),
+            0.03f);
+  EXPECT_THAT(At(2.4f, 1.7f), test::Shows(0x0000ff));
+  EXPECT_TRUE(Unbroken(-3.3f, 3.3f, {0.5f, 1.2f, 1.39f, 1.41f, 1.6f, 1.9f}));
 
   // What lets the pond through hides none of it.
   Show({pond});
