@@ -53,7 +53,7 @@ constexpr float kFallForward = 1;
 constexpr float kComingUp = 1;
 constexpr float kBeforeWalkingOn = 1;
 constexpr float kWalkToGathering = 3;
-constexpr float kInTheRow = 0.85f;
+constexpr float kInTheRow = 0.7f;
 
 constexpr std::string_view kJump = "Jump";
 constexpr std::string_view kFallDown = "FallDown";
