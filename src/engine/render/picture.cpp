@@ -83,9 +83,10 @@ std::shared_ptr<Picture> Picture::FromBytes(std::string_view bytes, std::string_
   return FromPixels(Pixels::Decode(bytes, source));
 }
 
-void Picture::Update(Pixels pixels) {
-  GetTexture()->Replace(std::move(pixels));
+Pixels Picture::Update(Pixels pixels, bool opaque) {
+  Pixels old = GetTexture()->Replace(std::move(pixels), opaque);
   _definition.area = {Vec2(0), GetTexture()->Size()};
+  return old;
 }
 
 std::string_view Picture::ShortName() const { return std::string_view(Name()).substr(Name().rfind('/') + 1); }

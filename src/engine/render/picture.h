@@ -62,8 +62,9 @@ class Picture {
   static std::shared_ptr<Picture> FromPixels(Pixels pixels, float pixelsPerUnit = kArtUnits, Vec2 pivot = Vec2(0.5f));
   /// The same from the bytes of an image file. Throws a `ContentError` that names `source` when they are none.
   static std::shared_ptr<Picture> FromBytes(std::string_view bytes, std::string_view source);
-  /// Shows other pixels, such as a film's next frame, within the same bounds.
-  void Update(Pixels pixels);
+  /// Shows other pixels, such as a film's next frame, within the same bounds. Opaque ones are sent as they stand.
+  /// Gives back the pixels shown before, so that their memory can take the frame after.
+  Pixels Update(Pixels pixels, bool opaque = false);
 
   const std::string& Name() const { return _definition.name; }
   /// The name without its file: "ball".

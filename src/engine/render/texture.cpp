@@ -150,13 +150,15 @@ void Texture::Write(Vec2 corner, const Pixels& patch) {
   const Rect kept{Vec2(0), Vec2(_pixels.width, _pixels.height)};
   if (kept.Joined(area) != kept) throw std::out_of_range("the patch lies outside the texture's pixels");
   CopyRows(patch, glm::ivec2(0), _pixels, glm::ivec2(corner), glm::ivec2(area.Size()));
+  _opaque = false;
   _unsent = _unsent.value_or(area).Joined(area);
 }
 
-void Texture::Replace(Pixels pixels) {
+Pixels Texture::Replace(Pixels pixels, bool opaque) {
   if (std::exchange(_size, SizeOf(pixels)) != SizeOf(pixels)) _handle.reset();
-  _pixels = std::move(pixels);
+  _opaque = opaque;
   _unsent = Rect{Vec2(0), _size};
+  return std::exchange(_pixels, std::move(pixels));
 }
 
 void Texture::StartDecoding() {
@@ -169,7 +171,13 @@ void Texture::Upload() {
   if (!_decoding.valid() && !_unsent) return;
   Guarded("Loading a picture", [this] {
     if (_decoding.valid()) Send(std::exchange(_decoding, {}).get(), Vec2(0));
-    if (const auto area = std::exchange(_unsent, std::nullopt)) Send(Premultiplied(Cut(_pixels, *area)), area->min);
+    const auto area = std::exchange(_unsent, std::nullopt);
+    if (!area) return;
+    if (_opaque && *area == Rect{Vec2(0), _size}) {
+      Send(_pixels, Vec2(0));
+    } else {
+      Send(Premultiplied(Cut(_pixels, *area)), area->min);
+    }
   });
 }
 

@@ -38,8 +38,10 @@ class Texture {
   Pixels Read(const Rect& area) const;
   /// Changes the area at that top left corner of one that keeps its pixels.
   void Write(Vec2 corner, const Pixels& patch);
-  /// Changes all of it, and its size.
-  void Replace(Pixels pixels);
+  /// Changes all of it, and its size. Pixels said to be opaque, such as a film's frames, go to the graphics card as
+  /// they stand, with no copy made to multiply their colours by an alpha that is whole everywhere. Gives back the
+  /// pixels it had, whose memory can be used again.
+  Pixels Replace(Pixels pixels, bool opaque = false);
 
   /// Sets a page decoding in the background, unless that has begun.
   void StartDecoding();
@@ -60,6 +62,7 @@ class Texture {
   bool _hasSmallerCopies = false;
   std::future<Pixels> _decoding;
   Pixels _pixels;
+  bool _opaque = false;  // every pixel kept, so that they need no multiplying
   /// What the graphics card does not have yet.
   std::optional<Rect> _unsent;
   std::shared_ptr<Graphics> _graphics;

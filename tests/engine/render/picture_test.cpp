@@ -1,5 +1,6 @@
 #include "engine/content/built_in_content.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "support/screen_test.h"
 
 namespace engine {
@@ -38,6 +39,21 @@ TEST_F(PictureTest, OneMadeFromBytesCanBeUpdatedToAnySize) {
     Look();
     EXPECT_THAT(At(0.4f, 0.4f), Shows(color));
   }
+}
+
+TEST_F(PictureTest, OpaqueUpdatesGiveBackTheirPixelsAndAHalfClearPatchStillBlends) {
+  const auto picture = Picture::FromPixels(Pixels::Filled(100, 100, Color::Hex(0xff0000)));
+  Show({"name: Icon, SpriteRenderer: {}"});
+  Named("Icon")->Get<SpriteRenderer>()->SetPicture(picture);
+  Look();
+  const Pixels red = picture->Update(Pixels::Filled(100, 100, Color::Hex(0x00ff00)), /*opaque=*/true);
+  EXPECT_EQ(red.At(3, 3), Color::Hex(0xff0000));
+  Look();
+  EXPECT_THAT(At(0.4f, 0.4f), Shows(0x00ff00));
+  // Once a patch that is not opaque is written over the whole, it is multiplied by its alpha again.
+  picture->GetTexture()->Write(Vec2(0), Pixels::Filled(100, 100, Color::Hex(0x0000ff, 0.5f)));
+  Look();
+  EXPECT_THAT(At(0.4f, 0.4f), Shows(0x000080));
 }
 
 TEST_F(PictureTest, AMalformedOneNamesItsFileAndTheRestIsDrawn) {

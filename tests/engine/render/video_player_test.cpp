@@ -1,6 +1,7 @@
 #include "engine/render/video/video_player.h"
 
 #include "engine/render/display.h"
+#include "engine/render/video/video_decoder.h"
 #include "support/app_test.h"
 #include "support/film.h"
 #include "support/sound_recorder.h"
@@ -77,6 +78,18 @@ TEST_F(VideoPlayerTest, InTheWorldItStandsAtItsObjectUntilItIsStopped) {
   EXPECT_TRUE(Shows(196, 96, kBlack));
   player->Stop();
   EXPECT_TRUE(Shows(230, 70, kBlack));
+}
+
+TEST_F(VideoPlayerTest, EachFrameIsDecodedIntoTheMemoryOfTheOneBefore) {
+  WriteContent("intro.ogv", FourFrames());
+  VideoDecoder decoder(Resources::Load<VideoClip>("intro"));
+  Pixels first = decoder.Decode(0);
+  const uint8_t* memory = first.rgba.data();
+  const Pixels second = decoder.Decode(1, std::move(first));
+  EXPECT_EQ(second.rgba.data(), memory);
+  EXPECT_EQ(second.rgba.size(), size_t{60} * 44 * Pixels::kChannels);
+  EXPECT_LT(std::abs(second.At(50, 5).g - kFrameColors[1].g), 0.04f);
+  EXPECT_LT(std::abs(second.At(5, 40).r - kMark.r), 0.04f);
 }
 
 TEST_F(VideoPlayerTest, AMalformedFilmNamesItself) {

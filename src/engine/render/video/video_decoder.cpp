@@ -30,12 +30,13 @@ void WriteColor(int luma, int blueChroma, int redChroma, uint8_t* pixel) {
   pixel[2] = byte(light + 516 * blue);
 }
 
-Pixels ToPixels(const th_info& info, const th_ycbcr_buffer& planes) {
+Pixels ToPixels(const th_info& info, const th_ycbcr_buffer& planes, Pixels pixels) {
   const int shiftX = info.pixel_fmt == TH_PF_444 ? 0 : 1;
   const int shiftY = info.pixel_fmt == TH_PF_420 ? 1 : 0;
   const auto row = [&](int plane, int y) { return planes[plane].data + ptrdiff_t{y} * planes[plane].stride; };
 
-  Pixels pixels{static_cast<int>(info.pic_width), static_cast<int>(info.pic_height)};
+  pixels.width = static_cast<int>(info.pic_width);
+  pixels.height = static_cast<int>(info.pic_height);
   pixels.rgba.assign(size_t{info.pic_width} * info.pic_height * Pixels::kChannels, 255);
   uint8_t* pixel = pixels.rgba.data();
   const int left = static_cast<int>(info.pic_x);
@@ -94,7 +95,7 @@ float VideoDecoder::FramesPerSecond() const {
 
 Vec2 VideoDecoder::Size() const { return Vec2(_codec->info.pic_width, _codec->info.pic_height); }
 
-Pixels VideoDecoder::Decode(int frame) {
+Pixels VideoDecoder::Decode(int frame, Pixels reused) {
   for (; _decoded <= std::clamp(frame, 0, _clip->FrameCount() - 1); ++_decoded) {
     const ogg_packet packet = PacketOf(_clip->_packets, VideoClip::kHeaderPackets + _decoded);
     if (th_decode_packetin(_codec->context, &packet, nullptr) < 0) {
@@ -103,7 +104,7 @@ Pixels VideoDecoder::Decode(int frame) {
   }
   th_ycbcr_buffer planes;
   th_decode_ycbcr_out(_codec->context, planes);
-  return ToPixels(_codec->info, planes);
+  return ToPixels(_codec->info, planes, std::move(reused));
 }
 
 }  // namespace engine

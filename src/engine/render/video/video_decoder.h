@@ -17,7 +17,8 @@ class VideoDecoder {
   Vec2 Size() const;
 
   /// Decodes onward to that frame, counted from 0. It cannot go back: an earlier frame gives the latest again.
-  Pixels Decode(int frame);
+  /// The pixels are written into `reused`, whose memory is kept when it is large enough.
+  Pixels Decode(int frame, Pixels reused = {});
 
  private:
   struct Codec;

@@ -11,7 +11,9 @@ VideoFrames::VideoFrames(Asset<VideoClip> clip) : _decoder(std::make_shared<Vide
 void VideoFrames::Request(int frame) {
   if (!_decoder || _job.valid() || frame <= _requested) return;
   _requested = frame;
-  _job = RunInBackground([decoder = _decoder, frame] { return decoder->Decode(frame); });
+  _job = RunInBackground([decoder = _decoder, frame, reused = std::move(_spare)]() mutable {
+    return decoder->Decode(frame, std::move(reused));
+  });
 }
 
 const Picture* VideoFrames::Show(int frame) {
@@ -34,7 +36,7 @@ void VideoFrames::Collect(bool wait) {
   if (!Guarded("Decoding a film", [&] { pixels = _job.get(); })) {
     _decoder = nullptr;
   } else if (_picture) {
-    _picture->Update(std::move(pixels));
+    _spare = _picture->Update(std::move(pixels), /*opaque=*/true);  // a film has no alpha
   } else {
     _picture = Picture::FromPixels(std::move(pixels));
   }

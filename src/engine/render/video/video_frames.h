@@ -26,6 +26,9 @@ class VideoFrames {
   std::future<Pixels> _job;
   int _requested = -1;
   std::shared_ptr<Picture> _picture;
+  /// The frame shown before, whose memory the next is decoded into: a film's frame is megabytes, and to give so much
+  /// back to the system and take it again each frame costs the game's thread a millisecond.
+  Pixels _spare;
 };
 
 }  // namespace engine
