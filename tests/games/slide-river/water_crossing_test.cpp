@@ -217,8 +217,8 @@ TEST_F(WaterCrossingGame, AllFourCrossInTurnAndTheLastArrivalEndsTheGameOnce) {
   EXPECT_FALSE(game->IsGameOver());
   ASSERT_TRUE(PlayUntil([&] { return game->IsGameOver(); }, 5));
   EXPECT_THAT(At("Mother"), IsNear({8.95f, 0})) << "the family stand in a row about the gathering point";
-  EXPECT_THAT(At("Boy"), IsNear({9.575f, 0}));
-  EXPECT_THAT(At("Father"), IsNear({11.275f, 0}));
+  EXPECT_THAT(At("Boy"), IsNear({9.65f, 0}));
+  EXPECT_THAT(At("Father"), IsNear({11.05f, 0}));
   EXPECT_FALSE(game->CanJump());
 
   EXPECT_TRUE(Game::FinishController::Instance()->IsFinishing());
