@@ -73,8 +73,12 @@ class WaterVolleyballTest : public test::GameTest {
  protected:
   void Configure(AppOptions& options, Registry& registry) override {
     GameTest::Configure(options, registry);
+    options.seed = seed;
     WaterVolleyball::Register(registry);
   }
+
+  /// The random source of the next boot.
+  uint64_t seed = 1;
 
   static Ref<WaterVolleyballController> Match() {
     const auto matches = Stage::FindAll<WaterVolleyballController>();
@@ -303,6 +307,16 @@ TEST_F(WaterVolleyballTest, WhatTheCourtLacksIsToldOfAndLeftOutAndTheMatchStillE
   ASSERT_TRUE(RallyStarts());
   ASSERT_TRUE(PlayUntil([] { return !TheBall()->CanBePushed(); }, 8));
   EXPECT_THAT(warnings, Contains(testing::HasSubstr("volleyball_kick_1")));
+}
+
+TEST_F(WaterVolleyballTest, AChildWhoNeverTouchesTheArrowsLosesTheMatch) {
+  for (const uint64_t each : {1, 2, 3}) {
+    seed = each;
+    BootInto(kScene);
+    ASSERT_TRUE(PlayUntil([] { return Match()->IsWindowShowed(); }, 100)) << "seed " << each;
+    EXPECT_FALSE(Match()->IsPlayerWin()) << "seed " << each;
+    EXPECT_LT(Match()->PlayerPoints(), Match()->EnemyPoints()) << "seed " << each;
+  }
 }
 
 }  // namespace
