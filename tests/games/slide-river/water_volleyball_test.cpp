@@ -129,6 +129,22 @@ TEST_F(WaterVolleyballTest, AWinOfThreeToOneFillsTheBarAndBurstsTheStarsAtTheTic
   EXPECT_TRUE(Game::FinishController::Instance()->IsFinishing());
 }
 
+TEST_F(WaterVolleyballTest, AnOkTappedWhileTheLastPointFliesStillLightsItsBall) {
+  BootInto(kScene);
+  ASSERT_TRUE(RallyStarts());
+  for (int point = 0; point < 3; ++point) Match()->CountPoints(true);
+  ASSERT_TRUE(PlayUntil([] { return Match()->CanOkBePressed(); }, 1));
+  ASSERT_TRUE(Named("PointSparkle")->IsActiveSelf()) << "the sparkle is still on its way";
+
+  TapOn("Window/Ok");
+  Play(0.5f);
+  for (const char* icon : {"NomboBall1", "NomboBall2", "NomboBall3"}) {
+    EXPECT_EQ(Named(icon)->Get<Image>()->GetColor(), kWhite) << icon;
+  }
+  EXPECT_LT(Named("FriendBall1")->Get<Image>()->GetColor().a, 1);
+  EXPECT_FALSE(Named("PointSparkle")->IsActiveSelf());
+}
+
 TEST_F(WaterVolleyballTest, TimeRunningOutAtOneAllIsTheChildsWinWithAThirdOfTheBarAndNoStars) {
   BootInto(kScene);
   ASSERT_TRUE(RallyStarts());

@@ -264,6 +264,12 @@ void WaterVolleyballController::FlyToIcon(const std::vector<Ref<Image>>& icons, 
                    }});
 }
 
+void WaterVolleyballController::LightIcons(const std::vector<Ref<Image>>& icons, int points) {
+  for (int index = 0; index < std::min<int>(points, std::ssize(icons)); ++index) {
+    if (icons[index]) icons[index]->SetColor(kLitIcon);
+  }
+}
+
 // Results
 
 void WaterVolleyballController::CallResultsWindow() {
@@ -318,6 +324,10 @@ void WaterVolleyballController::OkButtonEvent() {
   if (!okCanBePressed) return;
   gameOvertine.Stop();
   AudioController::Release(AudioController::VOICE);
+  // Every tween stops where it is, so a point's sparkle still on its way leaves its ball lit and goes.
+  LightIcons(playerBallIcons, playerPoints);
+  LightIcons(enemyBallIcons, enemyPoints);
+  ballEffect->GetObject().SetActive(false);
   Tweens::All().Kill();
 
   progress->SetFillAmount(Share());

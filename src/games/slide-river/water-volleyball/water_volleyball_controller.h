@@ -73,6 +73,8 @@ class WaterVolleyballController final : public engine::Component {
   /// The whole seconds left.
   void ShowClock();
   void FlyToIcon(const std::vector<engine::Ref<engine::Image>>& icons, int index);
+  /// Lights the icons of that many points at once.
+  static void LightIcons(const std::vector<engine::Ref<engine::Image>>& icons, int points);
   float DrawAngle() const;
   /// Plays the clip on the results window's character, if it has it.
   void ShowMenuCharacter(std::string_view clip);
