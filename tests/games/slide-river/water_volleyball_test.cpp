@@ -107,8 +107,10 @@ class WaterVolleyballTest : public test::GameTest {
 TEST_F(WaterVolleyballTest, AWinOfThreeToOneFillsTheBarAndBurstsTheStarsAtTheTicket) {
   BootInto(kScene);
   ASSERT_TRUE(RallyStarts());
+  Named("LeftFinger")->SetActive(true);
   for (const bool child : {true, false, true, true}) Match()->CountPoints(child);
   EXPECT_TRUE(Match()->IsWindowShowed());
+  EXPECT_FALSE(Named("LeftFinger")->IsActiveSelf()) << "the hints go with the results";
   EXPECT_TRUE(Match()->IsPlayerWin());
 
   Play(3.5f);

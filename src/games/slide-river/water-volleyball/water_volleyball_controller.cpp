@@ -92,6 +92,7 @@ void WaterVolleyballController::Describe(Fields& fields) {
   fields.Required("timer", timer);
   fields.Required("black", black);
   fields.Optional("blackFade", blackFade);
+  fields.Optional("hints", hints);
   fields.Required("resultsWindow", resultsWindow);
   fields.Required("ticketIcon", ticketIcon);
   fields.Required("progress", progress);
@@ -291,6 +292,9 @@ void WaterVolleyballController::ShowMenuCharacter(std::string_view clip) {
 
 Routine WaterVolleyballController::GameOver() {
   isPlayerWin = playerPoints >= enemyPoints;  // a draw is the child's win
+  for (const Ref<Object>& hint : hints) {
+    if (hint) hint->SetActive(false);
+  }
   black->GetObject().SetActive(true);
   ColorTo(black, blackFade, kFadeIn);
   resultsWindow->SetActive(true);

@@ -104,6 +104,8 @@ class WaterVolleyballController final : public engine::Component {
   bool isWindowShowed = false;
   engine::Ref<engine::Image> black;
   engine::Color blackFade = engine::Color::Hex(0x000000, 0.6f);
+  /// What shows the child how to play, put away once the results begin.
+  std::vector<engine::Ref<engine::Object>> hints;
   engine::Ref<engine::Object> resultsWindow;
   engine::Ref<engine::Object> ticketIcon;
   engine::Ref<engine::Image> progress;
