@@ -73,8 +73,12 @@ class WaterVolleyballTest : public test::GameTest {
  protected:
   void Configure(AppOptions& options, Registry& registry) override {
     GameTest::Configure(options, registry);
+    options.seed = seed;
     WaterVolleyball::Register(registry);
   }
+
+  /// The random source of the next boot.
+  uint64_t seed = 1;
 
   static Ref<WaterVolleyballController> Match() {
     const auto matches = Stage::FindAll<WaterVolleyballController>();
@@ -103,8 +107,10 @@ class WaterVolleyballTest : public test::GameTest {
 TEST_F(WaterVolleyballTest, AWinOfThreeToOneFillsTheBarAndBurstsTheStarsAtTheTicket) {
   BootInto(kScene);
   ASSERT_TRUE(RallyStarts());
+  Named("LeftFinger")->SetActive(true);
   for (const bool child : {true, false, true, true}) Match()->CountPoints(child);
   EXPECT_TRUE(Match()->IsWindowShowed());
+  EXPECT_FALSE(Named("LeftFinger")->IsActiveSelf()) << "the hints go with the results";
   EXPECT_TRUE(Match()->IsPlayerWin());
 
   Play(3.5f);
@@ -123,6 +129,22 @@ TEST_F(WaterVolleyballTest, AWinOfThreeToOneFillsTheBarAndBurstsTheStarsAtTheTic
   EXPECT_FALSE(Named("Window")->IsActiveSelf());
   EXPECT_FALSE(Named("Black")->IsActiveSelf());
   EXPECT_TRUE(Game::FinishController::Instance()->IsFinishing());
+}
+
+TEST_F(WaterVolleyballTest, AnOkTappedWhileTheLastPointFliesStillLightsItsBall) {
+  BootInto(kScene);
+  ASSERT_TRUE(RallyStarts());
+  for (int point = 0; point < 3; ++point) Match()->CountPoints(true);
+  ASSERT_TRUE(PlayUntil([] { return Match()->CanOkBePressed(); }, 1));
+  ASSERT_TRUE(Named("PointSparkle")->IsActiveSelf()) << "the sparkle is still on its way";
+
+  TapOn("Window/Ok");
+  Play(0.5f);
+  for (const char* icon : {"NomboBall1", "NomboBall2", "NomboBall3"}) {
+    EXPECT_EQ(Named(icon)->Get<Image>()->GetColor(), kWhite) << icon;
+  }
+  EXPECT_LT(Named("FriendBall1")->Get<Image>()->GetColor().a, 1);
+  EXPECT_FALSE(Named("PointSparkle")->IsActiveSelf());
 }
 
 TEST_F(WaterVolleyballTest, TimeRunningOutAtOneAllIsTheChildsWinWithAThirdOfTheBarAndNoStars) {
@@ -303,6 +325,16 @@ TEST_F(WaterVolleyballTest, WhatTheCourtLacksIsToldOfAndLeftOutAndTheMatchStillE
   ASSERT_TRUE(RallyStarts());
   ASSERT_TRUE(PlayUntil([] { return !TheBall()->CanBePushed(); }, 8));
   EXPECT_THAT(warnings, Contains(testing::HasSubstr("volleyball_kick_1")));
+}
+
+TEST_F(WaterVolleyballTest, AChildWhoNeverTouchesTheArrowsLosesTheMatch) {
+  for (const uint64_t each : {1, 2, 3}) {
+    seed = each;
+    BootInto(kScene);
+    ASSERT_TRUE(PlayUntil([] { return Match()->IsWindowShowed(); }, 100)) << "seed " << each;
+    EXPECT_FALSE(Match()->IsPlayerWin()) << "seed " << each;
+    EXPECT_LT(Match()->PlayerPoints(), Match()->EnemyPoints()) << "seed " << each;
+  }
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ using WaterVolleyball::WaterVolleyballController;
 
 namespace {
 
-/// The height at which Nombo meets the ball: the middle of its reach.
-constexpr float kMeetingHeight = -1.2f;
-constexpr float kCloseEnough = 0.35f;
+/// The height at which Nombo meets the ball: where a falling ball first touches the top of its reach.
+constexpr float kMeetingHeight = -0.1f;
+constexpr float kCloseEnough = 0.3f;
 /// The longest that a child keeps a finger on an arrow.
 constexpr float kLongestHold = 3;
 
@@ -72,12 +72,13 @@ Routine PlayWaterVolleyball(Child& child) {
       if (child.Whim().Value() < 0.01f && child.Blunders()) co_await Fidget(child);
       continue;
     }
-    co_await child.Think();
+    // A ball in flight leaves no time to ponder: the child only looks up at it, and the clumsy one goes wrong.
+    co_await RealSeconds(child.Whim().Range(0.2f, 0.6f));
     if (!match || match->IsWindowShowed() || ballBody->Velocity().x >= 0) continue;
     const std::optional<float> landing = LandingX(*ballBody, kMeetingHeight);
     if (!landing) continue;
     // A clumsy child runs the wrong way, or too far.
-    const float goal = child.Blunders() ? *landing + child.Whim().Range(-2.5f, 2.5f) : *landing;
+    const float goal = child.Blunders() ? *landing + child.Whim().Range(-1.5f, 1.5f) : *landing;
     if (std::abs(goal - nombo->Position().x) > kCloseEnough) co_await Walk(child, nombo, ballBody, goal);
     while (match && ball->CanBePushed() && ballBody->Velocity().x < 0) co_await NextFrame();
   }

@@ -92,6 +92,7 @@ void WaterVolleyballController::Describe(Fields& fields) {
   fields.Required("timer", timer);
   fields.Required("black", black);
   fields.Optional("blackFade", blackFade);
+  fields.Optional("hints", hints);
   fields.Required("resultsWindow", resultsWindow);
   fields.Required("ticketIcon", ticketIcon);
   fields.Required("progress", progress);
@@ -264,6 +265,12 @@ void WaterVolleyballController::FlyToIcon(const std::vector<Ref<Image>>& icons, 
                    }});
 }
 
+void WaterVolleyballController::LightIcons(const std::vector<Ref<Image>>& icons, int points) {
+  for (int index = 0; index < std::min<int>(points, std::ssize(icons)); ++index) {
+    if (icons[index]) icons[index]->SetColor(kLitIcon);
+  }
+}
+
 // Results
 
 void WaterVolleyballController::CallResultsWindow() {
@@ -285,6 +292,9 @@ void WaterVolleyballController::ShowMenuCharacter(std::string_view clip) {
 
 Routine WaterVolleyballController::GameOver() {
   isPlayerWin = playerPoints >= enemyPoints;  // a draw is the child's win
+  for (const Ref<Object>& hint : hints) {
+    if (hint) hint->SetActive(false);
+  }
   black->GetObject().SetActive(true);
   ColorTo(black, blackFade, kFadeIn);
   resultsWindow->SetActive(true);
@@ -318,6 +328,10 @@ void WaterVolleyballController::OkButtonEvent() {
   if (!okCanBePressed) return;
   gameOvertine.Stop();
   AudioController::Release(AudioController::VOICE);
+  // Every tween stops where it is, so a point's sparkle still on its way leaves its ball lit and goes.
+  LightIcons(playerBallIcons, playerPoints);
+  LightIcons(enemyBallIcons, enemyPoints);
+  ballEffect->GetObject().SetActive(false);
   Tweens::All().Kill();
 
   progress->SetFillAmount(Share());

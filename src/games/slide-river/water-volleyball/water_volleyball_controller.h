@@ -73,6 +73,8 @@ class WaterVolleyballController final : public engine::Component {
   /// The whole seconds left.
   void ShowClock();
   void FlyToIcon(const std::vector<engine::Ref<engine::Image>>& icons, int index);
+  /// Lights the icons of that many points at once.
+  static void LightIcons(const std::vector<engine::Ref<engine::Image>>& icons, int points);
   float DrawAngle() const;
   /// Plays the clip on the results window's character, if it has it.
   void ShowMenuCharacter(std::string_view clip);
@@ -102,6 +104,8 @@ class WaterVolleyballController final : public engine::Component {
   bool isWindowShowed = false;
   engine::Ref<engine::Image> black;
   engine::Color blackFade = engine::Color::Hex(0x000000, 0.6f);
+  /// What shows the child how to play, put away once the results begin.
+  std::vector<engine::Ref<engine::Object>> hints;
   engine::Ref<engine::Object> resultsWindow;
   engine::Ref<engine::Object> ticketIcon;
   engine::Ref<engine::Image> progress;
