@@ -124,7 +124,10 @@ class Scene16minigame9 final : public engine::Component {
   void StartWaterParticles();
   void StopMoving();
   engine::Routine AnimateSliderOverTime(float seconds);
+  engine::Routine EndOnceShown();
   void SpawnObstacle();
+  float SecondsToFinish() const;
+  float SecondsToReachSurfer() const;
 
   engine::Ref<Scene16Actor> actor;
   engine::Ref<FreeParallax> parallax;
