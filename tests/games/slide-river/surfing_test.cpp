@@ -142,6 +142,22 @@ TEST_F(Surfing, ARunResumedJustShortOfTheEndFadesInWholeAndSendsNoToyItCouldNotS
   }
 }
 
+TEST_F(Surfing, TheBackgroundMeasuresItsPiecesOnceAndKeepsThemTouchingAfterWraps) {
+  BootWith(R"([
+    {name: Cam, Camera: {size: 5}},
+    {name: Backdrop, SurfingInPool.FreeParallax: {speed: -40, layers: [{pieces: [A, B, C]}]}},
+    {name: A, at: [0, 0]}, {name: B, at: [20, 0]}, {name: C, at: [40, 0]}
+  ])");
+  for (int second = 0; second < 6; ++second) {
+    Play(1);
+    std::vector<float> places;
+    for (const char* piece : {"A", "B", "C"}) places.push_back(Named(piece)->Position().x);
+    std::ranges::sort(places);
+    EXPECT_NEAR(places[1] - places[0], 20, 0.01f) << "after " << second + 1 << " s";
+    EXPECT_NEAR(places[2] - places[1], 20, 0.01f) << "after " << second + 1 << " s";
+  }
+}
+
 TEST_F(Surfing, TheRunStartsAtNothingWithoutADataStoreAndSkipsAMissingBackground) {
   BootWith("[]");
   Destroy(Game::DataScript::Instance()->GetObject());

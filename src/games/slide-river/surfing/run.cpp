@@ -69,15 +69,29 @@ void FreeParallax::Validate() const {
   }
 }
 
+void FreeParallax::Start() {
+  // Measured once, from the pieces as laid out: after a wrap their order along the layer no longer holds.
+  for (Layer& layer : _layers) {
+    if (layer.width > 0) continue;
+    std::vector<float> places;
+    for (const Ref<Object>& piece : layer.pieces) {
+      if (piece) places.push_back(piece->Position().x);
+    }
+    std::ranges::sort(places);
+    for (size_t next = 1; next < places.size(); ++next) {
+      const float gap = places[next] - places[next - 1];
+      if (gap > 0 && (layer.width <= 0 || gap < layer.width)) layer.width = gap;
+    }
+  }
+}
+
 void FreeParallax::Update() {
   const float delta = Time::Delta();
   for (Layer& layer : _layers) {
-    float width = layer.width;
-    if (width <= 0) width = std::abs(layer.pieces[1]->Position().x - layer.pieces[0]->Position().x);
     for (const Ref<Object>& piece : layer.pieces) {
       if (piece) piece->Translate({_speed * layer.speedRatio * delta, 0});
     }
-    Wrap(layer, width);
+    Wrap(layer, layer.width);
   }
 }
 
