@@ -158,6 +158,14 @@ TEST_F(Surfing, TheBackgroundMeasuresItsPiecesOnceAndKeepsThemTouchingAfterWraps
   }
 }
 
+TEST_F(Surfing, AJumpWithNothingPlayingStartsOne) {
+  RunFrom(0);
+  Surfer()->Skeleton()->ClearTracks();
+  ASSERT_EQ(Surfer()->Skeleton()->AnimationName(), "");
+  Surfer()->Jump();
+  EXPECT_TRUE(Surfer()->IsJumping());
+}
+
 TEST_F(Surfing, TheRunStartsAtNothingWithoutADataStoreAndSkipsAMissingBackground) {
   BootWith("[]");
   Destroy(Game::DataScript::Instance()->GetObject());
