@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/service_fade.h"
 #include "game/flow/data_script.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -110,6 +112,58 @@ TEST_F(Surfing, AFullBarEndsTheRunAndTheFallSlowDownEndsWithTheRun) {
   EXPECT_EQ(Tweens::WithId(Scene16minigame9::kSlowDownTween).Count(), 1);
   ASSERT_TRUE(Arrives(kBreak));
   EXPECT_EQ(Tweens::WithId(Scene16minigame9::kSlowDownTween).Count(), 0) << "it should end with the run's scene";
+}
+
+TEST_F(Surfing, ARunResumedJustShortOfTheEndFadesInWholeAndSendsNoToyItCouldNotShow) {
+  struct Case {
+    float from;
+    const char* why;
+  };
+  // From 0.975 the finish comes during the fade-in; from 0.9 the first toy is due with a tenth of a second to go.
+  for (const Case& each : {Case{0.975f, "the fade-in"}, Case{0.9f, "a late toy"}}) {
+    SCOPED_TRACE(each.why);
+    BootInto(kRun);
+    Game::DataScript::Instance()->SetMinigame9Progress(each.from);
+    ASSERT_TRUE(GetApp().Start(kRun));
+    ASSERT_TRUE(PlayUntil([] { return Stage::ActiveScene() == kRun && Run(); }, 10));
+    std::vector<Ref<Obstacle>> seen = Stage::FindAll<Obstacle>();
+    bool newToy = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+          for (const Ref<Obstacle>& toy : Stage::FindAll<Obstacle>())
+            newToy |= std::ranges::find(seen, toy) == seen.end();
+          return QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel() && Run() && Run()->HasEnded();
+        },
+        10));
+    EXPECT_LT(QEL::ServiceFade::Alpha(), 0.1f) << "the finish begins only once the run is in full view";
+    EXPECT_FALSE(newToy);
+    EXPECT_FALSE(Surfer()->IsStopped());
+    ASSERT_TRUE(Arrives(kFinish));
+  }
+}
+
+TEST_F(Surfing, TheBackgroundMeasuresItsPiecesOnceAndKeepsThemTouchingAfterWraps) {
+  BootWith(R"([
+    {name: Cam, Camera: {size: 5}},
+    {name: Backdrop, SurfingInPool.FreeParallax: {speed: -40, layers: [{pieces: [A, B, C]}]}},
+    {name: A, at: [0, 0]}, {name: B, at: [20, 0]}, {name: C, at: [40, 0]}
+  ])");
+  for (int second = 0; second < 6; ++second) {
+    Play(1);
+    std::vector<float> places;
+    for (const char* piece : {"A", "B", "C"}) places.push_back(Named(piece)->Position().x);
+    std::ranges::sort(places);
+    EXPECT_NEAR(places[1] - places[0], 20, 0.01f) << "after " << second + 1 << " s";
+    EXPECT_NEAR(places[2] - places[1], 20, 0.01f) << "after " << second + 1 << " s";
+  }
+}
+
+TEST_F(Surfing, AJumpWithNothingPlayingStartsOne) {
+  RunFrom(0);
+  Surfer()->Skeleton()->ClearTracks();
+  ASSERT_EQ(Surfer()->Skeleton()->AnimationName(), "");
+  Surfer()->Jump();
+  EXPECT_TRUE(Surfer()->IsJumping());
 }
 
 TEST_F(Surfing, TheRunStartsAtNothingWithoutADataStoreAndSkipsAMissingBackground) {

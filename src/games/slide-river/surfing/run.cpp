@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/scenes/service_fade.h"
 #include "game/flow/data_script.h"
 
 namespace SurfingInPool {
@@ -21,6 +22,7 @@ constexpr float kSlowDownSeconds = 2;
 constexpr float kBeforeTheBreak = 0.5f;
 constexpr float kObstacleShare = 2.5f;  ///< obstacles drift at the background's speed over this
 constexpr float kRiverVolume = 0.5f;
+constexpr float kShown = 0.01f;  ///< the fade's opacity under which the scene counts as shown
 constexpr char kLandingEvent[] = "SurfingJumpsLanding";
 constexpr char kJumpMark[] = "SurfingJump";
 
@@ -67,15 +69,29 @@ void FreeParallax::Validate() const {
   }
 }
 
+void FreeParallax::Start() {
+  // Measured once, from the pieces as laid out: after a wrap their order along the layer no longer holds.
+  for (Layer& layer : _layers) {
+    if (layer.width > 0) continue;
+    std::vector<float> places;
+    for (const Ref<Object>& piece : layer.pieces) {
+      if (piece) places.push_back(piece->Position().x);
+    }
+    std::ranges::sort(places);
+    for (size_t next = 1; next < places.size(); ++next) {
+      const float gap = places[next] - places[next - 1];
+      if (gap > 0 && (layer.width <= 0 || gap < layer.width)) layer.width = gap;
+    }
+  }
+}
+
 void FreeParallax::Update() {
   const float delta = Time::Delta();
   for (Layer& layer : _layers) {
-    float width = layer.width;
-    if (width <= 0) width = std::abs(layer.pieces[1]->Position().x - layer.pieces[0]->Position().x);
     for (const Ref<Object>& piece : layer.pieces) {
       if (piece) piece->Translate({_speed * layer.speedRatio * delta, 0});
     }
-    Wrap(layer, width);
+    Wrap(layer, layer.width);
   }
 }
 
@@ -257,12 +273,27 @@ void Scene16minigame9::Update() {
     obstacleSpawnTime -= Time::Delta();
   } else {
     obstacleSpawnTime = Random().Range(minObstacleSpawnTime, maxObstacleSpawnTime);
-    SpawnObstacle();
+    // A toy that could only reach the surfer after the finish would be a fall the child never sees coming.
+    if (SecondsToFinish() > SecondsToReachSurfer()) SpawnObstacle();
   }
   if (slider->Value() >= kFinishValue) {
     minigameEnd = true;
-    EndScene();
+    StartRoutine(EndOnceShown());
   }
+}
+
+float Scene16minigame9::SecondsToFinish() const { return (kFinishValue - slider->Value()) * levelDuration; }
+
+float Scene16minigame9::SecondsToReachSurfer() const {
+  const float speed = std::abs(parallax->Speed()) / kObstacleShare;
+  const float distance = obstacleSpawnPoint->Position().x - actor->GetObject().Position().x;
+  return speed > 0 ? distance / speed : 0;  // a still background never brings it
+}
+
+Routine Scene16minigame9::EndOnceShown() {
+  // A run resumed just short of the end must first have faded in, or the finish would cut its own fade short.
+  co_await Until([] { return !QEL::SceneLoaderBase::IsLoadingLevel() && QEL::ServiceFade::Alpha() < kShown; });
+  EndScene();
 }
 
 void Scene16minigame9::SpawnObstacle() {

@@ -21,7 +21,7 @@ class FreeParallax final : public engine::Component {
   /// One depth of the backdrop: pieces of one width laid side by side.
   struct Layer {
     float speedRatio = 1;
-    float width = 0;  ///< of one piece; with none, the span of the pieces is measured from their places
+    float width = 0;  ///< of one piece; with none, the smallest gap between the pieces' places at the start
     std::vector<engine::Ref<engine::Object>> pieces;
 
     void Describe(engine::Fields& fields);
@@ -35,6 +35,7 @@ class FreeParallax final : public engine::Component {
 
  private:
   void Validate() const override;
+  void Start() override;
   void Update() override;
   void Wrap(Layer& layer, float width) const;
 
@@ -124,7 +125,10 @@ class Scene16minigame9 final : public engine::Component {
   void StartWaterParticles();
   void StopMoving();
   engine::Routine AnimateSliderOverTime(float seconds);
+  engine::Routine EndOnceShown();
   void SpawnObstacle();
+  float SecondsToFinish() const;
+  float SecondsToReachSurfer() const;
 
   engine::Ref<Scene16Actor> actor;
   engine::Ref<FreeParallax> parallax;
