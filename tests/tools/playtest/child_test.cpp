@@ -17,12 +17,13 @@ TEST_F(ScriptedChild, TapsWhatIsInSightAndRefusesWhatIsPastTheEdge) {
     {name: Far, at: [30, 0], BoxCollider: {size: [1, 1]}}])");
   int presses = 0;
   Owner watcher;
-  StartRoutine(&watcher, [&]() -> Routine {
+  // The count is the routine's argument: a capture would die with the lambda before the routine runs.
+  StartRoutine(&watcher, [](int* count) -> Routine {
     for (;;) {
-      if (Pointer::WentDown()) ++presses;
+      if (Pointer::WentDown()) ++*count;
       co_await NextFrame();
     }
-  }());
+  }(&presses));
   playtest::Child child(1);
   StartRoutine(&child, child.TapOn(Named("Far")));
   Play(0.5f);
