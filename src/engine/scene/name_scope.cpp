@@ -29,7 +29,10 @@ Ref<Object> FindBelow(Object& top, std::string_view name, const Data& where) {
 
 Data NameScope::Argument(const Data& mention) const {
   const std::string name = mention.Text().substr(1);
-  if (Data given = _file->arguments[name]) return given;
+  // An empty argument is given all the same: it leaves the field unset, whatever the default.
+  for (const auto& [key, given] : _file->arguments.Entries()) {
+    if (key.Text() == name) return given;
+  }
   for (const auto& [key, fallback] : _file->parameters.Entries()) {
     if (key.Text() == name) return fallback.InScope(shared_from_this());
   }

@@ -99,6 +99,40 @@ TEST_F(AnimatorTest, ClipsAreStatesThatKeyChildrenAndStartOverWithTheObject) {
   EXPECT_TRUE(animator->IsIn("Open"));
 }
 
+TEST_F(AnimatorTest, AClipPosesBonesAndSlotsAlikeThroughAStateAndOnTheSkeleton) {
+  // Like a cast member: a skeleton that starts a clip of its own unless it is told to start none.
+  WriteContent("poser.template.yaml", R"(
+parameters: {animation: stand}
+name: Poser
+SkeletonAnimation:
+  rig: puppet
+  animation: $animation
+  clips:
+    stand: {loop: true, length: 1, bones: {arm: {rotation: 10}}, slots: {hand: {attachment: {0: paw}}}}
+    wave: {loop: true, length: 1, bones: {arm: {rotation: 90}}, slots: {hand: {attachment: {0: glove}}}})");
+  OpenScene(R"(
+  - {use: poser, name: Direct, with: {animation: wave}}
+  - {use: poser, name: Driven, with: {animation: ~}, Animator: {states: {Wave: {clip: wave}}}}
+  - name: Rider
+    Animator: {skeleton: Body, states: {Wave: {clip: wave}}}
+    children: [{use: poser, name: Body, with: {animation: }}]
+  - {use: poser, name: Standing})");
+  Play(0.5f);
+  const struct {
+    const char* skeleton;
+    Vec2 hand;
+    const char* attachment;
+  } cases[] = {{"Direct", {0, 1}, "glove"},
+               {"Driven", {0, 1}, "glove"},
+               {"Rider/Body", {0, 1}, "glove"},
+               {"Standing", {std::cos(Radians(10)), std::sin(Radians(10))}, "paw"}};
+  for (const auto& [skeleton, hand, attachment] : cases) {
+    const Ref<SkeletonAnimation> posed = Named(skeleton)->Get<SkeletonAnimation>();
+    EXPECT_LT(glm::distance(posed->BoneToWorld("hand").origin, hand), 0.001f) << skeleton;
+    EXPECT_EQ(posed->AttachmentIn("hand"), attachment) << skeleton;
+  }
+}
+
 TEST_F(AnimatorTest, RefusesWhatItCannotPlay) {
   const std::pair<const char*, const char*> cases[] = {
       {"{clips: {a: {objects: {Ghost: {x: 1}}}}}", "there is no 'Ghost'"},
