@@ -75,7 +75,7 @@ class FishingPond : public WithFishing {
   static bool OnScreenAndClear(const FishController& fish) {
     const Vec2 place = fish.GetObject().Position();
     const Ref<Collider> front = Physics::At(place);
-    return std::abs(place.x) < 5 && front && &front->GetObject() == &fish.GetObject();
+    return playtest::InReach(fish.GetObject()) && front && &front->GetObject() == &fish.GetObject();
   }
 
   void TapFish(const Ref<FishController>& fish) { Tap(playtest::OnScreen(fish->GetObject().Position())); }
