@@ -175,8 +175,9 @@ TEST_F(WaterCrossingGame, ABlockWobblesAfterThreeSecondsAndSinksWithItsJumperThr
   EXPECT_TRUE(game->CanJump()) << "there is still time to go";
   Play(3);
   EXPECT_FALSE(game->CanJump());
-  EXPECT_FALSE(IsScared("Father")) << "the fright gives way to the fall";
+  EXPECT_TRUE(IsScared("Father")) << "he scrambles off in a fright";
   Play(0.6f);
+  EXPECT_FALSE(IsScared("Father")) << "the fright gives way to the fall";
   EXPECT_LT(Named("Block2")->LocalScale().x, 0.3f) << "it goes under";
   Play(0.5f);
   EXPECT_EQ(Named("Block2")->LocalScale(), Vec2(1)) << "and comes back up";
@@ -247,6 +248,7 @@ TEST_F(WaterCrossingGame, TheClockStopsAWaitOnABlockAFallAndAWalkButLetsARunUpAr
   game->GameOver();
   Play(3);
   EXPECT_EQ(Named("Block2")->LocalScale(), Vec2(1)) << "the block does not sink";
+  EXPECT_FALSE(IsScared("Father")) << "nor does he teeter on";
   EXPECT_EQ(game->CurrentSpot(), 2);
 
   OpenCrossing();

@@ -233,8 +233,7 @@ Routine Waterfall::BlockTimer() {
   CurrEntityAnim()->SetBool(kIsScared, true);
   co_await Seconds(kBeforeSinking);
 
-  CurrEntityAnim()->SetBool(kIsScared, false);
-
+  // Still frightened, the member scrambles off as the block goes under.
   isCanJump = false;
   isBlockFalling = true;
   const auto resurfaced = [this, block] {
@@ -268,6 +267,7 @@ Routine Waterfall::Fall() {
   member.anim->SetTrigger(kJump);
   co_await Seconds(kBeforeLeaving);
 
+  member.anim->SetBool(kIsScared, false);
   member.EnableShadow(false);
   CallAfter(kBeforeCry, {this, &Waterfall::PlayScareSound});
   co_await SwimTo(body, high);
@@ -307,6 +307,8 @@ void Waterfall::GameOver() {
   if (_isGameOver) return;
   StopAllRoutines();
   for (const Tween& walk : _walks) walk.Kill();
+  // The timer may stop a fright midway; nobody teeters on through the finish.
+  if (currEntity < kFamily) CurrEntityAnim()->SetBool(kIsScared, false);
   _isGameOver = true;
   if (const auto panel = Game::FinishController::Instance()) panel->Stars3();
 }
