@@ -200,7 +200,7 @@ void WaterSlideController::ActivateProcessing() {
 }
 
 void WaterSlideController::SlideCompleted() {
-  // With no lane left to change to, the arrows go before the closing words; a swipe still moves her.
+  // There is no lane left to change to, so the arrows go as the closing words begin; a swipe still moves her.
   if (_inputCanvas->IsInteractable()) {
     _inputCanvas->SetInteractable(false);
     _inputCanvas->SetBlocksTaps(false);
