@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/global.h"
 #include "engine/core/roster.h"
 
 namespace engine {
@@ -104,8 +105,41 @@ void SkeletonAnimation::RequireClips(const std::vector<std::string>& clips) cons
   for (const std::string& clip : clips) Clips().Get(clip);
 }
 
+namespace {
+
+/// The sets of skins whose setup pose has been put together, for as long as the skins live: their pictures stay
+/// loaded with them, so that a crowd of skeletons that name the same skins does not pose each set again.
+class PosedSkins {
+ public:
+  /// Whether the set is new, which it then no longer is.
+  bool Add(const std::vector<Asset<Skin>>& skins) {
+    std::erase_if(_posed, [](const Set& set) {
+      return std::ranges::any_of(set, [](const std::weak_ptr<const Skin>& skin) { return skin.expired(); });
+    });
+    Set set(skins.begin(), skins.end());
+    if (std::ranges::any_of(_posed, [&](const Set& posed) { return Same(posed, set); })) return false;
+    _posed.push_back(std::move(set));
+    return true;
+  }
+
+ private:
+  using Set = std::vector<std::weak_ptr<const Skin>>;
+
+  static bool Same(const Set& one, const Set& other) {
+    return std::ranges::equal(one, other,
+                              [](const auto& a, const auto& b) { return !a.owner_before(b) && !b.owner_before(a); });
+  }
+
+  std::vector<Set> _posed;
+};
+
+}  // namespace
+
 void SkeletonAnimation::RequireSkins(const std::vector<std::string>& skins) const {
-  for (const std::string& skin : skins) Skeleton(_rig, SkinsFor(skin));  // its setup pose loads the pictures
+  for (const std::string& skin : skins) {
+    const std::vector<Asset<Skin>> worn = SkinsFor(skin);
+    if (Global<PosedSkins>().Add(worn)) Skeleton(_rig, worn);  // its setup pose loads the pictures
+  }
 }
 
 void SkeletonAnimation::RequireEvents(std::string_view clip, const std::vector<std::string>& events) const {

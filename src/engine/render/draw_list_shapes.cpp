@@ -246,19 +246,33 @@ void DrawList::Tiles(const Picture& picture, const Affine& pose, const Rect& rec
 
 void DrawList::RepeatingTriangles(const Picture& picture, const Affine& pose, std::span<const Vertex> vertices,
                                   std::span<const int> indices, const Paint& paint) {
-  // A picture in an atlas cannot wrap, so each triangle is cut where the picture begins again.
+  // A picture in an atlas cannot wrap, so each triangle is cut where the picture begins again. Only those on the
+  // screen are cut, for most of a long ribbon may lie off it.
   _mesh.clear();
   _meshIndices.clear();
+  const Affine map = _view * pose;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     std::array<Vertex, 3> triangle;
     Rect span{Vec2(kInfinity), Vec2(-kInfinity)};
+    Rect seen{Vec2(kInfinity), Vec2(-kInfinity)};
     for (size_t corner = 0; corner < 3; ++corner) {
       const auto index = static_cast<size_t>(indices[i + corner]);
       if (index >= vertices.size()) throw std::out_of_range("a triangle names a vertex that is not there");
       triangle[corner] = vertices[index];
       span = span.Joined({vertices[index].uv, vertices[index].uv});
+      const Vec2 position = map * vertices[index].position;
+      seen = seen.Joined({position, position});
     }
-    span.max = glm::max(span.max, glm::floor(span.min) + 1.f);  // a triangle may take all its colour from one line
+    if (!FindCuttingEdges(seen)) continue;
+    const Vec2 first = glm::floor(span.min);
+    if (span.max.x <= first.x + 1 && span.max.y <= first.y + 1) {
+      // Within one repeat of the picture there is nothing to cut.
+      _polygon.assign(triangle.begin(), triangle.end());
+      for (Vertex& vertex : _polygon) vertex.uv -= first;
+      AddPolygonToMesh();
+      continue;
+    }
+    span.max = glm::max(span.max, first + 1.f);  // a triangle may take all its colour from one line
     ForEachCell(span, [&](Vec2 cell) {
       _polygon.assign(triangle.begin(), triangle.end());
       for (Vertex& vertex : _polygon) vertex.uv -= cell;

@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/content/content_check.h"
+#include "engine/render/picture.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -103,6 +104,30 @@ TEST_F(SkeletonTest, WhatIsWornOutlastsClipsAndIsCopied) {
   EXPECT_EQ(Instantiate(Named("Puppet"))->Get<SkeletonAnimation>()->AttachmentIn("hand"), "ball");
   puppet->SetSlotsToSetupPose();
   EXPECT_EQ(puppet->AttachmentIn("hand"), "glove");
+}
+
+TEST_F(SkeletonTest, SkinsThatACrowdRequiresStayLoadedWhileOneOfThemStands) {
+  OpenScene("[{name: A, SkeletonAnimation: {rig: puppet}}, {name: B, SkeletonAnimation: {rig: puppet}}]");
+  // The short skin's glove is worn by none of them, so only the requirement loads its picture.
+  const auto gloveIsLoaded = [] {
+    const auto& loaded = Global<detail::LoadedAssets<Picture>>().byName;
+    const auto glove = loaded.find("puppet/glove");
+    return glove != loaded.end() && !glove->second.expired();
+  };
+  EXPECT_FALSE(gloveIsLoaded());
+  for (const char* name : {"A", "B"}) Named(name)->Get<SkeletonAnimation>()->RequireSkins({"Short"});
+  EXPECT_TRUE(gloveIsLoaded());
+  EXPECT_THROW(Named("B")->Get<SkeletonAnimation>()->RequireSkins({"Tall"}), std::runtime_error);
+
+  Destroy(Named("A"));
+  Step();
+  EXPECT_TRUE(gloveIsLoaded()) << "the other still holds the skin";
+  Destroy(Named("B"));
+  Step();
+  EXPECT_FALSE(gloveIsLoaded());
+  OpenScene("[{name: C, SkeletonAnimation: {rig: puppet}}]");
+  Named("C")->Get<SkeletonAnimation>()->RequireSkins({"Short"});
+  EXPECT_TRUE(gloveIsLoaded()) << "a skin that was let go is loaded again";
 }
 
 TEST_F(SkeletonTest, AFaultyClipNamesItsFileAndLine) {

@@ -20,6 +20,38 @@ TEST_F(MeshTest, RepeatsItsPictureBeyondItsEdges) {
   }
 }
 
+TEST_F(MeshTest, ATriangleWithinOneLaterRepeatShowsThatPartOfThePicture) {
+  Show(
+      {"MeshRenderer: {picture: drawing/shapes/quarters, vertices: [[-2, 0], [0, 0], [0, 2], [-2, 2], [0.5, 0], [2, "
+       "0], "
+       "[2, 1.5]], uvs: [[1, 0.5], [1.5, 0.5], [1.5, 1], [1, 1], [2.55, 0.05], [2.95, 0.05], [2.95, 0.45]], "
+       "triangles: [0, 1, 2, 0, 2, 3, 4, 5, 6]}"});
+  EXPECT_THAT(At(-1.5f, 1.5f), Shows(0xff0000));
+  EXPECT_THAT(At(-0.5f, 0.5f), Shows(0xff0000));
+  EXPECT_THAT(At(1.5f, 0.5f), Shows(0xffff00));
+}
+
+TEST_F(MeshTest, ALongRibbonThatRunsFarOffTheScreenShowsWhatIsOnIt) {
+  // A quad a unit wide for each repeat of the picture, from far left to far right.
+  std::string vertices;
+  std::string uvs;
+  std::string triangles;
+  for (int x = -30; x < 30; ++x) {
+    const int first = 4 * (x + 30);
+    vertices += fmt::format("[{0}, -2], [{1}, -2], [{1}, 0], [{0}, 0], ", x, x + 1);
+    uvs += fmt::format("[{0}, 0], [{1}, 0], [{1}, 1], [{0}, 1], ", x, x + 1);
+    triangles += fmt::format("{0}, {1}, {2}, {0}, {2}, {3}, ", first, first + 1, first + 2, first + 3);
+  }
+  Show(
+      {fmt::format("at: [0.5, 0], MeshRenderer: {{picture: drawing/shapes/quarters, vertices: [{}], uvs: [{}], "
+                   "triangles: [{}]}}",
+                   vertices, uvs, triangles)});
+  for (const float x : {-3.f, -1.f, 0.f, 2.f}) {
+    EXPECT_THAT(At(x + 0.75f, -0.5f), Shows(0xff0000)) << x;
+    EXPECT_THAT(At(x + 1.25f, -1.5f), Shows(0xffff00)) << x;
+  }
+}
+
 TEST_F(MeshTest, OneWithAStrayIndexIsRefused) {
   OpenScene("[{MeshRenderer: {vertices: [[0, 0], [1, 0], [1, 1]], triangles: [0, 1, 3]}}]");
   EXPECT_TRUE(TookError("Test.scene.yaml:1: a triangle names a vertex"));

@@ -1,7 +1,10 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/core/debug.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
@@ -357,7 +360,7 @@ TEST_F(LaneSlide, AStarCountsOnceAndTheRingBouncesHerBackUntilSheChangesLane) {
 TEST_F(LaneSlide, AGunHoldsHerOnlyOnItsOwnLaneUntilSheMovesAndItsSoundWaitsForHerReturn) {
   OpenLanes(kObstacles);
   const auto gun = Named("Things/Gun")->Get<WaterGun>();
-  // Passing another lane's gun sprays nothing, and leaving it pauses no sound, for it has none.
+  // Passing another lane's gun sprays nothing and does not stop her.
   Named("Nombo")->SetPosition({1, -2});
   Girl().BeginSliding(Lane("B0"));
   ASSERT_TRUE(PlayUntil([] { return LaneName() == "B1"; }, 3));
@@ -365,7 +368,7 @@ TEST_F(LaneSlide, AGunHoldsHerOnlyOnItsOwnLaneUntilSheMovesAndItsSoundWaitsForHe
   Girl().BeginSliding(Lane("B1"));
   Play(1.5f);
   EXPECT_FALSE(Named("Things/FarGun")->Get<WaterGun>()->IsSpraying());
-  EXPECT_FALSE(Named("Things/FarGun")->Get<WaterGun>()->Sound());
+  EXPECT_GT(Where().x, 16);
 
   Named("Nombo")->SetPosition({0, 2});
   Girl().BeginSliding(Lane("T0"));
@@ -385,6 +388,25 @@ TEST_F(LaneSlide, AGunHoldsHerOnlyOnItsOwnLaneUntilSheMovesAndItsSoundWaitsForHe
   ASSERT_TRUE(PlayUntil([&] { return gun->IsSpraying(); }, 1)) << "back on its lane, right under it";
   EXPECT_FALSE(gun->Sound().IsPaused());
   EXPECT_EQ(std::ranges::count(sounds, "water sink"), 1) << "the one sound goes on";
+
+  // Its sound stopped from elsewhere, the gun touches no sound that has ended when she goes, and starts another
+  // when she comes back.
+  QEL::AudioController::StopSound(WaterGun::kSpraySound, QEL::StreamGroup::FX);
+  ASSERT_FALSE(gun->Sound());
+  QEL::Utility::QELDebugExtensions::SetEnabled(QEL::Utility::QELDebug::Audio, true);
+  std::vector<std::string> complaints;
+  {
+    const LogListener listener([&](LogLevel, std::string_view line) {
+      if (line.find("already completed") != std::string_view::npos) complaints.emplace_back(line);
+    });
+    TapOn("Down");
+    ASSERT_TRUE(PlayUntil([&] { return !gun->IsSpraying(); }, 1));
+  }
+  EXPECT_THAT(complaints, testing::IsEmpty());
+  TapOn("Up");
+  ASSERT_TRUE(PlayUntil([&] { return gun->IsSpraying(); }, 1));
+  EXPECT_TRUE(gun->Sound());
+  EXPECT_EQ(std::ranges::count(sounds, "water sink"), 2);
 }
 
 TEST_F(LaneSlide, TheCameraTakesTheSizeOfTheFirstPlaceNearItAndKeepsItAwayFromThemAll) {
@@ -431,16 +453,23 @@ TEST_F(LaneSlide, TheSceneWalksHerInAndJumpsAndTheLastLaneEndsInThePoolWithStars
   const auto ends = [&](std::string_view line) { return std::ranges::find(sounds, line) != sounds.end(); };
   EXPECT_TRUE(ends("n-9") && ends("n-59") && ends("fx-4"));
   EXPECT_FALSE(Girl().IgnoreInputs());
+  const auto arrows = Named("Controls")->Get<CanvasGroup>();
+  ASSERT_TRUE(PlayUntil([&] { return arrows->Alpha() == 1; }, 1.5f)) << "the arrows come up";
 
-  // Straight to the last stretch: the pool, the closing line and the stars, with no chatter over it.
+  // Straight to the last stretch: the pool, the closing line and the stars, with no chatter over it and no arrows.
   Named("Nombo")->SetPosition(Named("Lanes/MG")->Get<Game::CubicBezierSpline>()->GetPointInCurveWorldCoordinates(0));
   Girl().BeginSliding(Lane("MG"));
   const auto chatter = [&] {
     return std::ranges::count_if(sounds, [](const auto& sound) { return sound.starts_with("ep-"); });
   };
   const auto before = chatter();
+  Play(0.5f);
+  EXPECT_EQ(arrows->Alpha(), 1) << "the arrows stay while she slides";
+  ASSERT_TRUE(PlayUntil([&] { return arrows->Alpha() == 0; }, 3)) << "and go as the last lane ends";
+  EXPECT_FALSE(arrows->IsInteractable());
   ASSERT_TRUE(PlayUntil([] { return Game::FinishController::Instance()->IsFinishing(); }, 10));
   EXPECT_TRUE(ends("n-11"));
+  EXPECT_EQ(arrows->Alpha(), 0);
   EXPECT_EQ(chatter(), before) << "she begins no line on the way into the pool";
   EXPECT_EQ(states.Current(), State::RescueTowerAndBigPoolIdle);
   EXPECT_EQ(Named("Flow")->Get<SceneIterator>()->Index(), 3);

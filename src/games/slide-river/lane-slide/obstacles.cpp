@@ -103,7 +103,7 @@ void WaterGun::Interact(Character& character) {
 void WaterGun::OnCharacterExit(Character& /*character*/) {
   _waterParticle->Stop();
   _isSpraying = false;
-  // Before its first spray the gun has no sound to pause.
+  // Before its first spray, or once something else has stopped it, the gun has no sound to pause.
   if (_playingSound) _playingSound.Pause(true);
 }
 

@@ -195,8 +195,19 @@ void WaterSlideController::ActivateProcessing() {
   _characterStateController->Enter(State::RescueTowerAndBigPoolSwimming);
   _inputCanvas->SetBlocksTaps(true);
   _inputCanvas->SetInteractable(true);
-  FadeTo(_inputCanvas, 1, kButtonsFade);
+  _buttonsFade = FadeTo(_inputCanvas, 1, kButtonsFade);
   _character->BeginSliding(_startSlidePath);
+}
+
+void WaterSlideController::SlideCompleted() {
+  // There is no lane left to change to, so the arrows go as the closing words begin; a swipe still moves her.
+  if (_inputCanvas->IsInteractable()) {
+    _inputCanvas->SetInteractable(false);
+    _inputCanvas->SetBlocksTaps(false);
+    if (_buttonsFade) _buttonsFade.Kill();
+    _buttonsFade = FadeTo(_inputCanvas, 0, kButtonsGo);
+  }
+  _onProcessCompleted.Raise();
 }
 
 void WaterSlideController::OnDestroy() {

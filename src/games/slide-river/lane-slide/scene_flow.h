@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/event.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/audio/playing_sound.h"
 #include "game/kit/finger_hints/finger_tutorial.h"
@@ -142,6 +143,8 @@ class FingerHelper final : public engine::Component {
 class WaterSlideController final : public engine::Component, public IIterable {
  public:
   static constexpr float kButtonsFade = 1;
+  /// How fast the arrows go once the last lane has ended.
+  static constexpr float kButtonsGo = 0.4f;
 
   void Describe(engine::Fields& fields) override;
   void ActivateProcessing() override;
@@ -149,9 +152,10 @@ class WaterSlideController final : public engine::Component, public IIterable {
 
  private:
   void OnDestroy() override;
-  void SlideCompleted() { _onProcessCompleted.Raise(); }
+  void SlideCompleted();
 
   engine::Ref<engine::CanvasGroup> _inputCanvas;
+  engine::Tween _buttonsFade;
   engine::Ref<StateController> _characterStateController;
   engine::Ref<Character> _character;
   engine::Ref<SlidePath> _startSlidePath;
