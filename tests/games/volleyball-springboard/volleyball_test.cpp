@@ -73,6 +73,8 @@ TEST_F(BeachVolleyball, FirstServeGoesFromHighToADolphinAndTheHandHoldsTheFirstB
   EXPECT_TRUE(member->RedyGo());
   ASSERT_TRUE(PlayUntil([] { return TheBall().Target() && !TheBall().Target()->IsFamily(); }, 10))
       << "a ready member hits it straight back";
+  EXPECT_TRUE(MenuController::IsEasy()) << "the beach turns to the easy match once the normal start has begun";
+  EXPECT_FLOAT_EQ(DolphinsFamilyMember::Probability(), 0.55f) << "so the dolphins miss the family's balls more often";
 }
 
 TEST_F(BeachVolleyball, PauseDuringAFallHoldsThePointAndClosingDoesNotFreeTheHandsBall) {
