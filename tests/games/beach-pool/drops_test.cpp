@@ -86,14 +86,33 @@ TEST(ResultVoice, TheMistakesChooseTheLine) {
   for (const auto& [mistakes, line] : cases) EXPECT_EQ(Manager::ResultLine(mistakes), line) << mistakes << " mistakes";
 }
 
-TEST_F(JuiceBar, TheBottlesAndTheParentsAreWholeOnEveryShapeOfScreen) {
+TEST_F(JuiceBar, TheBottlesAndTheParentsAreWholeAndApartOnEveryShapeOfScreen) {
   OnEveryShape("CafeScene", [](Vec2 shape) {
     const Rect view = Camera::Main()->View();
-    for (const auto* thing : {"Lime/Back", "Strawberry/Back", "Blueberry/Back", "Orange/Back",
-                              "Promenade/Picnic/Father", "Promenade/Picnic/Mother"}) {
-      const Rect seen = Named(thing)->Get<Renderer>()->Bounds();
+    const auto bounds = [](std::string_view thing) { return Named(thing)->Get<Renderer>()->Bounds(); };
+    const std::vector<std::string_view> things = {"Lime/Back",   "Strawberry/Back",         "Blueberry/Back",
+                                                  "Orange/Back", "Promenade/Picnic/Father", "Promenade/Picnic/Mother"};
+    for (const auto thing : things) {
+      const Rect seen = bounds(thing);
       EXPECT_TRUE(view.Contains(seen.min) && view.Contains(seen.max))
           << thing << " is cut at " << shape.x << "x" << shape.y;
+    }
+    // The parents hide no bottle and not each other, and the glass hides neither of them wherever it stands.
+    Hand& hand = Bar().GetHand();
+    std::vector<Rect> glass;
+    for (const auto place :
+         {ObjectPosition::green, ObjectPosition::pink, ObjectPosition::blue, ObjectPosition::orange}) {
+      const Vec2 by = hand.PlaceFor(place) - hand.GetObject().Position();
+      for (const auto* part : {"Glass/Held/Cup/Back", "Glass/Held/Arm"}) {
+        const Rect seen = bounds(part);
+        glass.push_back({seen.min + by, seen.max + by});
+      }
+    }
+    for (const auto parent : {"Promenade/Picnic/Father", "Promenade/Picnic/Mother"}) {
+      for (const auto other : things) {
+        if (other != parent) EXPECT_FALSE(bounds(parent).Overlaps(bounds(other))) << parent << " and " << other;
+      }
+      for (const Rect& stop : glass) EXPECT_FALSE(bounds(parent).Overlaps(stop)) << parent << " and the glass";
     }
   });
 }

@@ -125,6 +125,27 @@ class Siege : public test::GameTest {
   }
 };
 
+TEST_F(Siege, EveryCastleAndTheFarthestPullAreWholeOnEveryScreen) {
+  OnEveryShape("SiegeSandCastleScene", [](Vec2 shape) {
+    const Rect view = Camera::Main()->View();
+    const auto inView = [&view](const Rect& seen) { return view.Contains(seen.min) && view.Contains(seen.max); };
+    for (const auto* name : {"Keep", "Pyramid", "TwinTowers", "LongWall"}) {
+      const Ref<Object> castle = Named(name);
+      const bool standing = castle->IsActiveSelf();
+      castle->SetActive(true);
+      for (const auto& piece : castle->GetAllInChildren<SpriteRenderer>()) {
+        EXPECT_TRUE(inView(piece->Bounds())) << piece->GetObject().Path() << " is cut at " << shape.x << "x" << shape.y;
+      }
+      castle->SetActive(standing);
+    }
+    Rect ball = Named("Balls/First")->GetAllInChildren<SpriteRenderer>().front()->Bounds();
+    for (const auto& part : Named("Balls/First")->GetAllInChildren<SpriteRenderer>())
+      ball = ball.Joined(part->Bounds());
+    const Vec2 pulled = Rest() - Vec2(Controller().MaxDistance(), 0) - ball.Centre();
+    EXPECT_TRUE(inView({ball.min + pulled, ball.max + pulled})) << "the farthest pull at " << shape.x << "x" << shape.y;
+  });
+}
+
 TEST_F(Siege, OnlyAPressOnTheBallAndAPullOfMoreThanAUnitShoot) {
   const Ref<Ball> first = Controller().CurrentBall();
   Pull({-1.5f, -0.5f}, /*pressAt=*/{0, 2.5f});

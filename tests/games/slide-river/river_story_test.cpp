@@ -60,9 +60,12 @@ TEST_F(RiverStory, ObstaclesFreezeInAPauseAndResumeWhereTheyStoodButNoneComeOnce
   EXPECT_EQ(rocks->Obstacles().size(), 3u) << "none is made while paused";
   EXPECT_FLOAT_EQ(rocks->Obstacles().front()->Position().x, first);
   rocks->Play();
-  Play(0.5f);
+  Play(0.3f);
   EXPECT_LT(rocks->Obstacles().front()->Position().x, first);
-  EXPECT_EQ(rocks->Obstacles().size(), 4u) << "the wait went on in the pause, and the next came as it ended";
+  EXPECT_EQ(rocks->Obstacles().size(), 3u) << "the wait went on in the pause, but the next keeps its distance";
+  Play(0.3f);
+  EXPECT_EQ(rocks->Obstacles().size(), 4u) << "a second after the one before, counted while the river flows";
+  EXPECT_NEAR(rocks->Obstacles()[2]->Position().x - rocks->Obstacles()[3]->Position().x, -3.55f, 0.1f);
 
   rocks->StopGenerate();
   const float stopped = rocks->Obstacles().front()->Position().x;

@@ -317,6 +317,21 @@ TEST_F(Surfing, TheFinishPansToTheFamilyShowsTheStarsAndSendsTheScooterOff) {
   EXPECT_GT(Named("Scooter")->Position().x, scooterStart + 40) << "the scooter gains on the dog every step";
 }
 
+TEST_F(Surfing, DadAndHisScooterAreWholeOnEveryScreenAsThePanComesToRest) {
+  OnEveryShape(kFinish, [this](Vec2 shape) {
+    // A second in, and then for the last half second of the pan, before the stars come over all.
+    for (const float more : {1.9f, 0.5f}) {
+      Play(more);
+      const Rect view = Camera::Main()->View();
+      for (const auto* thing : {"Scooter/Hull", "Scooter/Father"}) {
+        const Rect seen = Named(thing)->Get<Renderer>()->Bounds();
+        EXPECT_TRUE(view.Contains(seen.min) && view.Contains(seen.max))
+            << thing << " is cut at " << shape.x << "x" << shape.y;
+      }
+    }
+  });
+}
+
 TEST_F(Surfing, TheAspectZoomActsOnlyOnItsTwoShapes) {
   BootWith(R"([
     {name: Boat, at: [1, 1], scale: [2, 3], SurfingInPool.Resize: {xOffset: 0.5, yOffset: -1, scaleY: 4}},

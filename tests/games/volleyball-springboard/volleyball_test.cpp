@@ -73,6 +73,20 @@ TEST_F(BeachVolleyball, FirstServeGoesFromHighToADolphinAndTheHandHoldsTheFirstB
   EXPECT_TRUE(member->RedyGo());
   ASSERT_TRUE(PlayUntil([] { return TheBall().Target() && !TheBall().Target()->IsFamily(); }, 10))
       << "a ready member hits it straight back";
+  EXPECT_TRUE(MenuController::IsEasy()) << "the beach turns to the easy match once the normal start has begun";
+  EXPECT_FLOAT_EQ(DolphinsFamilyMember::Probability(), 0.55f) << "so the dolphins miss the family's balls more often";
+}
+
+TEST_F(BeachVolleyball, TheCrabWalksClearOfTheDolphinsRings) {
+  BootInto("BeachVolleyball");
+  for (int step = 1; step <= 120; ++step) {
+    Play(0.25f);
+    const Rect crab = Named("Crab/CrabHolder/Crab/CrabShell")->Get<Renderer>()->Bounds();
+    for (const auto* ring :
+         {"Dolphins/Blue/Ring", "Dolphins/Blue/Ring2", "Dolphins/Pink/Ring", "Dolphins/Pink/Ring2"}) {
+      ASSERT_FALSE(crab.Overlaps(Named(ring)->Get<Renderer>()->Bounds())) << ring << ", " << step * 0.25f << " s in";
+    }
+  }
 }
 
 TEST_F(BeachVolleyball, PauseDuringAFallHoldsThePointAndClosingDoesNotFreeTheHandsBall) {

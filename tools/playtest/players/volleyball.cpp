@@ -30,7 +30,8 @@ Routine PlayBeachVolleyball(Child& child) {
     const auto& buttons = UiSkillButton::Buttons();
     if (!buttons.empty() && buttons.front() && buttons.front()->IsSelectable() && !buttons.front()->IsActive() &&
         child.Whim().Value() < 0.3f) {
-      co_await child.TapWhenShown("PanelInGame/Skills/Power");
+      // Not by waiting for it to show: the match may end first, and take the button away.
+      co_await child.TapOn(buttons.front()->GetObject());
       continue;
     }
     if (!target || !ball || ball->Target().Get() != target.Get()) continue;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 
 namespace DownhillAlongTheRiver {
@@ -73,7 +74,14 @@ Routine ObstacleGenerator::Generate() {
                                     }})
                            .OnComplete({this, &ObstacleGenerator::Arrived});
     tweenQueue.push_back(move);
-    co_await Seconds(Random().Range(minDelayTimeGenerate, maxDelayTimeGenerate));
+    // The wait runs on through a pause. But the next never comes closer behind this one than the shortest wait lets
+    // it, or after a long stop it would come at once, as good as on top of one sent just before the stop.
+    const Deadline due(Random().Range(minDelayTimeGenerate, maxDelayTimeGenerate));
+    float flowed = 0;
+    while (!due.HasPassed() || flowed < minDelayTimeGenerate) {
+      co_await NextFrame();
+      if (!isGeneratorPause) flowed += Time::Delta();
+    }
   }
 }
 
