@@ -321,7 +321,7 @@ std::optional<Plan> RayPlan(const Ink& ink, double hub, int width, int height) {
   if (gaps.empty()) return std::nullopt;
   const size_t count = gaps.size();
   const auto place = [&](Point point, Point& corner) {
-    // Pulling a corner back to the picture's edge cuts at most into the margin and the slack, never into ink.
+    // A corner may be pulled back to the picture's edge by a little: the plan is checked for what that leaves out.
     corner = {std::round(std::clamp(point.x, 0.0, static_cast<double>(width))),
               std::round(std::clamp(point.y, 0.0, static_cast<double>(height)))};
     return std::hypot(corner.x - point.x, corner.y - point.y) <= kFanSlack + kMargin;
@@ -385,17 +385,35 @@ std::optional<Plan> RayPlan(const Ink& ink, double hub, int width, int height) {
   return plan;
 }
 
-/// The cheapest fan around the middle of the region, if one holds its ink.
+/// Whether the middle of every pixel of ink lies within one of the plan's patches, which all turn one way.
+bool Holds(const Plan& plan, const Ink& ink) {
+  const auto within = [](const Patch& patch, Point pixel) {
+    for (size_t c = 0; c < 4; ++c) {
+      const Point a{static_cast<double>(patch[2 * c]), static_cast<double>(patch[2 * c + 1])};
+      const Point b{static_cast<double>(patch[(2 * c + 2) % 8]), static_cast<double>(patch[(2 * c + 3) % 8])};
+      if (Cross(b - a, pixel - a) < 0) return false;
+    }
+    return true;
+  };
+  return std::ranges::all_of(ink.pixels, [&](Point pixel) {
+    return std::ranges::any_of(plan.patches, [&](const Patch& patch) { return within(patch, pixel); });
+  });
+}
+
+/// The cheapest fan around the middle of the region that holds all its ink, if any does.
 std::optional<Plan> BestFan(const Mask& mask, const Region& region) {
   const Ink ink = InkOf(mask, region);
   std::vector<double> radii = ink.reach;
   std::ranges::sort(radii);
-  std::optional<Plan> best;
+  std::vector<Plan> plans;
   for (int i = 1; i < kHubRadii; ++i) {
     std::optional<Plan> plan = RayPlan(ink, radii[radii.size() * i / kHubRadii], mask.Width(), mask.Height());
-    if (plan && (!best || plan->cost < best->cost)) best = std::move(plan);
+    if (plan) plans.push_back(std::move(*plan));
   }
-  return best;
+  // Corners pulled back within the picture, and rounded to whole pixels, may leave some ink out after all.
+  std::ranges::sort(plans, {}, &Plan::cost);
+  const auto holding = std::ranges::find_if(plans, [&](const Plan& plan) { return Holds(plan, ink); });
+  return holding == plans.end() ? std::nullopt : std::optional(std::move(*holding));
 }
 
 }  // namespace
