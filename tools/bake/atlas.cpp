@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change to what the baker writes, so that every atlas is baked again.
-constexpr int kVersion = 4;
+constexpr int kVersion = 6;
 constexpr double kArtUnits = 100;
 
 std::vector<fs::path> FilesOf(const fs::path& index, size_t pageCount) {

@@ -44,11 +44,15 @@ class CoverTest : public test::ScreenTest {
 
 TEST_F(CoverTest, LeavesOutClearPartsAndLooksTheSame) {
   constexpr int kRounding = 12;
-  for (const std::string object : {
-           "rotation: 17, scale: 1.7, SpriteRenderer: drawing/hollow/arch",
-           "rotation: -80, scale: [-2, 3], SpriteRenderer: drawing/hollow/dots",
-           "scale: 1.3, SpriteRenderer: {picture: drawing/hollow/dots, mode: tiled, size: [5.3, 2.7], tileOffset: "
-           "[0.2, 0.3]}",
+  // Each with the most that it may draw of what its whole rectangle would.
+  for (const auto& [object, share] : std::vector<std::pair<std::string, float>>{
+           {"rotation: 17, scale: 1.7, SpriteRenderer: drawing/hollow/arch", 0.6f},
+           {"rotation: -80, scale: [-2, 3], SpriteRenderer: drawing/hollow/dots", 0.6f},
+           {"scale: 1.3, SpriteRenderer: {picture: drawing/hollow/dots, mode: tiled, size: [5.3, 2.7], tileOffset: "
+            "[0.2, 0.3]}",
+            0.6f},
+           // Rays are hugged by a fan from the middle.
+           {"rotation: 20, scale: 2, SpriteRenderer: drawing/hollow/rays", 0.45f},
        }) {
     SCOPED_TRACE(object);
     Show({"name: Shape, " + object});
@@ -58,7 +62,7 @@ TEST_F(CoverTest, LeavesOutClearPartsAndLooksTheSame) {
     const auto sprite = Named("Shape")->Get<SpriteRenderer>();
     sprite->SetPicture(Uncovered(*sprite->GetPicture()));
     EXPECT_LE(GreatestDifference(covered, Display::Capture()), kRounding);
-    EXPECT_LT(drawn, 0.6f * Display::LastStats().screens);
+    EXPECT_LT(drawn, share * Display::LastStats().screens);
   }
 }
 
