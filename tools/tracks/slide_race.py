@@ -5,11 +5,16 @@ The slide's middle line is a row of straights joined by gentle bends. Everything
 draw the chute, its walls, the line that leads the riders, the zones across it, what lies on it and the park beside it.
 Edit the lists below and run this again; the same lists give the same track.
 
+The waves along the rims and the flowers along the banks are laid by the track's own tools, which this writes into
+track-tools.template.yaml; then it runs them (build/release/bin/lay-track), and they write track-laid.template.yaml,
+which the track uses as it stands.
+
     python3 tools/tracks/slide_race.py
 """
 import math
 import pathlib
 import random
+import subprocess
 random.seed(7)
 R = lambda v: round(v, 3)
 def P(p): return f"[{R(p[0])}, {R(p[1])}]"
@@ -60,6 +65,8 @@ endS = S[-1]
 
 out = []
 w = out.append
+tools_out = []
+wt = tools_out.append
 w("# The slide of the race, from the tower to the pool at its foot: seen from above, it winds left to right over a")
 w("# park. Its walls are edges, and a line along its middle leads the riders; zones across it change their speed,")
 w("# the finish is the chequered line under the flag, and the riders slide on into the pool. Written by")
@@ -132,8 +139,8 @@ def wall(name, k):
 wall("LeftWall", HALF - 0.2)
 wall("RightWall", -HALF + 0.2)
 # The whole lines of the rims, for laying the waves along; they take no part in the physics.
-w(f"  - {{name: LeftRim, EdgeCollider: {{points: {line([P(offset(i, HALF - 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
-w(f"  - {{name: RightRim, EdgeCollider: {{points: {line([P(offset(i, -HALF + 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
+wt(f"  - {{name: LeftRim, EdgeCollider: {{points: {line([P(offset(i, HALF - 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
+wt(f"  - {{name: RightRim, EdgeCollider: {{points: {line([P(offset(i, -HALF + 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
 e0 = offset(total - 1, HALF); e1 = offset(total - 1, -HALF)
 s0 = offset(0, HALF); s1 = offset(0, -HALF)
 w(f"  - {{name: Ends, EdgeCollider: [{{points: [{P(e0)}, {P(e1)}], friction: 0, tappable: false}}, {{points: [{P(s0)}, {P(s1)}], friction: 0, tappable: false}}]}}")
@@ -141,13 +148,15 @@ w(f"  - name: Middle")
 w(f"    EdgeCollider: {{points: {line(mid)}, enabled: false, tappable: false}}")
 w(f"    Game.ZoverOzura2.Scripts.Movement.BasedOnCollider.Path: {{edgeCollider: .}}")
 # waves along the rims
-w("  # Little waves break along the straight stretches of both rims.")
-w("  - name: Waves")
-w("    Game.AwakeNearCamera: {range: 16}")
-w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: LeftRim, parent: Waves, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
-w("  - name: WavesRight")
-w("    Game.AwakeNearCamera: {range: 16}")
-w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: RightRim, parent: WavesRight, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
+wt("  # Little waves break along the straight stretches of both rims.")
+wt("  - name: Waves")
+wt("    Game.AwakeNearCamera: {range: 16}")
+wt("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: LeftRim, parent: Waves, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
+wt("  - name: WavesRight")
+wt("    Game.AwakeNearCamera: {range: 16}")
+wt("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: RightRim, parent: WavesRight, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
+w("  # The waves along the rims and the flowers along the banks, as the track's tools laid them.")
+w("  - use: slide-race/track-laid")
 
 # start
 p, a = at_s(4)
@@ -273,17 +282,17 @@ for k, (s, across) in enumerate([(33, 1.2), (131, -1.0), (199, 1.3)]):
 def spline(k):
     picks = list(range(0, total, 4)) + [total - 1]
     return "[" + ", ".join(f"{{at: {P(offset(i, k))}}}" for i in picks) + "]"
-w("  # The park beside the slide: flowers in a row along both banks, and taller things behind.")
-w(f"  - name: FarBank")
-w(f"    Game.AwakeNearCamera: {{range: 13}}")
-w(f"    Game.U2D.ShapeSpline: {{points: {spline(4.2)}}}")
-w(f"    ZoverOzura2.Track.Pool: {{parent: FarBank, template: slide-race/bank-far, poolSize: 45}}")
-w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: FarBank, numObjects: 44}}")
-w(f"  - name: NearBank")
-w(f"    Game.AwakeNearCamera: {{range: 13}}")
-w(f"    Game.U2D.ShapeSpline: {{points: {spline(-3.5)}}}")
-w(f"    ZoverOzura2.Track.Pool: {{parent: NearBank, template: slide-race/bank-near, poolSize: 55}}")
-w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: NearBank, numObjects: 54, offsetAlongSpline: 0.004}}")
+wt("  # Flowers in a row along both banks.")
+wt(f"  - name: FarBank")
+wt(f"    Game.AwakeNearCamera: {{range: 13}}")
+wt(f"    Game.U2D.ShapeSpline: {{points: {spline(4.2)}}}")
+wt(f"    ZoverOzura2.Track.Pool: {{parent: FarBank, template: slide-race/bank-far, poolSize: 45}}")
+wt(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: FarBank, numObjects: 44}}")
+wt(f"  - name: NearBank")
+wt(f"    Game.AwakeNearCamera: {{range: 13}}")
+wt(f"    Game.U2D.ShapeSpline: {{points: {spline(-3.5)}}}")
+wt(f"    ZoverOzura2.Track.Pool: {{parent: NearBank, template: slide-race/bank-near, poolSize: 55}}")
+wt(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: NearBank, numObjects: 54, offsetAlongSpline: 0.004}}")
 # The park going by: on the far bank trees, palms, parasols over deck chairs, benches, lamps, flags, lifeguards' chairs,
 # paddling pools and visitors; on the near bank, low enough to leave the riders in sight, deck chairs, towels and
 # visitors; and at every bend a few who cheer the riders round it. Only what is near the camera is awake.
@@ -423,4 +432,13 @@ for k, (s_, across, skin, clip) in enumerate(fans):
     w(f"      - {{use: cast/visitor, name: Fan{k}, at: {P(p)}, scale: 0.5, with: {{skin: {skin}, animation: {clip}, sortingLayer: Background, order: {-3 if across > 0 else 11}}}}}")
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 (ROOT / 'content/slide-race/track.template.yaml').write_text("\n".join(out) + "\n")
+tools_head = ["# What the track's tools lay out the slide race's waves and flowers along: the rims' lines and the banks' curves.",
+              "# Written by tools/tracks/slide_race.py, which then runs lay-track on it; the race never loads it.",
+              "name: TrackTools", "children:"]
+(ROOT / 'content/slide-race/track-tools.template.yaml').write_text("\n".join(tools_head + tools_out) + "\n")
 print(f"{total} points, {R(S[-1])} long, the finish at {R(finishS)}, {di} diamonds")
+layer = ROOT / 'build/release/bin/lay-track'
+if layer.exists():
+    subprocess.run([str(layer), 'slide-race/track-tools', str(ROOT / 'content/slide-race/track-laid.template.yaml')], check=True)
+else:
+    print(f"build {layer.relative_to(ROOT)} and run this again to lay out the waves and the flowers")

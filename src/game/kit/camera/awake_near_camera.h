@@ -9,6 +9,7 @@ namespace Game {
 class AwakeNearCamera final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override { fields.Optional("range", _range); }
+  float Range() const { return _range; }
 
  private:
   void Start() override { Update(); }
