@@ -207,12 +207,27 @@ for k, (i, turn) in enumerate(bends):
     p, a = at_s(S[mid_i], outer * (HALF - 0.45))
     spread = "[60, 120]" if outer > 0 else "[-120, -60]"
     w(f"      - {{name: Spray{k}, at: {P(p)}, rotation: {R(a)}, ParticleSystem: {{pictures: props/water/foam, colors: [\"#ffffff\", \"#e6fbff\"], loop: true, prewarm: true, rate: 16, lifetime: [0.5, 0.9], shape: box, area: [4.5, 0.3], speed: [1.2, 2.4], direction: {spread}, drag: 1.5, size: [0.45, 0.9], sizeOverLife: {{0: 0.4, 0.3: 1, 1: 0.7}}, alphaOverLife: {{0: 0, 0.15: 0.9, 1: 0}}, sortingLayer: Background, order: 5}}}}")
-# Footbridges over the slide, on straight stretches clear of what lies on the water; the riders pass under them.
+# Footbridges over the slide, on straight stretches clear of what lies on the water. A deck lies just below the riders
+# in their drawing order, so that one in the air passes over it; a rider on the water that comes under it joins the
+# drawing group of those under the decks, which puts it below them until it comes out on the other side. That zone is
+# on the layer of things picked up, which a jump leaves out, so a rider in the air is not taken under; one that lands
+# under a deck is. Its shadow lies on the water, under everyone.
 w("  - name: Bridges")
 w("    children:")
+w("      - {name: Underpass, Game.ZoverOzura2.Scripts.SortingLayers.LayersSorting: {}, Game.ZoverOzura2.Scripts.SortingLayers.PositionSortingRule: {minOrderInLayer: -20}}")
+UNDER = "Game.ZoverOzura2.Scripts.SortingLayers.TriggerSwitchLayerSortable"
 for k, s_ in enumerate([96, 166, 204]):
     p, a = at_s(s_)
-    w(f"      - {{name: Bridge{k}, at: {P(p)}, rotation: {R(a)}, SpriteRenderer: {{picture: slide-race/race/bridge, sortingLayer: Foreground}}}}")
+    w(f"      - name: Bridge{k}")
+    w(f"        at: {P(p)}")
+    w(f"        rotation: {R(a)}")
+    w(f"        children:")
+    w(f"          - {{name: Shadow, SpriteRenderer: {{picture: slide-race/race/bridge-shadow, sortingLayer: Background, order: 6}}}}")
+    w(f"          - {{name: Deck, SpriteRenderer: {{picture: slide-race/race/bridge, order: -5}}}}")
+    # Out of the group first, so that one who comes in again is there once.
+    w(f"          - {{name: Under, layer: 9, BoxCollider: {{size: [1.6, {2 * HALF}], trigger: true, tappable: false}}, {UNDER}: {{prev: Underpass, current: Underpass}}}}")
+    for side, x in (("Before", -2.3), ("After", 2.3)):
+        w(f"          - {{name: Out{side}, at: [{x}, 0], BoxCollider: {{size: [0.6, {2 * HALF}], trigger: true, tappable: false}}, {UNDER}: {{prev: Underpass}}}}")
 objs = []
 # pool at the foot
 pp = (pts[-1][0] + 4.2, pts[-1][1])

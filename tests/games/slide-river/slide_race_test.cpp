@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/placing/sorting_order_setter.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/slide-river/slide-race/diamond.h"
 #include "games/slide-river/slide-race/enemy.h"
@@ -551,6 +552,39 @@ TEST_F(SlideRace, ADrawingGroupWithoutARuleSaysSoOnceAndLeavesItsOrders) {
                 warnings,
                 [](const std::string& text) { return text.find("Group has no sorting rule") != std::string::npos; }),
             1);
+}
+
+TEST_F(SlideRace, ARiderOnTheWaterPassesUnderABridgeAndOneInTheAirOverIt) {
+  for (const bool jumps : {false, true}) {
+    SCOPED_TRACE(jumps ? "jumping" : "on the water");
+    BootRace("[{name: Sorter, Game.Scripts.SortingOrderSetter: {}}, {use: slide-race/track, name: Track}, " +
+             Rider("Nombo", "[0, 0]",
+                   "SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,") +
+             ", {name: Other, at: [0, -100], SortingGroup: {}}]");
+    const Ref<Object> bridge = Named("Track/Bridges/Bridge0");
+    const Ref<Object> rider = Named("Nombo");
+    const Vec2 along = Rotated(Vec2(1, 0), bridge->Rotation());
+    const auto distance = [&] { return glm::dot(rider->Position() - bridge->Position(), along); };
+    rider->SetPosition(bridge->Position() - along * 6.f);
+    const auto sorter = Named("Sorter")->Get<::Game::Scripts::SortingOrderSetter>();
+    sorter->AddSortingGroup(rider->Get<SortingGroup>());
+    sorter->AddSortingGroup(Named("Other")->Get<SortingGroup>());
+    Launch("Nombo", along);
+    ASSERT_TRUE(PlayUntil([&] { return distance() > -3; }, 3));
+    if (jumps) rider->Get<Jump>()->ActivateJump();
+    const auto group = rider->Get<SortingGroup>();
+    const int deck = Named("Track/Bridges/Bridge0/Deck")->Get<SpriteRenderer>()->Order();
+    ASSERT_TRUE(PlayUntil([&] { return distance() > 0; }, 3));
+    Step();
+    if (jumps) {
+      EXPECT_GT(group->Order(), deck) << "over the deck in the air";
+    } else {
+      EXPECT_LT(group->Order(), deck) << "under the deck on the water";
+    }
+    ASSERT_TRUE(PlayUntil([&] { return distance() > 2.5f; }, 3));
+    Step();
+    EXPECT_GT(group->Order(), deck) << "out from under it";
+  }
 }
 
 // Track building
