@@ -103,7 +103,7 @@ while tx < maxx:
 mid = [P(p) for p in pts]
 def line(pts_):
     return "[" + ", ".join(pts_) + "]"
-w("  # The chute: the flowing water, foam along both edges and the striped rims over them, in pieces that are drawn only")
+w("  # The chute: the flowing water with foam along both edges, and the striped rims over it, in pieces that are drawn only")
 w("  # when in sight, each going on where the last left off.")
 w("  - name: Chute")
 w("    Game.AwakeNearCamera: {range: 28}")
@@ -121,10 +121,9 @@ def band(name, points, width, picture, order, flow=0, reverse=False, color=None,
         chunk = [(p[0] - mid_[0], p[1]) for p in chunk]
         extra = (f", flow: {flow}" if flow else "") + (f', color: "{color}"' if color else "")
         w(f"      - {{name: {name}{c0 // 12}, at: {P(mid_)}, LineRenderer: {{points: {line([P(p) for p in chunk])}, worldSpace: false, width: {width}, picture: {picture}, tiled: true{extra}, along: {R(acc[c0])}, sortingLayer: Background, order: {order}}}}}")
-band("Water", pts, 4.9, "props/water-slide/water", 2, 4, overlap=1)
-band("FoamLeft", [offset(i, HALF - 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, 4)
-band("FoamRight", [offset(i, -HALF + 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, -4, True)
-# The rims are a shade short of solid, so that they are drawn with the foam beside them rather than on their own.
+# The water carries its own foam along both edges, so that one band draws both.
+band("Water", pts, 4.9, "props/water-slide/water-foamed", 2, 4, overlap=1)
+# The rims are a shade short of solid, so that they are drawn in one call with what else of their page lies over the water.
 band("RimLeft", [offset(i, HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, color="#fffffffe", overlap=1)
 band("RimRight", [offset(i, -HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, 0, True, color="#fffffffe", overlap=1)
 # walls and path

@@ -246,18 +246,23 @@ void DrawList::Tiles(const Picture& picture, const Affine& pose, const Rect& rec
 
 void DrawList::RepeatingTriangles(const Picture& picture, const Affine& pose, std::span<const Vertex> vertices,
                                   std::span<const int> indices, const Paint& paint) {
-  // A picture in an atlas cannot wrap, so each triangle is cut where the picture begins again.
+  // A picture in an atlas cannot wrap, so each triangle is cut where the picture begins again. Those out of sight are
+  // left out first: a long line is mostly off the screen, and cutting is the dear part.
   _mesh.clear();
   _meshIndices.clear();
+  const Rect seen = (_view * pose).Inverse().Bounds(_screen);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     std::array<Vertex, 3> triangle;
     Rect span{Vec2(kInfinity), Vec2(-kInfinity)};
+    Rect place{Vec2(kInfinity), Vec2(-kInfinity)};
     for (size_t corner = 0; corner < 3; ++corner) {
       const auto index = static_cast<size_t>(indices[i + corner]);
       if (index >= vertices.size()) throw std::out_of_range("a triangle names a vertex that is not there");
       triangle[corner] = vertices[index];
       span = span.Joined({vertices[index].uv, vertices[index].uv});
+      place = place.Joined({vertices[index].position, vertices[index].position});
     }
+    if (!place.Overlaps(seen)) continue;
     span.max = glm::max(span.max, glm::floor(span.min) + 1.f);  // a triangle may take all its colour from one line
     ForEachCell(span, [&](Vec2 cell) {
       _polygon.assign(triangle.begin(), triangle.end());
