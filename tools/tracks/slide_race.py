@@ -382,9 +382,9 @@ while s_ < endS - 6:
         visitor(at_s(s_, -4.5)[0], rs.choice(["wave", "cheer", "clap"]), NEAR["visitors"], 0.46)
     s_ += rs.uniform(2.8, 4.0)
     k += 1
-# Further out on both sides, seen where the slide runs high or low on the screen: more trees, palms and parasols,
-# a pool now and then beyond the far bank, and people standing about.
-for side, lo, hi, start in ((1, 5.4, 6.6, 9.5), (-1, 5.6, 7.0, 11.0)):
+# Further out beyond the far bank, which the camera shows above the riders: more trees, palms and parasols, a pool now
+# and then, and people standing about. The near bank is as far as the screen reaches below them.
+for side, lo, hi, start in ((1, 5.4, 6.6, 9.5),):
     O = FAR if side > 0 else NEAR
     # Paddling pools lie far enough apart that no two are in sight at once.
     outer_kinds = (["tree", "parasol", "bench", "lamp", "tree-fruit", "pool", "palm-short", "flag", "tree-blossom", "parasol",
