@@ -105,7 +105,15 @@ void SkeletonAnimation::RequireClips(const std::vector<std::string>& clips) cons
 }
 
 void SkeletonAnimation::RequireSkins(const std::vector<std::string>& skins) const {
-  for (const std::string& skin : skins) Skeleton(_rig, SkinsFor(skin));  // its setup pose loads the pictures
+  for (const std::string& skin : skins) {
+    const std::vector<Asset<Skin>> worn = SkinsFor(skin);
+    if (worn.empty()) continue;
+    // Many skeletons of a scene ask for the same skins; the first to wear them loads their pictures for all.
+    const std::span under(worn.begin(), worn.end() - 1);
+    if (worn.back()->WasWornOver(under)) continue;
+    Skeleton(_rig, worn);  // its setup pose loads the pictures
+    worn.back()->WornOver(under);
+  }
 }
 
 void SkeletonAnimation::RequireEvents(std::string_view clip, const std::vector<std::string>& events) const {

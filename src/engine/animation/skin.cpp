@@ -55,6 +55,14 @@ std::vector<std::string> Skin::Listed(int slot) const {
   return names;
 }
 
+bool Skin::WasWornOver(std::span<const Asset<Skin>> under) const {
+  return _wornOver && std::ranges::equal(
+                          *_wornOver, under,
+                          [](const std::weak_ptr<const Skin>& was, const Asset<Skin>& is) { return was.lock() == is; });
+}
+
+void Skin::WornOver(std::span<const Asset<Skin>> under) const { _wornOver.emplace(under.begin(), under.end()); }
+
 void Skin::Check() const {
   if (_pictures && Resources::Names<Picture>(_pictures.Text()).empty()) {
     _pictures.Fail("there are no pictures in '" + _pictures.Text() + "'");

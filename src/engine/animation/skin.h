@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,10 @@ class Skin {
   std::vector<std::string> Listed(int slot) const;
   /// Loads every picture that it names, and throws for one that is missing.
   void Check() const;
+  /// Whether a skeleton has already worn it over exactly these skins, so that the pictures of that setup pose are
+  /// loaded and held by it; `WornOver` says that one has.
+  bool WasWornOver(std::span<const Asset<Skin>> under) const;
+  void WornOver(std::span<const Asset<Skin>> under) const;
 
  private:
   Attachment Read(int slot, const std::string& name) const;
@@ -49,6 +55,7 @@ class Skin {
   std::map<int, Data> _slots;
   std::map<int, std::string> _setup;
   mutable std::map<std::pair<int, std::string>, Attachment> _found;
+  mutable std::optional<std::vector<std::weak_ptr<const Skin>>> _wornOver;
 };
 
 /// A `skins` field: names, each with a skin written in place or the name of its file. None is read until it is worn.
