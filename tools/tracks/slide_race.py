@@ -88,7 +88,7 @@ cx = (minx + maxx) / 2; cy = (miny + maxy) / 2
 w("  # The lawn is the world camera's own colour; its tufts and flowers lie over it.")
 w("  # Tufts over the lawn, in pieces so that only those in sight are drawn.")
 w("  - name: Tufts")
-w("    Game.AwakeNearCamera: {range: 30}")
+w("    Game.AwakeNearCamera: {margin: 19}")
 w("    children:")
 tx = minx
 k = 0
@@ -106,7 +106,7 @@ def line(pts_):
 w("  # The chute: the flowing water with foam along both edges, and the striped rims over it, in pieces that are drawn only")
 w("  # when in sight, each going on where the last left off.")
 w("  - name: Chute")
-w("    Game.AwakeNearCamera: {range: 28}")
+w("    Game.AwakeNearCamera: {margin: 17}")
 w("    children:")
 def band(name, points, width, picture, order, flow=0, reverse=False, color=None, overlap=0):
     pts_ = points[::-1] if reverse else points
@@ -149,10 +149,10 @@ w(f"    Game.ZoverOzura2.Scripts.Movement.BasedOnCollider.Path: {{edgeCollider: 
 # waves along the rims
 wt("  # Little waves break along the straight stretches of both rims.")
 wt("  - name: Waves")
-wt("    Game.AwakeNearCamera: {range: 16}")
+wt("    Game.AwakeNearCamera: {margin: 5}")
 wt("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: LeftRim, parent: Waves, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
 wt("  - name: WavesRight")
-wt("    Game.AwakeNearCamera: {range: 16}")
+wt("    Game.AwakeNearCamera: {margin: 5}")
 wt("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: RightRim, parent: WavesRight, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
 w("  # The waves along the rims and the flowers along the banks, as the track's tools laid them.")
 w("  - use: slide-race/track-laid")
@@ -198,7 +198,7 @@ w(f"    children:")
 w(f"      - {{name: Line, SpriteRenderer: {{picture: slide-race/race/finish-line, mode: tiled, size: [0.6, 4.9], sortingLayer: Background, order: 5}}}}")
 # Foam thrown up against the outer wall of every bend, where the water piles up as it turns.
 w("  - name: BendSpray")
-w("    Game.AwakeNearCamera: {range: 16}")
+w("    Game.AwakeNearCamera: {margin: 5}")
 w("    children:")
 for k, (i, turn) in enumerate(bends):
     outer = -turn
@@ -256,7 +256,7 @@ for k, (s, across, pic) in enumerate(floats):
     w(f"      - {{use: slide-race/float, name: Float{k}, at: {P(p)}, with: {{picture: {pic}}}}}")
 # diamonds and magnets: flat on the water, not sorted. Each run of them is a group that wakes only near the camera.
 w("  - name: Pickups")
-w("    Game.AwakeNearCamera: {range: 19}")
+w("    Game.AwakeNearCamera: {margin: 8}")
 w("    children:")
 di = 0
 group = None
@@ -298,12 +298,12 @@ def spline(k):
     return "[" + ", ".join(f"{{at: {P(offset(i, k))}}}" for i in picks) + "]"
 wt("  # Flowers in a row along both banks.")
 wt(f"  - name: FarBank")
-wt(f"    Game.AwakeNearCamera: {{range: 13}}")
+wt(f"    Game.AwakeNearCamera: {{margin: 2}}")
 wt(f"    Game.U2D.ShapeSpline: {{points: {spline(4.2)}}}")
 wt(f"    ZoverOzura2.Track.Pool: {{parent: FarBank, template: slide-race/bank-far, poolSize: 45}}")
 wt(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: FarBank, numObjects: 44}}")
 wt(f"  - name: NearBank")
-wt(f"    Game.AwakeNearCamera: {{range: 13}}")
+wt(f"    Game.AwakeNearCamera: {{margin: 2}}")
 wt(f"    Game.U2D.ShapeSpline: {{points: {spline(-3.5)}}}")
 wt(f"    ZoverOzura2.Track.Pool: {{parent: NearBank, template: slide-race/bank-near, poolSize: 55}}")
 wt(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: NearBank, numObjects: 54, offsetAlongSpline: 0.004}}")
@@ -311,7 +311,7 @@ wt(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., p
 # paddling pools and visitors; on the near bank, low enough to leave the riders in sight, deck chairs, towels and
 # visitors; and at every bend a few who cheer the riders round it. Only what is near the camera is awake.
 w("  - name: Park")
-w("    Game.AwakeNearCamera: {range: 13}")
+w("    Game.AwakeNearCamera: {margin: 2}")
 w("    children:")
 rs = random.Random(3)
 # The visitors who share one page of pictures, so that the whole crowd is drawn at once.
@@ -429,14 +429,14 @@ for i, turn in bends:
         across = side * (3.3 if side > 0 else 4.3) + side * 0.15 * (j % 2)
         visitor(at_s(s0 + j * 0.9, across)[0], clip, FAR["visitors"] if side > 0 else NEAR["visitors"], 0.48)
 w("  - name: Butterflies")
-w("    Game.AwakeNearCamera: {range: 13}")
+w("    Game.AwakeNearCamera: {margin: 2}")
 w("    children:")
 for k, s_ in enumerate(range(18, int(finishS), 26)):
     p, _ = at_s(s_, 4.6 if k % 2 else -4.2)
     w(f"      - {{use: scenery/butterfly, name: Butterfly{k}, at: {P(p)}, with: {{wings: props/sky/butterfly-wings-{['pink', 'yellow', 'purple'][k % 3]}}}}}")
 w("  # Visitors who cheer the riders on at the finish, and wave them off at the top.")
 w("  - name: Crowd")
-w("    Game.AwakeNearCamera: {range: 13}")
+w("    Game.AwakeNearCamera: {margin: 2}")
 w("    children:")
 fans = [(finishS - 6, 3.4, "PandaGirl", "cheer"), (finishS - 3.5, 3.2, "DogBoy", "clap"), (finishS + 1.5, 3.4, "GiraffeGirl", "bounce"),
         (finishS + 4, 3.2, "GiraffeBoy", "cheer"), (finishS - 1, -4.3, "CatGirl", "bounce"), (finishS + 2.5, -4.4, "RhinoBoy", "clap"),
