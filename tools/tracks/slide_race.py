@@ -223,9 +223,10 @@ for k, s_ in enumerate([96, 166, 204]):
     w(f"        children:")
     w(f"          - {{name: Shadow, SpriteRenderer: {{picture: slide-race/race/bridge-shadow, sortingLayer: Background, order: 6}}}}")
     w(f"          - {{name: Deck, SpriteRenderer: {{picture: slide-race/race/bridge, order: -5}}}}")
-    # Out of the group first, so that one who comes in again is there once.
-    w(f"          - {{name: Under, layer: 9, BoxCollider: {{size: [1.6, {2 * HALF}], trigger: true, tappable: false}}, {UNDER}: {{prev: Underpass, current: Underpass}}}}")
-    for side, x in (("Before", -2.3), ("After", 2.3)):
+    # A rider or a float is under the deck from where its picture first reaches the deck to where it leaves it; the
+    # zone takes one out of the group before it puts it in, so that one who comes in again is there once.
+    w(f"          - {{name: Under, layer: 9, BoxCollider: {{size: [2.6, {2 * HALF}], trigger: true, tappable: false}}, {UNDER}: {{prev: Underpass, current: Underpass}}}}")
+    for side, x in (("Before", -2.9), ("After", 2.9)):
         w(f"          - {{name: Out{side}, at: [{x}, 0], BoxCollider: {{size: [0.6, {2 * HALF}], trigger: true, tappable: false}}, {UNDER}: {{prev: Underpass}}}}")
 objs = []
 # pool at the foot
