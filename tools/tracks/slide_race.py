@@ -226,7 +226,7 @@ for k, s_ in enumerate([96, 166, 204]):
     # A rider or a float is under the deck from where its picture first reaches the deck to where it leaves it; the
     # zone takes one out of the group before it puts it in, so that one who comes in again is there once.
     w(f"          - {{name: Under, layer: 9, BoxCollider: {{size: [2.6, {2 * HALF}], trigger: true, tappable: false}}, {UNDER}: {{prev: Underpass, current: Underpass}}}}")
-    for side, x in (("Before", -2.9), ("After", 2.9)):
+    for side, x in (("Before", -3.4), ("After", 3.4)):
         w(f"          - {{name: Out{side}, at: [{x}, 0], BoxCollider: {{size: [0.6, {2 * HALF}], trigger: true, tappable: false}}, {UNDER}: {{prev: Underpass}}}}")
 objs = []
 # pool at the foot

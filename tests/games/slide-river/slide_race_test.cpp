@@ -581,7 +581,7 @@ TEST_F(SlideRace, ARiderOnTheWaterPassesUnderABridgeAndOneInTheAirOverIt) {
     } else {
       EXPECT_LT(group->Order(), deck) << "under the deck on the water";
     }
-    ASSERT_TRUE(PlayUntil([&] { return distance() > 2.8f; }, 3));
+    ASSERT_TRUE(PlayUntil([&] { return distance() > 3.3f; }, 3));
     Step();
     EXPECT_GT(group->Order(), deck) << "out from under it";
   }
