@@ -5,11 +5,16 @@ The slide's middle line is a row of straights joined by gentle bends. Everything
 draw the chute, its walls, the line that leads the riders, the zones across it, what lies on it and the park beside it.
 Edit the lists below and run this again; the same lists give the same track.
 
+The waves along the rims and the flowers along the banks are laid by the track's own tools, which this writes into
+track-tools.template.yaml; then it runs them (build/release/bin/lay-track), and they write track-laid.template.yaml,
+which the track uses as it stands.
+
     python3 tools/tracks/slide_race.py
 """
 import math
 import pathlib
 import random
+import subprocess
 random.seed(7)
 R = lambda v: round(v, 3)
 def P(p): return f"[{R(p[0])}, {R(p[1])}]"
@@ -60,6 +65,8 @@ endS = S[-1]
 
 out = []
 w = out.append
+tools_out = []
+wt = tools_out.append
 w("# The slide of the race, from the tower to the pool at its foot: seen from above, it winds left to right over a")
 w("# park. Its walls are edges, and a line along its middle leads the riders; zones across it change their speed,")
 w("# the finish is the chequered line under the flag, and the riders slide on into the pool. Written by")
@@ -81,7 +88,7 @@ cx = (minx + maxx) / 2; cy = (miny + maxy) / 2
 w("  # The lawn is the world camera's own colour; its tufts and flowers lie over it.")
 w("  # Tufts over the lawn, in pieces so that only those in sight are drawn.")
 w("  - name: Tufts")
-w("    Game.AwakeNearCamera: {range: 30}")
+w("    Game.AwakeNearCamera: {margin: 19}")
 w("    children:")
 tx = minx
 k = 0
@@ -96,10 +103,10 @@ while tx < maxx:
 mid = [P(p) for p in pts]
 def line(pts_):
     return "[" + ", ".join(pts_) + "]"
-w("  # The chute: the flowing water, foam along both edges and the striped rims over them, in pieces that are drawn only")
+w("  # The chute: the flowing water with foam along both edges, and the striped rims over it, in pieces that are drawn only")
 w("  # when in sight, each going on where the last left off.")
 w("  - name: Chute")
-w("    Game.AwakeNearCamera: {range: 28}")
+w("    Game.AwakeNearCamera: {margin: 17}")
 w("    children:")
 def band(name, points, width, picture, order, flow=0, reverse=False, color=None, overlap=0):
     pts_ = points[::-1] if reverse else points
@@ -114,10 +121,9 @@ def band(name, points, width, picture, order, flow=0, reverse=False, color=None,
         chunk = [(p[0] - mid_[0], p[1]) for p in chunk]
         extra = (f", flow: {flow}" if flow else "") + (f', color: "{color}"' if color else "")
         w(f"      - {{name: {name}{c0 // 12}, at: {P(mid_)}, LineRenderer: {{points: {line([P(p) for p in chunk])}, worldSpace: false, width: {width}, picture: {picture}, tiled: true{extra}, along: {R(acc[c0])}, sortingLayer: Background, order: {order}}}}}")
-band("Water", pts, 4.9, "props/water-slide/water", 2, 4, overlap=1)
-band("FoamLeft", [offset(i, HALF - 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, 4)
-band("FoamRight", [offset(i, -HALF + 0.32) for i in range(total)], 0.45, "props/water-slide/foam", 3, -4, True)
-# The rims are a shade short of solid, so that they are drawn with the foam beside them rather than on their own.
+# The water carries its own foam along both edges, so that one band draws both.
+band("Water", pts, 4.9, "props/water-slide/water-foamed", 2, 4, overlap=1)
+# The rims are a shade short of solid, so that they are drawn in one call with what else of their page lies over the water.
 band("RimLeft", [offset(i, HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, color="#fffffffe", overlap=1)
 band("RimRight", [offset(i, -HALF) for i in range(total)], 0.55, "props/water-slide/rim", 4, 0, True, color="#fffffffe", overlap=1)
 # walls and path
@@ -132,8 +138,8 @@ def wall(name, k):
 wall("LeftWall", HALF - 0.2)
 wall("RightWall", -HALF + 0.2)
 # The whole lines of the rims, for laying the waves along; they take no part in the physics.
-w(f"  - {{name: LeftRim, EdgeCollider: {{points: {line([P(offset(i, HALF - 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
-w(f"  - {{name: RightRim, EdgeCollider: {{points: {line([P(offset(i, -HALF + 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
+wt(f"  - {{name: LeftRim, EdgeCollider: {{points: {line([P(offset(i, HALF - 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
+wt(f"  - {{name: RightRim, EdgeCollider: {{points: {line([P(offset(i, -HALF + 0.2)) for i in range(total)])}, enabled: false, tappable: false}}}}")
 e0 = offset(total - 1, HALF); e1 = offset(total - 1, -HALF)
 s0 = offset(0, HALF); s1 = offset(0, -HALF)
 w(f"  - {{name: Ends, EdgeCollider: [{{points: [{P(e0)}, {P(e1)}], friction: 0, tappable: false}}, {{points: [{P(s0)}, {P(s1)}], friction: 0, tappable: false}}]}}")
@@ -141,13 +147,15 @@ w(f"  - name: Middle")
 w(f"    EdgeCollider: {{points: {line(mid)}, enabled: false, tappable: false}}")
 w(f"    Game.ZoverOzura2.Scripts.Movement.BasedOnCollider.Path: {{edgeCollider: .}}")
 # waves along the rims
-w("  # Little waves break along the straight stretches of both rims.")
-w("  - name: Waves")
-w("    Game.AwakeNearCamera: {range: 16}")
-w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: LeftRim, parent: Waves, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
-w("  - name: WavesRight")
-w("    Game.AwakeNearCamera: {range: 16}")
-w("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: RightRim, parent: WavesRight, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
+wt("  # Little waves break along the straight stretches of both rims.")
+wt("  - name: Waves")
+wt("    Game.AwakeNearCamera: {margin: 5}")
+wt("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: LeftRim, parent: Waves, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
+wt("  - name: WavesRight")
+wt("    Game.AwakeNearCamera: {margin: 5}")
+wt("    ZoverOzura2.Track.AlongShapeParticleSetter: {particle: slide-race/wave, edgeCollider: RightRim, parent: WavesRight, minLength: 2.4, maxAngle: 1.5, scalingFactor: 0.9, emissionRateFactor: 0.5}")
+w("  # The waves along the rims and the flowers along the banks, as the track's tools laid them.")
+w("  - use: slide-race/track-laid")
 
 # start
 p, a = at_s(4)
@@ -190,7 +198,7 @@ w(f"    children:")
 w(f"      - {{name: Line, SpriteRenderer: {{picture: slide-race/race/finish-line, mode: tiled, size: [0.6, 4.9], sortingLayer: Background, order: 5}}}}")
 # Foam thrown up against the outer wall of every bend, where the water piles up as it turns.
 w("  - name: BendSpray")
-w("    Game.AwakeNearCamera: {range: 16}")
+w("    Game.AwakeNearCamera: {margin: 5}")
 w("    children:")
 for k, (i, turn) in enumerate(bends):
     outer = -turn
@@ -198,12 +206,28 @@ for k, (i, turn) in enumerate(bends):
     p, a = at_s(S[mid_i], outer * (HALF - 0.45))
     spread = "[60, 120]" if outer > 0 else "[-120, -60]"
     w(f"      - {{name: Spray{k}, at: {P(p)}, rotation: {R(a)}, ParticleSystem: {{pictures: props/water/foam, colors: [\"#ffffff\", \"#e6fbff\"], loop: true, prewarm: true, rate: 16, lifetime: [0.5, 0.9], shape: box, area: [4.5, 0.3], speed: [1.2, 2.4], direction: {spread}, drag: 1.5, size: [0.45, 0.9], sizeOverLife: {{0: 0.4, 0.3: 1, 1: 0.7}}, alphaOverLife: {{0: 0, 0.15: 0.9, 1: 0}}, sortingLayer: Background, order: 5}}}}")
-# Footbridges over the slide, on straight stretches clear of what lies on the water; the riders pass under them.
+# Footbridges over the slide, on straight stretches clear of what lies on the water. A deck lies just below the riders
+# in their drawing order, so that one in the air passes over it; a rider on the water that comes under it joins the
+# drawing group of those under the decks, which puts it below them until it comes out on the other side. That zone is
+# on the layer of things picked up, which a jump leaves out, so a rider in the air is not taken under; one that lands
+# under a deck is. Its shadow lies on the water, under everyone.
 w("  - name: Bridges")
 w("    children:")
+w("      - {name: Underpass, Game.ZoverOzura2.Scripts.SortingLayers.LayersSorting: {}, Game.ZoverOzura2.Scripts.SortingLayers.PositionSortingRule: {minOrderInLayer: -20}}")
+UNDER = "Game.ZoverOzura2.Scripts.SortingLayers.TriggerSwitchLayerSortable"
 for k, s_ in enumerate([96, 166, 204]):
     p, a = at_s(s_)
-    w(f"      - {{name: Bridge{k}, at: {P(p)}, rotation: {R(a)}, SpriteRenderer: {{picture: slide-race/race/bridge, sortingLayer: Foreground}}}}")
+    w(f"      - name: Bridge{k}")
+    w(f"        at: {P(p)}")
+    w(f"        rotation: {R(a)}")
+    w(f"        children:")
+    w(f"          - {{name: Shadow, SpriteRenderer: {{picture: slide-race/race/bridge-shadow, sortingLayer: Background, order: 6}}}}")
+    w(f"          - {{name: Deck, SpriteRenderer: {{picture: slide-race/race/bridge, order: -5}}}}")
+    # A rider or a float is under the deck from where its picture first reaches the deck to where it leaves it; the
+    # zone takes one out of the group before it puts it in, so that one who comes in again is there once.
+    w(f"          - {{name: Under, layer: 9, BoxCollider: {{size: [2.6, {2 * HALF}], trigger: true, tappable: false}}, {UNDER}: {{prev: Underpass, current: Underpass}}}}")
+    for side, x in (("Before", -3.4), ("After", 3.4)):
+        w(f"          - {{name: Out{side}, at: [{x}, 0], BoxCollider: {{size: [0.6, {2 * HALF}], trigger: true, tappable: false}}, {UNDER}: {{prev: Underpass}}}}")
 objs = []
 # pool at the foot
 pp = (pts[-1][0] + 4.2, pts[-1][1])
@@ -233,7 +257,7 @@ for k, (s, across, pic) in enumerate(floats):
     w(f"      - {{use: slide-race/float, name: Float{k}, at: {P(p)}, with: {{picture: {pic}}}}}")
 # diamonds and magnets: flat on the water, not sorted. Each run of them is a group that wakes only near the camera.
 w("  - name: Pickups")
-w("    Game.AwakeNearCamera: {range: 19}")
+w("    Game.AwakeNearCamera: {margin: 8}")
 w("    children:")
 di = 0
 group = None
@@ -273,22 +297,22 @@ for k, (s, across) in enumerate([(33, 1.2), (131, -1.0), (199, 1.3)]):
 def spline(k):
     picks = list(range(0, total, 4)) + [total - 1]
     return "[" + ", ".join(f"{{at: {P(offset(i, k))}}}" for i in picks) + "]"
-w("  # The park beside the slide: flowers in a row along both banks, and taller things behind.")
-w(f"  - name: FarBank")
-w(f"    Game.AwakeNearCamera: {{range: 13}}")
-w(f"    Game.U2D.ShapeSpline: {{points: {spline(4.2)}}}")
-w(f"    ZoverOzura2.Track.Pool: {{parent: FarBank, template: slide-race/bank-far, poolSize: 45}}")
-w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: FarBank, numObjects: 44}}")
-w(f"  - name: NearBank")
-w(f"    Game.AwakeNearCamera: {{range: 13}}")
-w(f"    Game.U2D.ShapeSpline: {{points: {spline(-3.5)}}}")
-w(f"    ZoverOzura2.Track.Pool: {{parent: NearBank, template: slide-race/bank-near, poolSize: 55}}")
-w(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: NearBank, numObjects: 54, offsetAlongSpline: 0.004}}")
+wt("  # Flowers in a row along both banks.")
+wt(f"  - name: FarBank")
+wt(f"    Game.AwakeNearCamera: {{margin: 2}}")
+wt(f"    Game.U2D.ShapeSpline: {{points: {spline(4.2)}}}")
+wt(f"    ZoverOzura2.Track.Pool: {{parent: FarBank, template: slide-race/bank-far, poolSize: 45}}")
+wt(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: FarBank, numObjects: 44}}")
+wt(f"  - name: NearBank")
+wt(f"    Game.AwakeNearCamera: {{margin: 2}}")
+wt(f"    Game.U2D.ShapeSpline: {{points: {spline(-3.5)}}}")
+wt(f"    ZoverOzura2.Track.Pool: {{parent: NearBank, template: slide-race/bank-near, poolSize: 55}}")
+wt(f"    ZoverOzura2.Track.AlongShapeObjectSetter: {{spriteShapeController: ., pool: ., parent: NearBank, numObjects: 54, offsetAlongSpline: 0.004}}")
 # The park going by: on the far bank trees, palms, parasols over deck chairs, benches, lamps, flags, lifeguards' chairs,
 # paddling pools and visitors; on the near bank, low enough to leave the riders in sight, deck chairs, towels and
 # visitors; and at every bend a few who cheer the riders round it. Only what is near the camera is awake.
 w("  - name: Park")
-w("    Game.AwakeNearCamera: {range: 13}")
+w("    Game.AwakeNearCamera: {margin: 2}")
 w("    children:")
 rs = random.Random(3)
 # The visitors who share one page of pictures, so that the whole crowd is drawn at once.
@@ -359,9 +383,9 @@ while s_ < endS - 6:
         visitor(at_s(s_, -4.5)[0], rs.choice(["wave", "cheer", "clap"]), NEAR["visitors"], 0.46)
     s_ += rs.uniform(2.8, 4.0)
     k += 1
-# Further out on both sides, seen where the slide runs high or low on the screen: more trees, palms and parasols,
-# a pool now and then beyond the far bank, and people standing about.
-for side, lo, hi, start in ((1, 5.4, 6.6, 9.5), (-1, 5.6, 7.0, 11.0)):
+# Further out beyond the far bank, which the camera shows above the riders: more trees, palms and parasols, a pool now
+# and then, and people standing about. The near bank is as far as the screen reaches below them.
+for side, lo, hi, start in ((1, 5.4, 6.6, 9.5),):
     O = FAR if side > 0 else NEAR
     # Paddling pools lie far enough apart that no two are in sight at once.
     outer_kinds = (["tree", "parasol", "bench", "lamp", "tree-fruit", "pool", "palm-short", "flag", "tree-blossom", "parasol",
@@ -406,14 +430,14 @@ for i, turn in bends:
         across = side * (3.3 if side > 0 else 4.3) + side * 0.15 * (j % 2)
         visitor(at_s(s0 + j * 0.9, across)[0], clip, FAR["visitors"] if side > 0 else NEAR["visitors"], 0.48)
 w("  - name: Butterflies")
-w("    Game.AwakeNearCamera: {range: 13}")
+w("    Game.AwakeNearCamera: {margin: 2}")
 w("    children:")
 for k, s_ in enumerate(range(18, int(finishS), 26)):
     p, _ = at_s(s_, 4.6 if k % 2 else -4.2)
     w(f"      - {{use: scenery/butterfly, name: Butterfly{k}, at: {P(p)}, with: {{wings: props/sky/butterfly-wings-{['pink', 'yellow', 'purple'][k % 3]}}}}}")
 w("  # Visitors who cheer the riders on at the finish, and wave them off at the top.")
 w("  - name: Crowd")
-w("    Game.AwakeNearCamera: {range: 13}")
+w("    Game.AwakeNearCamera: {margin: 2}")
 w("    children:")
 fans = [(finishS - 6, 3.4, "PandaGirl", "cheer"), (finishS - 3.5, 3.2, "DogBoy", "clap"), (finishS + 1.5, 3.4, "GiraffeGirl", "bounce"),
         (finishS + 4, 3.2, "GiraffeBoy", "cheer"), (finishS - 1, -4.3, "CatGirl", "bounce"), (finishS + 2.5, -4.4, "RhinoBoy", "clap"),
@@ -423,4 +447,13 @@ for k, (s_, across, skin, clip) in enumerate(fans):
     w(f"      - {{use: cast/visitor, name: Fan{k}, at: {P(p)}, scale: 0.5, with: {{skin: {skin}, animation: {clip}, sortingLayer: Background, order: {-3 if across > 0 else 11}}}}}")
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 (ROOT / 'content/slide-race/track.template.yaml').write_text("\n".join(out) + "\n")
+tools_head = ["# What the track's tools lay out the slide race's waves and flowers along: the rims' lines and the banks' curves.",
+              "# Written by tools/tracks/slide_race.py, which then runs lay-track on it; the race never loads it.",
+              "name: TrackTools", "children:"]
+(ROOT / 'content/slide-race/track-tools.template.yaml').write_text("\n".join(tools_head + tools_out) + "\n")
 print(f"{total} points, {R(S[-1])} long, the finish at {R(finishS)}, {di} diamonds")
+layer = ROOT / 'build/release/bin/lay-track'
+if layer.exists():
+    subprocess.run([str(layer), 'slide-race/track-tools', str(ROOT / 'content/slide-race/track-laid.template.yaml')], check=True)
+else:
+    print(f"build {layer.relative_to(ROOT)} and run this again to lay out the waves and the flowers")

@@ -22,7 +22,7 @@ Asset<Template> Template::Load(const ContentFile& file) {
   auto& inProgress = Global<TemplatesInProgress>().names;
   if (!inProgress.insert(file.name).second) throw std::runtime_error("'" + file.name + "' holds itself");
   const std::shared_ptr<void> leave(nullptr, [&](void*) { inProgress.erase(file.name); });
-  return std::make_shared<Template>(SceneBuilder::BuildTemplate(file.name));
+  return std::make_shared<Template>(SceneBuilder::BuildTemplate(file.name), file.name);
 }
 
 Ref<Object> Instantiate(const Object& original, const Placement& placement) {

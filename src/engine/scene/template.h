@@ -18,13 +18,17 @@ class Template {
   static constexpr std::string_view kSuffix = ".template.yaml";
   static Asset<Template> Load(const ContentFile& file);
 
-  explicit Template(std::unique_ptr<Object> holder) : _holder(std::move(holder)) {}
+  explicit Template(std::unique_ptr<Object> holder, std::string name = "")
+      : _holder(std::move(holder)), _name(std::move(name)) {}
 
   /// The template's object, asleep and in no scene. Its fields can be read without making an instance.
   const Object& Original() const { return *_holder->Child(0); }
+  /// What content calls it: "kit/balloon".
+  const std::string& Name() const { return _name; }
 
  private:
   std::unique_ptr<Object> _holder;
+  std::string _name;
 };
 
 /// Where a new instance goes.

@@ -45,6 +45,19 @@ TEST_F(SkeletonTest, PosesFollowSkinBaseLagAndSpeed) {
   EXPECT_THROW(puppet->SetAnimation(0, "fly", true), std::runtime_error);
 }
 
+TEST_F(SkeletonTest, SkinsThatOneSkeletonRequiredAreRequiredOfTheNextAtOnceAndAMissingOneStillFails) {
+  OpenScene("[{name: A, SkeletonAnimation: {rig: puppet}}, {name: B, SkeletonAnimation: {rig: puppet}}]");
+  const auto a = Named("A")->Get<SkeletonAnimation>();
+  const auto b = Named("B")->Get<SkeletonAnimation>();
+  a->RequireSkins({"", "Short"});
+  b->RequireSkins({"", "Short"});
+  EXPECT_THROW(b->RequireSkins({"Short", "Tall"}), std::runtime_error);
+  b->SetSkin("Short");
+  Step();
+  EXPECT_LT(glm::distance(b->BoneToWorld("hand").origin, a->BoneToWorld("hand").origin * 0.5f), 0.001f)
+      << "the short one's proportions, as the first wore them";
+}
+
 TEST_F(SkeletonTest, ReportsEveryEventAndLoopEvenInOneLongFrame) {
   Open("animation: dash, timeScale: 63");
   Step();

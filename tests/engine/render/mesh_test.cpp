@@ -85,5 +85,16 @@ TEST_F(MeshTest, APieceOfALineGoesOnWhereTheLastLeftOffAndItsPictureFlows) {
   EXPECT_THAT(At(1.1f, 0.25f), Shows(u - std::floor(u) < 0.5f ? 0xff0000 : 0x00ff00));
 }
 
+TEST_F(MeshTest, ALineThatRunsFarOffTheScreenStillTilesWhereItIsSeen) {
+  // The first piece crosses the whole screen with both ends far out of sight; the rest lie out of sight.
+  Show(
+      {"LineRenderer: {points: [[-500, 0], [500, 0], [520, 0], [540, 0], [560, 0]], width: 1, "
+       "picture: drawing/shapes/quarters, tiled: true}"});
+  for (const float x : {-2.25f, -0.25f, 1.75f}) {
+    const float u = x + 500;
+    EXPECT_THAT(At(x, 0.25f), Shows(u - std::floor(u) < 0.5f ? 0xff0000 : 0x00ff00)) << x;
+  }
+}
+
 }  // namespace
 }  // namespace engine

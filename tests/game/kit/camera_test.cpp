@@ -108,4 +108,23 @@ TEST_F(KitCamera, OnlyWhatIsNearTheCameraAlongALongRideStaysAwake) {
   EXPECT_TRUE(Named("Things/Behind/Spin")->IsActiveInHierarchy());
 }
 
+TEST_F(KitCamera, ThingsWithAMarginWakeAsFarBeyondTheSideOfTheScreenAsItSays) {
+  OpenScene(R"(
+  - {name: Camera, tag: MainCamera, Camera: {size: 5}}
+  - name: Things
+    Game.AwakeNearCamera: {margin: 1}
+    children:
+      - {name: Wide, at: [11.5, 0]})");
+  struct Case {
+    Vec2 screen;
+    bool awake;
+  };
+  // At 20:9 the side of the view is 11.1 units out, at 16:9 8.9.
+  for (const auto& [screen, awake] : {Case{{1600, 720}, true}, Case{{1280, 720}, false}}) {
+    Screen::SetSize(screen);
+    Step();
+    EXPECT_EQ(Named("Things/Wide")->IsActiveSelf(), awake) << screen.x;
+  }
+}
+
 }  // namespace

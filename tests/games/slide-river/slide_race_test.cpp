@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "engine/physics/physics.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/placing/sorting_order_setter.h"
 #include "games/slide-river/river-kit/module.h"
 #include "games/slide-river/slide-race/diamond.h"
 #include "games/slide-river/slide-race/enemy.h"
@@ -186,15 +189,11 @@ TEST_F(SlideRace, AJumpRisesAlongItsCurveAndLandsExactlyWhereItTookOff) {
   const auto jump = Named("Nombo")->Get<Jump>();
   const Ref<Object> visual = Named("Nombo/Visual");
   visual->SetLocalPosition({0.1f, 0.2f});
-  visual->SetLocalScale(0.8f);
-  jump->ScaleAtTop = 1.5f;
   std::vector<float> heights;
-  std::vector<float> scales;
   jump->NormalizedJumpProcess().OnChanged().Add({kForever, [&](float progress) {
                                                    if (std::abs(progress - 0.1f) < 0.005f ||
                                                        std::abs(progress - 0.4f) < 0.005f) {
                                                      heights.push_back(visual->LocalPosition().y);
-                                                     scales.push_back(visual->LocalScale().x);
                                                    }
                                                  }});
   ASSERT_TRUE(JumpCondition::IsCanJump(*jump));
@@ -206,11 +205,7 @@ TEST_F(SlideRace, AJumpRisesAlongItsCurveAndLandsExactlyWhereItTookOff) {
   ASSERT_EQ(heights.size(), 2u);
   EXPECT_THAT(heights[0], FloatNear(0.2f - 0.33f, 0.01f));
   EXPECT_THAT(heights[1], FloatNear(0.2f + 3.3f, 0.05f));
-  ASSERT_EQ(scales.size(), 2u);
-  EXPECT_THAT(scales[0], FloatNear(0.8f, 0.01f)) << "no smaller in the crouch";
-  EXPECT_THAT(scales[1], FloatNear(0.8f * 1.5f, 0.02f)) << "nearest at the top";
   EXPECT_EQ(visual->LocalPosition(), Vec2(0.1f, 0.2f));
-  EXPECT_EQ(visual->LocalScale(), Vec2(0.8f));
   EXPECT_FALSE(LayersIgnored()) << "touching starts again as it lands";
 }
 
@@ -252,7 +247,7 @@ class StateProvider final : public Component, public IGameStateProvider {
 
 constexpr char kSkeleton[] =
     "{name: Body, SkeletonAnimation: {rig: cast/walker, skin: Orvik, animation: float},"
-    " Game.ZoverOzura2.Scripts.CharactersModule.SpineAnimationSelector: {sets: {Idle: [float], Jump: [float-cheer]}},"
+    " Game.ZoverOzura2.Scripts.CharactersModule.SpineAnimationSelector: {sets: {Idle: [float]}},"
     " Game.ZoverOzura2.Scripts.CharactersModule.SpineSkinSelector: {skins: [Orvik]},"
     " Game.ZoverOzura2.Scripts.CharactersModule.SkeletonAnimationInitializer: {skeletonAnimation: ., "
     "animationSelector: ., "
@@ -277,14 +272,10 @@ TEST_F(SlideRace, TheRivalJumpsAtOnceThenEveryFiveSecondsAndStopsActingAtTheEnd)
   const float start = Time::Now();
   Step();
   ASSERT_EQ(jumps.size(), 1u) << "the first jump comes on the first frame of the race";
-  const auto body = Named("Orvik/Visual/Body")->Get<SkeletonAnimation>();
-  EXPECT_EQ(body->AnimationName(0), "float-cheer") << "arms up in the air";
   const Vec2 steering = enemy->Direction();
   EXPECT_EQ(std::abs(steering.x), 1);
   EXPECT_EQ(std::abs(steering.y), 1);
-  Play(2.5f);
-  EXPECT_EQ(body->AnimationName(0), "float") << "paddling again once he lands";
-  Play(7.7f);
+  Play(10.2f);
   ASSERT_EQ(jumps.size(), 3u);
   EXPECT_THAT(jumps[1] - start, FloatNear(5, 0.05f));
 
@@ -308,28 +299,6 @@ constexpr char kSlide[] = R"([
     {name: Level, at: [12, 0], BoxCollider: {size: [0.5, 6], trigger: true},
      Game.ZoverOzura2.Scripts.Movement.SpeedModifierTrigger: {targetSpeedModifier: 1, duration: 0.5}}]}
 ])";
-
-TEST_F(SlideRace, ARivalWhoKeepsPaceClosesOnTheChildFromBehindAndFromAhead) {
-  struct Case {
-    float rivalStartsAt;
-  };
-  for (const Case& c : {Case{-9}, Case{11}}) {
-    SCOPED_TRACE(c.rivalStartsAt);
-    BootRace("[" + Rider("Nombo", "[0, 0]") + ", " +
-             Rider("Orvik", fmt::format("[{}, 3]", c.rivalStartsAt),
-                   "Game.ZoverOzura2.Scripts.Movement.KeepPace: {modifier: ., ahead: 1.5},") +
-             "]");
-    const auto pace = Named("Orvik")->Get<Movement::KeepPace>();
-    Launch("Nombo");
-    Launch("Orvik");
-    Play(1);
-    EXPECT_EQ(Named("Orvik")->Get<Movement::MovementMultiplierModifier>()->Pace(), 1) << "nothing to keep pace with";
-    pace->Follow(Named("Nombo"));
-    Play(10);
-    const float gap = Named("Orvik")->Position().x - Named("Nombo")->Position().x;
-    EXPECT_THAT(gap, FloatNear(1.5f, 1)) << "a little ahead of the child";
-  }
-}
 
 TEST_F(SlideRace, DiamondsOneAfterAnotherGetOneCheerAndAllCount) {
   BootRace(kSlide);
@@ -565,6 +534,59 @@ TEST_F(SlideRace, EqualHeightsKeepTheirOrderFromFrameToFrame) {
   }
 }
 
+TEST_F(SlideRace, ADrawingGroupWithoutARuleSaysSoOnceAndLeavesItsOrders) {
+  std::vector<std::string> warnings;
+  const LogListener listener([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Warning) warnings.emplace_back(text);
+  });
+  BootRace(
+      "[{name: A, at: [0, 1], SortingGroup: {order: 7}, "
+      "Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: "
+      "},"
+      " {name: B, SortingGroup: {order: 3}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: },"
+      " {name: Group, Game.ZoverOzura2.Scripts.SortingLayers.LayersSorting: {layerSortables: [A, B]}}]");
+  Step(3);
+  EXPECT_EQ(Named("A")->Get<SortingGroup>()->Order(), 7);
+  EXPECT_EQ(Named("B")->Get<SortingGroup>()->Order(), 3);
+  EXPECT_EQ(std::ranges::count_if(
+                warnings,
+                [](const std::string& text) { return text.find("Group has no sorting rule") != std::string::npos; }),
+            1);
+}
+
+TEST_F(SlideRace, ARiderOnTheWaterPassesUnderABridgeAndOneInTheAirOverIt) {
+  for (const bool jumps : {false, true}) {
+    SCOPED_TRACE(jumps ? "jumping" : "on the water");
+    BootRace("[{name: Sorter, Game.Scripts.SortingOrderSetter: {}}, {use: slide-race/track, name: Track}, " +
+             Rider("Nombo", "[0, 0]",
+                   "SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,") +
+             ", {name: Other, at: [0, -100], SortingGroup: {}}]");
+    const Ref<Object> bridge = Named("Track/Bridges/Bridge0");
+    const Ref<Object> rider = Named("Nombo");
+    const Vec2 along = Rotated(Vec2(1, 0), bridge->Rotation());
+    const auto distance = [&] { return glm::dot(rider->Position() - bridge->Position(), along); };
+    rider->SetPosition(bridge->Position() - along * 6.f);
+    const auto sorter = Named("Sorter")->Get<::Game::Scripts::SortingOrderSetter>();
+    sorter->AddSortingGroup(rider->Get<SortingGroup>());
+    sorter->AddSortingGroup(Named("Other")->Get<SortingGroup>());
+    Launch("Nombo", along);
+    ASSERT_TRUE(PlayUntil([&] { return distance() > -3; }, 3));
+    if (jumps) rider->Get<Jump>()->ActivateJump();
+    const auto group = rider->Get<SortingGroup>();
+    const int deck = Named("Track/Bridges/Bridge0/Deck")->Get<SpriteRenderer>()->Order();
+    ASSERT_TRUE(PlayUntil([&] { return distance() > 0; }, 3));
+    Step();
+    if (jumps) {
+      EXPECT_GT(group->Order(), deck) << "over the deck in the air";
+    } else {
+      EXPECT_LT(group->Order(), deck) << "under the deck on the water";
+    }
+    ASSERT_TRUE(PlayUntil([&] { return distance() > 3.3f; }, 3));
+    Step();
+    EXPECT_GT(group->Order(), deck) << "out from under it";
+  }
+}
+
 // Track building
 
 TEST_F(SlideRace, StraightStretchesLongerThanTheShortestGetAWaveEach) {
@@ -593,23 +615,27 @@ TEST_F(SlideRace, StraightStretchesLongerThanTheShortestGetAWaveEach) {
   EXPECT_FLOAT_EQ(bend[1].Angle, 90);
 }
 
-TEST_F(SlideRace, TheToolsLayOutWavesAndOneMoreObjectThanAskedForAndSkipAnEmptyLine) {
+TEST_F(SlideRace, TheToolsLayOutWavesAndOneMoreObjectThanAskedForAndWriteDownWhatTheyPlaced) {
   WriteContent("dot.template.yaml", "name: Dot\n");
   WriteContent("foam.template.yaml",
                "name: Foam\nParticleSystem: {rate: 2, loop: true}\nZoverOzura2.Track.WaveParticle: {}\n");
   BootRace(
-      "[{name: Edge, EdgeCollider: {points: [[0, 0], [1, 0], [2, 0], [3, 0], [4, 0], [5, 0], [6, 0], [7, 0], [8, 0], "
+      "[{name: Tools, children: ["
+      " {name: Edge, EdgeCollider: {points: [[0, 0], [1, 0], [2, 0], [3, 0], [4, 0], [5, 0], [6, 0], [7, 0], [8, 0], "
       "[9, 0]]},"
       "  ZoverOzura2.Track.AlongShapeParticleSetter: {particle: foam, edgeCollider: ., parent: Waves}},"
-      " {name: Waves}, {name: Line,"
+      " {name: Waves, at: [0, 1], Game.AwakeNearCamera: {range: 12}}, {name: Line,"
       "  Game.U2D.ShapeSpline: {points: [{at: [0, 0], rightTangent: [3.3333333, 0]}, {at: [10, 0], leftTangent: "
       "[-3.3333333, 0]}]},"
       "  ZoverOzura2.Track.Pool: {parent: Line, template: dot, poolSize: 4},"
       "  ZoverOzura2.Track.AlongShapeObjectSetter: {spriteShapeController: ., pool: ., parent: Line}},"
       " {name: None, Game.U2D.ShapeSpline: {points: [{at: [0, 0]}, {at: [10, 0]}]},"
       "  ZoverOzura2.Track.Pool: {parent: None, template: dot},"
-      "  ZoverOzura2.Track.AlongShapeObjectSetter: {spriteShapeController: ., pool: ., parent: None, numObjects: 0}}]");
+      "  ZoverOzura2.Track.AlongShapeObjectSetter: {spriteShapeController: ., pool: ., parent: None, numObjects: "
+      "0}}]}]");
   Step();
+  EXPECT_EQ(Named("Waves")->ChildCount(), 0) << "the tools lay out a track only when they are run";
+  const std::string laid = ZoverOzura2::Track::LayOut(*Named("Tools"), "Laid");
   const auto waves = Named("Waves")->Children();
   ASSERT_EQ(waves.size(), 1u);
   EXPECT_THAT(waves[0]->Position(), test::IsNear({4.5f, 0}));
@@ -620,6 +646,64 @@ TEST_F(SlideRace, TheToolsLayOutWavesAndOneMoreObjectThanAskedForAndSkipAnEmptyL
   EXPECT_THAT(xs[1], FloatNear(0.1f, 1e-4f));
   EXPECT_FLOAT_EQ(xs.back(), 10);
   EXPECT_EQ(Named("None")->ChildCount(), 0) << "no objects asked for, none placed";
+
+  EXPECT_THAT(laid, testing::StartsWith(
+                        "name: Laid\nchildren:\n  - name: Waves\n    at: [0, 1]\n"
+                        "    Game.AwakeNearCamera: {range: 12}\n    children:\n"
+                        "      - {use: foam, name: Foam0, at: [4.5, -1], ParticleSystem: {area: [9, 0], rate: 18}}\n"
+                        "  - name: Line\n    children:\n      - {use: dot, name: Dot0, at: [0, 0]}\n"
+                        "      - {use: dot, name: Dot1, at: [0.1, 0]}\n"));
+  // What was written down builds the same things again, where the tools put them.
+  WriteContent("laid.template.yaml", laid);
+  BootRace("[{use: laid, name: Again}]");
+  const auto again = Named("Again/Waves")->Children();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_THAT(again[0]->Position(), test::IsNear({4.5f, 0}));
+  EXPECT_FLOAT_EQ(again[0]->Get<ParticleSystem>()->Rate(), 18);
+  EXPECT_EQ(Named("Again/Line")->ChildCount(), 101);
+  EXPECT_EQ(Named("Again/None")->ChildCount(), 0);
+}
+
+TEST_F(SlideRace, TheTrackReadsWhatItsToolsLayOutAsTheyLayItOut) {
+  BootRace("[{use: slide-race/track-tools, name: Tools}]");
+  const std::string laid = ZoverOzura2::Track::LayOut(*Named("Tools"), "Laid");
+  const auto file = Content().Find("slide-race/track-laid", ".template.yaml");
+  ASSERT_TRUE(file);
+  std::ifstream in(file->path);
+  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  written.erase(0, written.find('\n') + 1);  // the line that says where it comes from
+  EXPECT_EQ(written, laid) << "run tools/tracks/slide_race.py to lay the track out again";
+}
+
+TEST_F(SlideRace, EveryLineThatLeadsTheRidersHandsThemOnBeforeItEnds) {
+  using Movement::BasedOnCollider::PathSetMovementDirectionCalculation;
+  BootRace("[{use: slide-race/track, name: Track}]");
+  Step();
+  std::vector<Ref<Collider>> handOvers;
+  for (const auto& zone : Stage::FindAll<Movement::ConstantSetMovementDirectionCalculation>()) {
+    handOvers.push_back(zone->Get<Collider>());
+  }
+  const auto zones = Stage::FindAll<PathSetMovementDirectionCalculation>();
+  for (const auto& zone : zones) handOvers.push_back(zone->Get<Collider>());
+  ASSERT_FALSE(zones.empty());
+  for (const auto& zone : zones) {
+    SCOPED_TRACE(zone->GetObject().Name());
+    const std::vector<Vec2> points = zone->PathToFollow()->WorldPoints();
+    // Where a rider that the zone sets on the line joins it, and where the line ends with nowhere left to lead.
+    size_t joins = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+      if (glm::distance(points[i], zone->GetObject().Position()) <
+          glm::distance(points[joins], zone->GetObject().Position()))
+        joins = i;
+    }
+    bool handedOn = false;
+    for (size_t i = joins + 1; i + 1 < points.size() && !handedOn; ++i) {
+      for (const Ref<Collider>& other : handOvers) {
+        if (&other->GetObject() != &zone->GetObject() && other->Contains(points[i])) handedOn = true;
+      }
+    }
+    EXPECT_TRUE(handedOn) << "a rider at the end of the line would stand still";
+  }
 }
 
 TEST_F(SlideRace, TheCopierGivesATargetAFreshComponentOfTheKindOnce) {

@@ -46,6 +46,7 @@ class ParticleSystem final : public Renderer {
   /// The colour of those that are born from now on.
   void SetStartColor(Color color) { _style.colors = {color}; }
   /// The size of the area in which they are born.
+  Vec2 Area() const { return _style.area; }
   void SetArea(Vec2 size) { _style.area = size; }
   /// How long those born from now on live, in seconds.
   void SetLifetime(Spread seconds) { _style.lifetime = seconds; }

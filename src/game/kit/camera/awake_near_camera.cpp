@@ -11,9 +11,11 @@ using namespace engine;
 void AwakeNearCamera::Update() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
-  const float middle = camera->GetObject().Position().x;
+  const Rect view = camera->View();
+  const float middle = view.Centre().x;
+  const float range = _margin ? view.Size().x / 2 + *_margin : _range;
   for (const Ref<Object>& child : GetObject().Children()) {
-    const bool near = std::abs(child->Position().x - middle) <= _range;
+    const bool near = std::abs(child->Position().x - middle) <= range;
     if (child->IsActiveSelf() != near) child->SetActive(near);
   }
 }

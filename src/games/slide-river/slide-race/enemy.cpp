@@ -21,11 +21,6 @@ void Enemy::Initialize(std::shared_ptr<Movement::IMovementDirectionCalculation> 
                        Ref<IGameStateProvider> gameStateProvider) {
   _movementDirectionSetter->SetMovementDirectionCalculation(std::move(movementDirectionCalculation));
   _inputController->Initialize(Ref<InputSystem::IInputSystem>(this));
-  _jump = Get<JumpSystem::Jump>();
-  if (_jump) {
-    _jump->OnStart().Add({this, &Enemy::JumpOnStart});
-    _jump->OnComplete().Add({this, &Enemy::JumpOnComplete});
-  }
   const Ref<Enemy> self = this;
   _rootNode = std::make_unique<Sequence>(Nodes(
       std::make_unique<ConditionNode>(
@@ -40,24 +35,6 @@ void Enemy::Initialize(std::shared_ptr<Movement::IMovementDirectionCalculation> 
 
 void Enemy::Update() {
   if (_rootNode) _rootNode->Evaluate();
-}
-
-void Enemy::OnDestroy() {
-  if (!_jump) return;
-  _jump->OnStart().Remove({this, &Enemy::JumpOnStart});
-  _jump->OnComplete().Remove({this, &Enemy::JumpOnComplete});
-}
-
-void Enemy::JumpOnStart() {
-  const auto& selector = *_skeletonAnimationInitializer->AnimationSelector();
-  if (selector.Count(CharactersModule::AnimationType::Jump) > 0)
-    _skeletonAnimation->SetAnimation(0, selector.GetAnimation(CharactersModule::AnimationType::Jump, 0), false);
-}
-
-void Enemy::JumpOnComplete() {
-  const std::string idle =
-      _skeletonAnimationInitializer->AnimationSelector()->GetRandomAnimation(CharactersModule::AnimationType::Idle);
-  if (!idle.empty()) _skeletonAnimation->SetAnimation(0, idle, true);
 }
 
 void Enemy::Begin() { _rigidbody2DVelocityMovement->IsMovementAllowed = true; }

@@ -8,10 +8,6 @@
 #include "games/slide-river/slide-race/input.h"
 #include "games/slide-river/slide-race/movement.h"
 
-namespace Game::ZoverOzura2::Scripts::JumpSystem {
-class Jump;
-}
-
 namespace Game::ZoverOzura2::Scripts {
 
 class IGameStateProvider;
@@ -54,12 +50,7 @@ class Enemy final : public engine::Component, public InputSystem::IInputSystem, 
 
  private:
   void Update() override;
-  void OnDestroy() override;
-  // He rises with his arms up, as the child's rider does, and paddles on when he lands.
-  void JumpOnStart();
-  void JumpOnComplete();
 
-  engine::Ref<JumpSystem::Jump> _jump;
   engine::Ref<InputController> _inputController;
   engine::Ref<Movement::MovementDirectionSetter> _movementDirectionSetter;
   engine::Ref<Movement::Rigidbody2DVelocityMovement> _rigidbody2DVelocityMovement;

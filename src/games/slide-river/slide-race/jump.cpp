@@ -26,12 +26,10 @@ void Jump::Describe(Fields& fields) {
   fields.Optional("jumpHeight", JumpHeight);
   fields.Optional("jumpDuration", JumpDuration);
   fields.Optional("jumpCurve", _jumpCurve);
-  fields.Optional("scaleAtTop", ScaleAtTop);
 }
 
 void Jump::Validate() const {
   if (JumpDuration <= 0) throw std::runtime_error("'jumpDuration' must be above 0, or the rider never lands");
-  if (ScaleAtTop <= 0) throw std::runtime_error("'scaleAtTop' must be above 0, or the rider vanishes in the air");
 }
 
 void Jump::IgnoreCollisions(bool ignore) {
@@ -45,7 +43,6 @@ void Jump::ActivateJump() {
   _normalizedJumpProcess.SetValue(0);
   _isJumping = true;
   _initialPosition = Vec3(_jumpObject->LocalPosition(), _jumpObject->LocalDepth());
-  _initialScale = _jumpObject->LocalScale();
   IgnoreCollisions(true);
   _onStart.Raise();
 }
@@ -54,19 +51,14 @@ void Jump::FixedUpdate() {
   if (!_isJumping) return;
   _normalizedJumpProcess.SetValue(_normalizedJumpProcess.Value() + Time::kFixedStep / JumpDuration);
   const float progress = _normalizedJumpProcess.Value();
-  const float rise = _jumpCurve.Evaluate(progress);
-  _jumpObject->SetLocalPosition(Vec2(_initialPosition) + Vec2(0, rise * JumpHeight));
-  _jumpObject->SetLocalScale(_initialScale * std::max(0.f, Lerp(1.f, ScaleAtTop, rise)));
+  _jumpObject->SetLocalPosition(Vec2(_initialPosition) + Vec2(0, _jumpCurve.Evaluate(progress) * JumpHeight));
   if (progress >= 1) Land(true);
 }
 
 void Jump::Land(bool announce) {
   if (!_isJumping) return;
   _isJumping = false;
-  if (_jumpObject) {
-    _jumpObject->SetLocalPosition(Vec2(_initialPosition));
-    _jumpObject->SetLocalScale(_initialScale);
-  }
+  if (_jumpObject) _jumpObject->SetLocalPosition(Vec2(_initialPosition));
   IgnoreCollisions(false);
   if (announce) _onComplete.Raise();
 }

@@ -29,8 +29,6 @@ class Jump final : public engine::Component {
 
   float JumpHeight = 3.3f;
   float JumpDuration = 2;
-  /// How much bigger the picture is at the top of the jump: seen from above, a rider who rises comes nearer.
-  float ScaleAtTop = 1;
 
  private:
   void Validate() const override;
@@ -44,7 +42,6 @@ class Jump final : public engine::Component {
   engine::Ref<engine::Object> _jumpObject;
   engine::Curve _jumpCurve = DefaultCurve();
   engine::Vec3 _initialPosition{0};
-  engine::Vec2 _initialScale{1};
   ::Game::Scripts::Observable::FloatClamped01ObservableValue _normalizedJumpProcess;
   bool _isJumping = false;
   engine::Event<> _onStart;

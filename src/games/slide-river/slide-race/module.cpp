@@ -8,7 +8,6 @@
 #include "games/slide-river/slide-race/obstacles.h"
 #include "games/slide-river/slide-race/player.h"
 #include "games/slide-river/slide-race/race.h"
-#include "games/slide-river/slide-race/race_guide.h"
 #include "games/slide-river/slide-race/track_tools.h"
 #include "games/slide-river/slide-race/zones.h"
 
@@ -18,13 +17,12 @@ void Register(engine::Registry& registry) {
   registry.Components<SceneInitializer, GameFactory, Game, FinishChecker, EntityIdentifier, Track, UI,
                       ProgressIndicationSystem, ProgressIndicator, InputController, Player, CharacterReaction, Enemy,
                       JumpToMovementMediator, PushableObject, CollisionForce, CollisionSettingsAllowed,
-                      TriggerEnterCollisionSettings, RaceGuide>();
+                      TriggerEnterCollisionSettings>();
   registry.Components<InputSystem::UIInputSystem, InputSystem::KeyboardInputSystem>();
-  registry
-      .Components<Movement::Rigidbody2DVelocityMovement, Movement::MovementMultiplierModifier,
-                  Movement::MovementDirectionSetter, Movement::KeepPace,
-                  Movement::ConstantSetMovementDirectionCalculation, Movement::SpeedModifierTrigger, Movement::Path,
-                  Movement::BasedOnCollider::Path, Movement::BasedOnCollider::PathSetMovementDirectionCalculation>();
+  registry.Components<Movement::Rigidbody2DVelocityMovement, Movement::MovementMultiplierModifier,
+                      Movement::MovementDirectionSetter, Movement::ConstantSetMovementDirectionCalculation,
+                      Movement::SpeedModifierTrigger, Movement::Path, Movement::BasedOnCollider::Path,
+                      Movement::BasedOnCollider::PathSetMovementDirectionCalculation>();
   registry.Components<JumpSystem::Jump>();
   registry.Components<MagnetBonus::Magnet, MagnetBonus::FlyableMagnetizableObject, MagnetBonus::MagnetActivator,
                       MagnetBonus::MagnetUIProgress, CollectSystem::Collector>();

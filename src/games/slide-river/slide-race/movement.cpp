@@ -91,26 +91,7 @@ void MovementMultiplierModifier::Describe(Fields& fields) {
 }
 
 void MovementMultiplierModifier::FixedUpdate() {
-  _rigidbody2DVelocityMovement->MovementDirectionMultiplier = _targetMultiplier * _pace;
-}
-
-void KeepPace::Describe(Fields& fields) {
-  fields.Required("modifier", _modifier);
-  fields.Optional("ahead", _ahead);
-  fields.Optional("perUnit", _perUnit);
-  fields.Optional("slowest", _slowest);
-  fields.Optional("fastest", _fastest);
-}
-
-float KeepPace::PaceFor(float gap) const { return std::clamp(1 + gap * _perUnit, _slowest, _fastest); }
-
-void KeepPace::FixedUpdate() {
-  if (!_other) {
-    _modifier->SetPace(1);
-    return;
-  }
-  // The slide runs from left to right, so how far down it a rider is goes with x.
-  _modifier->SetPace(PaceFor(_other->Position().x + _ahead - GetObject().Position().x));
+  _rigidbody2DVelocityMovement->MovementDirectionMultiplier = _targetMultiplier;
 }
 
 void MovementMultiplierModifier::Modify(float targetValue, float duration) {

@@ -56,42 +56,16 @@ class MovementMultiplierModifier final : public engine::Component {
   /// What a jump scales: the value of the last change, or else the multiplier as it is now.
   float TargetMultiplierFromModify();
   float DefaultMultuplier() const { return _defaultMultuplier; }
-  /// A share of whatever the multiplier is, kept apart from it so that zones and jumps still change it as they do.
-  void SetPace(float pace) { _pace = pace; }
-  float Pace() const { return _pace; }
 
  private:
   void FixedUpdate() override;
   engine::Routine RestoreAfter(float seconds);
-
-  float _pace = 1;
 
   float _defaultMultuplier = 5;
   float _targetMultiplier = 5;
   std::optional<float> _targetMultiplierFromModify;
   engine::Ref<Rigidbody2DVelocityMovement> _rigidbody2DVelocityMovement;
   engine::RoutineHandle _modifierCoroutine;
-};
-
-/// Keeps a rider near another along the slide: it slides faster while it is behind the place a little ahead of the
-/// other, and slower while it is past it, so that the two stay in sight of each other.
-class KeepPace final : public engine::Component {
- public:
-  void Describe(engine::Fields& fields) override;
-
-  void Follow(engine::Ref<engine::Object> other) { _other = std::move(other); }
-  /// The share of its speed at which a rider slides that is `gap` units behind the place it keeps.
-  float PaceFor(float gap) const;
-
- private:
-  void FixedUpdate() override;
-
-  engine::Ref<MovementMultiplierModifier> _modifier;
-  engine::Ref<engine::Object> _other;
-  float _ahead = 1.5f;     ///< how far ahead of the other the place is
-  float _perUnit = 0.06f;  ///< the change of pace for each unit away from it
-  float _slowest = 0.6f;
-  float _fastest = 1.6f;
 };
 
 /// Where the slide goes at this moment.
@@ -232,6 +206,7 @@ class PathDirectionCalculation final : public LineDirectionCalculation {
 class PathSetMovementDirectionCalculation final : public engine::Component, public engine::ContactListener {
  public:
   void Describe(engine::Fields& fields) override;
+  const engine::Ref<BasedOnCollider::Path>& PathToFollow() const { return _path; }
 
  private:
   void Validate() const override;

@@ -199,9 +199,6 @@ void SceneInitializer::Awake() {
 
   _player->Initialize(_ui->UIInputSystem(), _track->BeginMovementDirectionCalculation());
   _enemy->Initialize(_track->BeginMovementDirectionCalculation(), _game);
-  if (const Ref<Movement::KeepPace> pace = _enemy->GetObject().Get<Movement::KeepPace>()) {
-    pace->Follow(Ref<Object>(_player->GetObject()));
-  }
   _cameraFollower->SetTarget(Ref<Object>(_player->GetObject()));
   _game->Initialize(_player, _enemy, _ui->Countdown(), _track->FinishChecker());
   _game->OnCompleted().Add({this, &SceneInitializer::OnCompleted});

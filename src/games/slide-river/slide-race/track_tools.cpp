@@ -6,6 +6,7 @@
 #include "engine/app.h"
 #include "engine/core/log.h"
 #include "engine/registry.h"
+#include "game/kit/camera/awake_near_camera.h"
 
 namespace ZoverOzura2::Track {
 
@@ -26,13 +27,8 @@ void AlongShapeParticleSetter::Describe(Fields& fields) {
   fields.Optional("originOffset", _originOffset);
   fields.Optional("scalingFactor", _scalingFactor);
   fields.Optional("emissionRateFactor", _emissionRateFactor);
-  fields.Optional("placeAtStart", _placeAtStart);
   fields.Action("PlaceParticles", this, &AlongShapeParticleSetter::PlaceParticles);
   fields.Action("DestroyAllObject", this, &AlongShapeParticleSetter::DestroyAllObject);
-}
-
-void AlongShapeParticleSetter::Start() {
-  if (_placeAtStart) PlaceParticles();
 }
 
 bool AlongShapeParticleSetter::IsCollinear(Vec2 p1, Vec2 p2, Vec2 p3, float maxAngle) {
@@ -151,13 +147,8 @@ void AlongShapeObjectSetter::Describe(Fields& fields) {
   fields.Optional("numObjects", _numObjects);
   fields.Optional("offsetAlongSpline", _offsetAlongSpline);
   fields.Optional("originOffset", _originOffset);
-  fields.Optional("placeAtStart", _placeAtStart);
   fields.Action("PlaceObjects", this, &AlongShapeObjectSetter::PlaceObjects);
   fields.Action("ReturnAllObject", this, &AlongShapeObjectSetter::ReturnAllObject);
-}
-
-void AlongShapeObjectSetter::Start() {
-  if (_placeAtStart) PlaceObjects();
 }
 
 void AlongShapeObjectSetter::PlaceObjects() {
@@ -206,6 +197,56 @@ void ComponentCopier::Copy() {
   }
   const Registry& registry = App::GetRegistry();
   _target->Add(registry.MakeComponent(registry.NameOf(original)));
+}
+
+namespace {
+
+std::string Number(float value) {
+  std::string text = fmt::format("{:.3f}", value);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+std::string Point(Vec2 point) { return fmt::format("[{}, {}]", Number(point.x), Number(point.y)); }
+
+/// One laid group: the setter's parent and the copies of one template placed under it.
+void WriteGroup(std::string& text, const Object& parent, const Asset<engine::Template>& made) {
+  text += fmt::format("  - name: {}\n", parent.Name());
+  if (parent.LocalPosition() != Vec2(0)) text += fmt::format("    at: {}\n", Point(parent.LocalPosition()));
+  if (const auto awake = parent.Get<Game::AwakeNearCamera>()) {
+    text += awake->Margin() ? fmt::format("    Game.AwakeNearCamera: {{margin: {}}}\n", Number(*awake->Margin()))
+                            : fmt::format("    Game.AwakeNearCamera: {{range: {}}}\n", Number(awake->Range()));
+  }
+  std::string children;
+  int count = 0;
+  for (const Ref<Object>& child : parent.Children()) {
+    if (!child->IsActiveSelf()) continue;
+    children += fmt::format("      - {{use: {}, name: {}{}, at: {}", made->Name(), child->Name(), count++,
+                            Point(child->LocalPosition()));
+    if (child->LocalRotation() != 0) children += fmt::format(", rotation: {}", Number(child->LocalRotation()));
+    if (const auto particles = child->Get<ParticleSystem>()) {
+      children +=
+          fmt::format(", ParticleSystem: {{area: {}, rate: {}}}", Point(particles->Area()), Number(particles->Rate()));
+    }
+    children += "}\n";
+  }
+  if (!children.empty()) text += "    children:\n" + children;
+}
+
+}  // namespace
+
+std::string LayOut(Object& root, std::string_view name) {
+  std::string text = fmt::format("name: {}\nchildren:\n", name);
+  for (const Ref<AlongShapeParticleSetter>& setter : root.GetAllInChildren<AlongShapeParticleSetter>()) {
+    setter->PlaceParticles();
+    WriteGroup(text, *setter->Parent(), setter->Particle());
+  }
+  for (const Ref<AlongShapeObjectSetter>& setter : root.GetAllInChildren<AlongShapeObjectSetter>()) {
+    setter->PlaceObjects();
+    WriteGroup(text, *setter->Parent(), setter->ObjectPool()->Template());
+  }
+  return text;
 }
 
 }  // namespace ZoverOzura2::Track

@@ -8,8 +8,9 @@
 #include "engine/scene/template.h"
 #include "game/kit/splines/shape_spline.h"
 
-/// What lays out a slide as its track is built: wave emitters along the straight stretches of its edge, and
-/// decoration spread evenly along a line.
+/// What lays out a slide while its track is built, not while it is played: wave emitters along the straight stretches
+/// of its edge, and decoration spread evenly along a line. `LayOut` runs them and writes down what they placed, for the
+/// track to read as it stands.
 namespace ZoverOzura2::Track {
 
 /// A straight stretch from one point to another, and its angle from a reference direction.
@@ -31,6 +32,8 @@ class AlongShapeParticleSetter final : public engine::Component {
   void PlaceParticles();
   void DestroyAllObject();
   const std::vector<Segment>& Segments() const { return _segments; }
+  const engine::Ref<engine::Object>& Parent() const { return _parent; }
+  const engine::Asset<engine::Template>& Particle() const { return _particle; }
 
   /// The stretches of a line of points, each longer than `minLength`, that bend by less than `maxAngle` degrees.
   static std::vector<Segment> FindSegments(const std::vector<engine::Vec2>& points, float minLength, float maxAngle,
@@ -38,8 +41,6 @@ class AlongShapeParticleSetter final : public engine::Component {
   static bool IsCollinear(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, float maxAngle);
 
  private:
-  void Start() override;
-
   engine::Asset<engine::Template> _particle;
   engine::Ref<engine::EdgeCollider> _edgeCollider;
   engine::Ref<engine::Object> _parent;
@@ -48,7 +49,6 @@ class AlongShapeParticleSetter final : public engine::Component {
   engine::Vec3 _originOffset{0};
   float _scalingFactor = 1;
   float _emissionRateFactor = 1;
-  bool _placeAtStart = true;
   engine::Vec3 _origin{0};
   std::vector<Segment> _segments;
 };
@@ -76,6 +76,7 @@ class Pool final : public engine::Component {
   /// An inactive copy: the caller activates it.
   engine::Ref<engine::Object> GetObject();
   void ReturnObject(const engine::Ref<engine::Object>& object) { object->SetActive(false); }
+  const engine::Asset<engine::Template>& Template() const { return _template; }
 
  private:
   engine::Ref<engine::Object> _parent;
@@ -92,17 +93,16 @@ class AlongShapeObjectSetter final : public engine::Component {
 
   void PlaceObjects();
   void ReturnAllObject();
+  const engine::Ref<engine::Object>& Parent() const { return _parent; }
+  const engine::Ref<Track::Pool>& ObjectPool() const { return _pool; }
 
  private:
-  void Start() override;
-
   engine::Ref<Game::U2D::ShapeSpline> _spriteShapeController;
-  engine::Ref<Pool> _pool;
+  engine::Ref<Track::Pool> _pool;
   engine::Ref<engine::Object> _parent;
   int _numObjects = 100;
   float _offsetAlongSpline = 0;
   engine::Vec3 _originOffset{0};
-  bool _placeAtStart = true;
 };
 
 /// Gives an object a fresh component of another's kind, unless it has one.
@@ -115,5 +115,10 @@ class ComponentCopier final : public engine::Component {
   engine::Ref<engine::Component> _component;
   engine::Ref<engine::Object> _target;
 };
+
+/// Runs every wave and decoration setter on and below `root`, and answers the text of a template named `name` that
+/// holds what they placed: an object for each setter's parent, at its place and waking near the camera as it does, with
+/// a copy of each thing laid there.
+std::string LayOut(engine::Object& root, std::string_view name);
 
 }  // namespace ZoverOzura2::Track

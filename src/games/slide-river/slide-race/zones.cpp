@@ -86,7 +86,7 @@ void LayersSorting::Awake() {
   }
 }
 
-void LayersSorting::Update() {
+void LayersSorting::LateUpdate() {
   if (_layerSortables.empty()) return;
   if (_layerSortingRule) {
     _layerSortingRule->Sort(_layerSortables);

@@ -120,7 +120,8 @@ class LayersSorting final : public engine::Component {
 
  private:
   void Awake() override;
-  void Update() override;
+  // After the frame's moves, and after the scene's own sorter, so that a group decides the order of those in it.
+  void LateUpdate() override;
 
   std::vector<engine::Ref<ILayerSortable>> _layerSortablesBehaviours;
   std::vector<engine::Ref<ILayerSortable>> _layerSortables;
