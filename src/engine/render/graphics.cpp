@@ -106,11 +106,12 @@ void Graphics::FitCanvas() {
 
 void Graphics::Prepare(const DrawList& list) {
   FitCanvas();
+  std::vector<Texture*> pages;
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture) batch.texture->StartDecoding();
+    if (batch.texture) pages.push_back(batch.texture.get());
   }
+  Texture::Upload(std::move(pages));
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture) batch.texture->Upload();
     if (batch.shrunk) batch.texture->AddSmallerCopies();
   }
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "engine/app.h"
@@ -19,7 +20,20 @@ namespace {
 struct DecodingPages {
   std::vector<std::weak_ptr<Texture>> pages;
   bool held = false;
+  /// Whether they are let go once a picture is drawn.
+  bool untilDrawn = false;
 };
+
+/// How long to wait for one page before looking whether another is ready.
+constexpr std::chrono::microseconds kLookAgain{200};
+
+bool IsReady(const std::future<Pixels>& decoding, std::chrono::microseconds wait = {}) {
+  return !decoding.valid() || decoding.wait_for(wait) == std::future_status::ready;
+}
+
+void LargestFirst(std::vector<Texture*>& pages) {
+  StableSort(pages, [](const Texture* page) { return -page->Size().x * page->Size().y; });
+}
 
 Vec2 SizeOf(const Pixels& pixels) {
   if (pixels.width <= 0 || pixels.height <= 0 ||
@@ -120,20 +134,49 @@ std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
 void Texture::HoldDecoding(bool hold) {
   auto& decoding = Global<DecodingPages>();
   decoding.held = hold;
+  decoding.untilDrawn = false;
   if (hold) return;
   // The largest first, so that the last to be done is a small one and the workers finish together.
   std::vector<std::shared_ptr<Texture>> waiting;
+  std::vector<Texture*> order;
   for (const std::weak_ptr<Texture>& each : decoding.pages) {
-    if (auto page = each.lock(); page && !page->_hasStartedDecoding) waiting.push_back(std::move(page));
+    if (auto page = each.lock(); page && page->IsHeld()) order.push_back(waiting.emplace_back(std::move(page)).get());
   }
-  StableSort(waiting, [](const auto& page) { return -page->_size.x * page->_size.y; });
-  for (const auto& page : waiting) page->StartDecoding();
+  LargestFirst(order);
+  for (Texture* page : order) page->StartDecoding();
+}
+
+void Texture::HoldDecodingUntilDrawn() {
+  HoldDecoding(true);
+  Global<DecodingPages>().untilDrawn = true;
+}
+
+void Texture::PictureDrawn() {
+  if (Global<DecodingPages>().untilDrawn) HoldDecoding(false);
+}
+
+void Texture::Upload(std::vector<Texture*> pages) {
+  std::ranges::sort(pages);
+  pages.erase(std::ranges::unique(pages).begin(), pages.end());
+  LargestFirst(pages);
+  for (Texture* page : pages) page->StartDecoding();
+  // Each goes to the graphics card as soon as it is ready, while the others are still decoding. The last begun, the
+  // smallest, is the one likeliest to be done next.
+  while (!pages.empty()) {
+    const auto ready = std::ranges::find_if(pages, [](const Texture* page) { return IsReady(page->_decoding); });
+    if (ready == pages.end()) {
+      IsReady(pages.back()->_decoding, kLookAgain);
+      continue;
+    }
+    (*ready)->Upload();
+    pages.erase(ready);
+  }
 }
 
 void Texture::UploadDecoded() {
   std::erase_if(Global<DecodingPages>().pages, [](const std::weak_ptr<Texture>& each) {
     const auto page = each.lock();
-    if (page && !page->_hasStartedDecoding) return false;
+    if (page && page->IsHeld()) return false;
     if (!page || !page->_decoding.valid()) return true;
     if (page->_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     page->Upload();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/pixels.h"
@@ -29,6 +30,13 @@ class Texture {
   /// While held, pages from files wait to be decoded until they are let go or drawn: so that those that are about to
   /// be freed can go first.
   static void HoldDecoding(bool hold);
+  /// Holds them on until the next picture has been drawn. That picture decodes the pages that it shows, and only
+  /// those, so that a scene's first picture waits for no page that it does not show; the rest follow it.
+  static void HoldDecodingUntilDrawn();
+  /// For the display, once a picture is drawn.
+  static void PictureDrawn();
+  /// Brings these pages up to date, each as soon as it is decoded, those not yet begun set decoding the largest first.
+  static void Upload(std::vector<Texture*> pages);
 
   Vec2 Size() const { return _size; }
   /// What it is called in figures: an atlas's name and page, or nothing for pixels made at run time.
@@ -45,6 +53,8 @@ class Texture {
 
   /// Sets a page decoding in the background, unless that has begun.
   void StartDecoding();
+  /// Whether it is a page from a file that is still held back from decoding.
+  bool IsHeld() const { return !_file.empty() && !_hasStartedDecoding; }
   /// Brings the graphics card's copy up to date. A page that cannot be decoded is logged once, and never drawn.
   void Upload();
   /// Gives an uploaded page copies of half and a quarter its size, which keep outlines smooth when it is drawn small.
