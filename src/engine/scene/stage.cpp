@@ -97,8 +97,14 @@ void Activate(State& load) {
 }
 
 void Advance(State& operation, bool waitForJobs) {
-  if (operation.step == Step::Reading || operation.step == Step::Decoding) {
-    // The pages that are ready go to the graphics card while the others are still decoding.
+  if (operation.step == Step::Reading) {
+    // The build waits for its own text alone: other jobs, such as the pages of the curtain, go on beside it.
+    if (waitForJobs) operation.text.wait();
+    if (operation.text.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  }
+  if (operation.step == Step::Decoding && !operation.holdsPages) {
+    // The pages that are ready go to the graphics card while the others are still decoding. Those held for the first
+    // picture are waited for by it alone.
     if (waitForJobs) detail::WaitForBackgroundJobs(UploadDecodedPages);
     if (detail::UnfinishedBackgroundJobs() > 0) return;
   }
