@@ -108,7 +108,10 @@ void Graphics::Prepare(const DrawList& list) {
   FitCanvas();
   std::vector<Texture*> pages;
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture) pages.push_back(batch.texture.get());
+    if (!batch.texture) continue;
+    pages.push_back(batch.texture.get());
+    // Before the upload, so that a page that has yet to be decoded has its copies made with it.
+    if (batch.shrunk) batch.texture->AddSmallerCopies();
   }
   Texture::Upload(std::move(pages));
   for (const DrawList::Batch& batch : list.Batches()) {

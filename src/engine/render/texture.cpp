@@ -27,7 +27,11 @@ struct DecodingPages {
 /// How long to wait for one page before looking whether another is ready.
 constexpr std::chrono::microseconds kLookAgain{200};
 
-bool IsReady(const std::future<Pixels>& decoding, std::chrono::microseconds wait = {}) {
+/// The smaller copies of a page: the margins in an atlas allow no more than two.
+constexpr int kSmallerCopies = 2;
+
+template <class Result>
+bool IsReady(const std::future<Result>& decoding, std::chrono::microseconds wait = {}) {
   return !decoding.valid() || decoding.wait_for(wait) == std::future_status::ready;
 }
 
@@ -110,6 +114,12 @@ Pixels Halved(const Pixels& whole) {
     }
   }
   return half;
+}
+
+std::vector<Pixels> SmallerCopies(const Pixels& page) {
+  std::vector<Pixels> copies;
+  for (int level = 1; level <= kSmallerCopies; ++level) copies.push_back(Halved(level == 1 ? page : copies.back()));
+  return copies;
 }
 
 }  // namespace
@@ -206,14 +216,22 @@ Pixels Texture::Replace(Pixels pixels, bool opaque) {
 
 void Texture::StartDecoding() {
   if (_file.empty() || std::exchange(_hasStartedDecoding, true)) return;
-  _decoding = RunInBackground([file = _file, size = _size] { return Premultiplied(DecodePage(file, size)); });
+  _decoding = RunInBackground([file = _file, size = _size, smaller = _makesSmallerCopies] {
+    Decoded decoded{.page = Premultiplied(DecodePage(file, size))};
+    if (smaller) decoded.smaller = SmallerCopies(decoded.page);
+    return decoded;
+  });
 }
 
 void Texture::Upload() {
   StartDecoding();
   if (!_decoding.valid() && !_unsent) return;
   Guarded("Loading a picture", [this] {
-    if (_decoding.valid()) Send(std::exchange(_decoding, {}).get(), Vec2(0));
+    if (_decoding.valid()) {
+      Decoded decoded = std::exchange(_decoding, {}).get();
+      Send(std::exchange(decoded.page, {}), Vec2(0));
+      if (!decoded.smaller.empty()) GiveSmallerCopies(decoded.smaller);
+    }
     const auto area = std::exchange(_unsent, std::nullopt);
     if (!area) return;
     if (_opaque && *area == Rect{Vec2(0), _size}) {
@@ -225,25 +243,39 @@ void Texture::Upload() {
 }
 
 void Texture::AddSmallerCopies() {
-  constexpr int kCopies = 2;           // the margins in an atlas allow no more
+  if (IsHeld()) _makesSmallerCopies = true;
+  if (_file.empty() || !_handle || _hasSmallerCopies) return;
+  const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
+  const auto read = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
+  if (!store || !read || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) {
+    _hasSmallerCopies = true;
+    return;
+  }
+  store(GL_PACK_ROW_LENGTH, 0);
+  store(GL_PACK_ALIGNMENT, 1);
+  Pixels copy = Pixels::Filled(static_cast<int>(_size.x), static_cast<int>(_size.y), kClear);
+  read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
+  SDL_GL_UnbindTexture(Handle());
+  GiveSmallerCopies(SmallerCopies(copy));
+}
+
+void Texture::GiveSmallerCopies(const std::vector<Pixels>& copies) {
   constexpr float kSharpness = -0.5f;  // takes a copy only where it need not be enlarged
-  if (_file.empty() || !_handle || std::exchange(_hasSmallerCopies, true)) return;
+  if (std::exchange(_hasSmallerCopies, true)) return;
   // SDL does not offer this, so it is asked of OpenGL itself. The copies are made here rather than by the driver,
   // whose own way costs a software driver a tenth of a second the first time.
   const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
   const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
-  const auto read = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
   const auto give = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
-  if (!set || !store || !read || !give || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
-  for (const GLenum setting : {GL_PACK_ROW_LENGTH, GL_UNPACK_ROW_LENGTH}) store(setting, 0);
-  for (const GLenum setting : {GL_PACK_ALIGNMENT, GL_UNPACK_ALIGNMENT}) store(setting, 1);
-  Pixels copy = Pixels::Filled(static_cast<int>(_size.x), static_cast<int>(_size.y), kClear);
-  read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
-  for (int level = 1; level <= kCopies; ++level) {
-    copy = Halved(copy);
-    give(GL_TEXTURE_2D, level, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
+  if (!set || !store || !give || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  store(GL_UNPACK_ALIGNMENT, 1);
+  for (size_t level = 0; level < copies.size(); ++level) {
+    const Pixels& copy = copies[level];
+    give(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+         copy.rgba.data());
   }
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCopies);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(copies.size()));
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpness);
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   SDL_GL_UnbindTexture(Handle());

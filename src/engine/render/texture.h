@@ -57,20 +57,29 @@ class Texture {
   bool IsHeld() const { return !_file.empty() && !_hasStartedDecoding; }
   /// Brings the graphics card's copy up to date. A page that cannot be decoded is logged once, and never drawn.
   void Upload();
-  /// Gives an uploaded page copies of half and a quarter its size, which keep outlines smooth when it is drawn small.
-  /// They take a third more memory, so only pages that are drawn small get them.
+  /// Gives a page copies of half and a quarter its size, which keep outlines smooth when it is drawn small. They take
+  /// a third more memory, so only pages that are drawn small get them. One that is uploaded has them made from its
+  /// copy on the graphics card; one still held back from decoding, beside its decoding, on the worker.
   void AddSmallerCopies();
   SDL_Texture* Handle() const { return _handle.get(); }
 
  private:
+  /// A page as it is decoded, with its smaller copies if it was asked for them by then.
+  struct Decoded {
+    Pixels page;
+    std::vector<Pixels> smaller;
+  };
+
   void Send(const Pixels& premultiplied, Vec2 corner);
+  void GiveSmallerCopies(const std::vector<Pixels>& copies);
 
   Vec2 _size{0};
   std::string _name;
   std::filesystem::path _file;
   bool _hasStartedDecoding = false;
   bool _hasSmallerCopies = false;
-  std::future<Pixels> _decoding;
+  bool _makesSmallerCopies = false;
+  std::future<Decoded> _decoding;
   Pixels _pixels;
   bool _opaque = false;  // every pixel kept, so that they need no multiplying
   /// What the graphics card does not have yet.
