@@ -111,7 +111,7 @@ void Graphics::Prepare(const DrawList& list) {
     if (!batch.texture) continue;
     pages.push_back(batch.texture.get());
     // Before the upload, so that a page that has yet to be decoded has its copies made with it.
-    if (batch.shrunk) batch.texture->AddSmallerCopies();
+    if (batch.shrunk && batch.texture->IsHeld()) batch.texture->AddSmallerCopies();
   }
   Texture::Upload(std::move(pages));
   for (const DrawList::Batch& batch : list.Batches()) {
