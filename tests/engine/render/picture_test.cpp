@@ -92,10 +92,11 @@ TEST_F(PictureTest, AMalformedOneNamesItsFileAndTheRestIsDrawn) {
   for (const std::string& bytes : {page.substr(0, page.size() / 2), std::string("\x89PNG?"), std::string()}) {
     WriteContent("torn.0.webp", bytes);
     Restart();
-    Show({"SpriteRenderer: torn/white", "at: [2, 0], SpriteRenderer: drawing/shapes/white"});
+    Show({"name: Torn, SpriteRenderer: torn/white", "at: [2, 0], SpriteRenderer: drawing/shapes/white"});
     EXPECT_TRUE(TookError("torn.0.webp"));
     Look();
     EXPECT_THAT(At(0, 0), Shows(0x000000));
+    EXPECT_FALSE(Named("Torn")->Get<SpriteRenderer>()->GetPicture()->GetTexture()->Handle());
     EXPECT_THAT(At(2, 0), Shows(0xffffff));
   }
   WriteContent("odd.atlas", "pages: [[8, 8]]\npictures: {a: {page: 0, area: [0, 0, 9, 9], bounds: [0, 0, 1, 1]}}");
