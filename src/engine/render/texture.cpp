@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 
 #include "engine/app.h"
 #include "engine/content/content_error.h"
@@ -122,12 +123,100 @@ std::vector<Pixels> SmallerCopies(const Pixels& page) {
   return copies;
 }
 
+/// A band of a page: its file, and the rows that it holds.
+struct Band {
+  std::filesystem::path file;
+  int top = 0;
+  int rows = 0;
+};
+
+std::vector<Band> BandsOf(const std::filesystem::path& file, Vec2 size, int bandRows) {
+  const int height = static_cast<int>(size.y);
+  if (bandRows <= 0 || bandRows >= height) return {{file, 0, height}};
+  std::vector<Band> bands;
+  for (int top = 0; top < height; top += bandRows) {
+    const std::string name =
+        bands.empty() ? file.filename().string()
+                      : fmt::format("{}-{}{}", file.stem().string(), bands.size(), file.extension().string());
+    bands.push_back({file.parent_path() / name, top, std::min(bandRows, height - top)});
+  }
+  return bands;
+}
+
+/// The smaller copies of a page from those of its bands, whose rows are a multiple of four, so that each pixel of a
+/// copy is the mean of the same pixels as in the whole.
+std::vector<Pixels> SmallerCopies(const std::vector<Pixels>& bands, const std::vector<Band>& where) {
+  if (bands.size() == 1) return SmallerCopies(bands.front());
+  std::vector<Pixels> copies;
+  std::vector<Pixels> halves(bands.begin(), bands.end());
+  Vec2 size(bands.front().width, 0);
+  for (const Band& band : where) size.y += static_cast<float>(band.rows);
+  for (int level = 1; level <= kSmallerCopies; ++level) {
+    size = glm::max(Vec2(1), glm::floor(size / 2.f));
+    Pixels& copy = copies.emplace_back(Pixels::Filled(static_cast<int>(size.x), static_cast<int>(size.y), kClear));
+    for (size_t i = 0; i < bands.size(); ++i) {
+      halves[i] = Halved(halves[i]);
+      const int top = where[i].top >> level;
+      const int rows = std::min(halves[i].height, copy.height - top);
+      if (rows > 0) CopyRows(halves[i], glm::ivec2(0), copy, glm::ivec2(0, top), glm::ivec2(copy.width, rows));
+    }
+  }
+  return copies;
+}
+
+/// The whole page, band by band.
+Pixels DecodeWhole(const std::filesystem::path& file, Vec2 size, int bandRows) {
+  const std::vector<Band> bands = BandsOf(file, size, bandRows);
+  if (bands.size() == 1) return DecodePage(file, size);
+  Pixels whole = Pixels::Filled(static_cast<int>(size.x), static_cast<int>(size.y), kClear);
+  for (const Band& band : bands) {
+    const Pixels part = DecodePage(band.file, Vec2(size.x, band.rows));
+    CopyRows(part, glm::ivec2(0), whole, glm::ivec2(0, band.top), glm::ivec2(part.width, part.height));
+  }
+  return whole;
+}
+
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vec2 size) {
+/// The bands of a page as they are decoded side by side. The last to be done hands the page over.
+struct Texture::Bands {
+  explicit Bands(std::vector<Band> where) : where(std::move(where)), left(this->where.size()) {
+    decoded.bands.resize(this->where.size());
+  }
+
+  void Decode(size_t band, float width, bool smaller) {
+    std::exception_ptr fault;
+    Pixels pixels;
+    try {
+      pixels = Premultiplied(DecodePage(where[band].file, Vec2(width, where[band].rows)));
+    } catch (...) {
+      fault = std::current_exception();
+    }
+    const std::scoped_lock lock(mutex);
+    decoded.bands[band] = std::move(pixels);
+    if (fault && !std::exchange(failed, true)) done.set_exception(fault);
+    if (--left > 0 || failed) return;
+    try {
+      if (smaller) decoded.smaller = SmallerCopies(decoded.bands, where);
+      done.set_value(std::move(decoded));
+    } catch (...) {
+      done.set_exception(std::current_exception());
+    }
+  }
+
+  const std::vector<Band> where;
+  std::mutex mutex;
+  Decoded decoded;
+  size_t left;
+  bool failed = false;
+  std::promise<Decoded> done;
+};
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vec2 size, int bandRows) {
   auto texture = std::make_shared<Texture>();
   texture->_size = size;
   texture->_file = std::move(file);
+  texture->_bandRows = bandRows;
   if (App::Options().mode == RunMode::Live || Graphics::IsOpen()) {
     if (!Global<DecodingPages>().held) texture->StartDecoding();
     Global<DecodingPages>().pages.push_back(texture);
@@ -195,7 +284,7 @@ void Texture::UploadDecoded() {
 }
 
 Pixels Texture::Read(const Rect& area) const {
-  return _file.empty() ? Cut(_pixels, area) : Cut(DecodePage(_file, _size), area);
+  return _file.empty() ? Cut(_pixels, area) : Cut(DecodeWhole(_file, _size, _bandRows), area);
 }
 
 void Texture::Write(Vec2 corner, const Pixels& patch) {
@@ -216,11 +305,12 @@ Pixels Texture::Replace(Pixels pixels, bool opaque) {
 
 void Texture::StartDecoding() {
   if (_file.empty() || std::exchange(_hasStartedDecoding, true)) return;
-  _decoding = RunInBackground([file = _file, size = _size, smaller = _makesSmallerCopies] {
-    Decoded decoded{.page = Premultiplied(DecodePage(file, size))};
-    if (smaller) decoded.smaller = SmallerCopies(decoded.page);
-    return decoded;
-  });
+  const auto bands = std::make_shared<Bands>(BandsOf(_file, _size, _bandRows));
+  _decoding = bands->done.get_future();
+  for (size_t band = 0; band < bands->where.size(); ++band) {
+    RunInBackground(
+        [bands, band, width = _size.x, smaller = _makesSmallerCopies] { bands->Decode(band, width, smaller); });
+  }
 }
 
 void Texture::Upload() {
@@ -229,7 +319,9 @@ void Texture::Upload() {
   Guarded("Loading a picture", [this] {
     if (_decoding.valid()) {
       Decoded decoded = std::exchange(_decoding, {}).get();
-      Send(std::exchange(decoded.page, {}), Vec2(0));
+      for (size_t band = 0; band < decoded.bands.size(); ++band) {
+        Send(std::exchange(decoded.bands[band], {}), Vec2(0, static_cast<float>(band) * _bandRows));
+      }
       if (!decoded.smaller.empty()) GiveSmallerCopies(decoded.smaller);
     }
     const auto area = std::exchange(_unsent, std::nullopt);

@@ -22,7 +22,9 @@ class Texture {
   /// A page in a file. A live app decodes it at once in the background, and so does a headless one that has drawn
   /// before; otherwise that waits until it is drawn.
   /// Its pixels are not kept after the upload.
-  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vec2 size);
+  /// A page in bands of rows, each a file of its own (FILE, then NAME-1.webp and so on beside it), has those rows in
+  /// each band but the last: they are decoded side by side.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vec2 size, int bandRows = 0);
   /// Keeps the pixels, so that they can be read and changed.
   static std::shared_ptr<Texture> FromPixels(Pixels pixels);
   /// Uploads the pages that have been decoded, so that none waits for the middle of a game.
@@ -64,11 +66,12 @@ class Texture {
   SDL_Texture* Handle() const { return _handle.get(); }
 
  private:
-  /// A page as it is decoded, with its smaller copies if it was asked for them by then.
+  /// A page as it is decoded, band by band, with its smaller copies if it was asked for them by then.
   struct Decoded {
-    Pixels page;
+    std::vector<Pixels> bands;
     std::vector<Pixels> smaller;
   };
+  struct Bands;
 
   void Send(const Pixels& premultiplied, Vec2 corner);
   void GiveSmallerCopies(const std::vector<Pixels>& copies);
@@ -76,6 +79,7 @@ class Texture {
   Vec2 _size{0};
   std::string _name;
   std::filesystem::path _file;
+  int _bandRows = 0;
   bool _hasStartedDecoding = false;
   bool _hasSmallerCopies = false;
   bool _makesSmallerCopies = false;
