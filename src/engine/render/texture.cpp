@@ -264,7 +264,14 @@ void Texture::Upload(std::vector<Texture*> pages) {
   while (!pages.empty()) {
     const auto ready = std::ranges::find_if(pages, [](const Texture* page) { return IsReady(page->_decoding); });
     if (ready == pages.end()) {
-      IsReady(pages.back()->_decoding, kLookAgain);
+      // Rather than wait, the graphics card's copy of the largest still under way is made, empty: making one costs
+      // about as much as filling it.
+      const auto unmade = std::ranges::find_if(pages, [](const Texture* page) { return !page->_handle; });
+      if (unmade != pages.end()) {
+        Guarded("Loading a picture", [page = *unmade] { page->MakeHandle(); });
+      } else {
+        IsReady(pages.back()->_decoding, kLookAgain);
+      }
       continue;
     }
     (*ready)->Upload();
@@ -316,7 +323,7 @@ void Texture::StartDecoding() {
 void Texture::Upload() {
   StartDecoding();
   if (!_decoding.valid() && !_unsent) return;
-  Guarded("Loading a picture", [this] {
+  const bool loaded = Guarded("Loading a picture", [this] {
     if (_decoding.valid()) {
       Decoded decoded = std::exchange(_decoding, {}).get();
       for (size_t band = 0; band < decoded.bands.size(); ++band) {
@@ -332,6 +339,8 @@ void Texture::Upload() {
       Send(Premultiplied(Cut(_pixels, *area)), area->min);
     }
   });
+  // A page that could not be decoded is never drawn, though its copy on the graphics card may have been made.
+  if (!loaded && !_file.empty()) _handle.reset();
 }
 
 void Texture::AddSmallerCopies() {
@@ -373,15 +382,18 @@ void Texture::GiveSmallerCopies(const std::vector<Pixels>& copies) {
   SDL_GL_UnbindTexture(Handle());
 }
 
+void Texture::MakeHandle() {
+  if (_handle) return;
+  _graphics = Graphics::Get().shared_from_this();
+  SDL_Texture* made = SDL_CreateTexture(_graphics->GetRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        static_cast<int>(_size.x), static_cast<int>(_size.y));
+  if (!made) throw std::runtime_error(SDL_GetError());
+  _handle.reset(made, SDL_DestroyTexture);
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+}
+
 void Texture::Send(const Pixels& premultiplied, Vec2 corner) {
-  if (!_handle) {
-    _graphics = Graphics::Get().shared_from_this();
-    SDL_Texture* made = SDL_CreateTexture(_graphics->GetRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          static_cast<int>(_size.x), static_cast<int>(_size.y));
-    if (!made) throw std::runtime_error(SDL_GetError());
-    _handle.reset(made, SDL_DestroyTexture);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  }
+  MakeHandle();
   const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), premultiplied.width,
                       premultiplied.height};
   SDL_UpdateTexture(Handle(), &area, premultiplied.rgba.data(), premultiplied.width * Pixels::kChannels);

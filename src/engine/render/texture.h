@@ -73,6 +73,8 @@ class Texture {
   };
   struct Bands;
 
+  /// Makes the graphics card's copy, empty, unless it is made.
+  void MakeHandle();
   void Send(const Pixels& premultiplied, Vec2 corner);
   void GiveSmallerCopies(const std::vector<Pixels>& copies);
 
