@@ -107,16 +107,12 @@ void Graphics::FitCanvas() {
 void Graphics::Prepare(const DrawList& list) {
   FitCanvas();
   std::vector<Texture*> pages;
+  std::vector<Texture*> drawnSmall;
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (!batch.texture) continue;
-    pages.push_back(batch.texture.get());
-    // Before the upload, so that a page that has yet to be decoded has its copies made with it.
-    if (batch.shrunk && batch.texture->IsHeld()) batch.texture->AddSmallerCopies();
+    if (batch.texture) pages.push_back(batch.texture.get());
+    if (batch.shrunk) drawnSmall.push_back(batch.texture.get());
   }
-  Texture::Upload(std::move(pages));
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.shrunk) batch.texture->AddSmallerCopies();
-  }
+  Texture::Upload(std::move(pages), drawnSmall);
 }
 
 void Graphics::Submit(const DrawList& list) {

@@ -254,11 +254,17 @@ void Texture::PictureDrawn() {
   if (Global<DecodingPages>().untilDrawn) HoldDecoding(false);
 }
 
-void Texture::Upload(std::vector<Texture*> pages) {
+void Texture::Upload(std::vector<Texture*> pages, const std::vector<Texture*>& drawnSmall) {
   std::ranges::sort(pages);
   pages.erase(std::ranges::unique(pages).begin(), pages.end());
   LargestFirst(pages);
+  // A page that is yet to be decoded has its smaller copies made with it; one on the graphics card, while the others
+  // are uploaded.
+  for (Texture* page : drawnSmall) {
+    if (page->IsHeld()) page->BeginSmallerCopies();
+  }
   for (Texture* page : pages) page->StartDecoding();
+  for (Texture* page : drawnSmall) page->BeginSmallerCopies();
   // Each goes to the graphics card as soon as it is ready, while the others are still decoding. The last begun, the
   // smallest, is the one likeliest to be done next.
   while (!pages.empty()) {
@@ -277,6 +283,7 @@ void Texture::Upload(std::vector<Texture*> pages) {
     (*ready)->Upload();
     pages.erase(ready);
   }
+  for (Texture* page : drawnSmall) page->AddSmallerCopies();
 }
 
 void Texture::UploadDecoded() {
@@ -343,9 +350,9 @@ void Texture::Upload() {
   if (!loaded && !_file.empty()) _handle.reset();
 }
 
-void Texture::AddSmallerCopies() {
+void Texture::BeginSmallerCopies() {
   if (IsHeld()) _makesSmallerCopies = true;
-  if (_file.empty() || !_handle || _hasSmallerCopies) return;
+  if (_file.empty() || !_handle || _hasSmallerCopies || _makingSmallerCopies.valid()) return;
   const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
   const auto read = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
   if (!store || !read || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) {
@@ -357,7 +364,12 @@ void Texture::AddSmallerCopies() {
   Pixels copy = Pixels::Filled(static_cast<int>(_size.x), static_cast<int>(_size.y), kClear);
   read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
   SDL_GL_UnbindTexture(Handle());
-  GiveSmallerCopies(SmallerCopies(copy));
+  _makingSmallerCopies = RunInBackground([copy = std::move(copy)] { return SmallerCopies(copy); });
+}
+
+void Texture::AddSmallerCopies() {
+  BeginSmallerCopies();
+  if (_makingSmallerCopies.valid()) GiveSmallerCopies(_makingSmallerCopies.get());
 }
 
 void Texture::GiveSmallerCopies(const std::vector<Pixels>& copies) {

@@ -37,8 +37,9 @@ class Texture {
   static void HoldDecodingUntilDrawn();
   /// For the display, once a picture is drawn.
   static void PictureDrawn();
-  /// Brings these pages up to date, each as soon as it is decoded, those not yet begun set decoding the largest first.
-  static void Upload(std::vector<Texture*> pages);
+  /// Brings these pages up to date, each as soon as it is decoded, those not yet begun set decoding the largest first;
+  /// and gives those drawn small their smaller copies.
+  static void Upload(std::vector<Texture*> pages, const std::vector<Texture*>& drawnSmall = {});
 
   Vec2 Size() const { return _size; }
   /// What it is called in figures: an atlas's name and page, or nothing for pixels made at run time.
@@ -76,6 +77,9 @@ class Texture {
   /// Makes the graphics card's copy, empty, unless it is made.
   void MakeHandle();
   void Send(const Pixels& premultiplied, Vec2 corner);
+  /// Sets them being made, for `AddSmallerCopies` to give: for one that is uploaded, on a worker from its copy on the
+  /// graphics card.
+  void BeginSmallerCopies();
   void GiveSmallerCopies(const std::vector<Pixels>& copies);
 
   Vec2 _size{0};
@@ -85,6 +89,7 @@ class Texture {
   bool _hasStartedDecoding = false;
   bool _hasSmallerCopies = false;
   bool _makesSmallerCopies = false;
+  std::future<std::vector<Pixels>> _makingSmallerCopies;
   std::future<Decoded> _decoding;
   Pixels _pixels;
   bool _opaque = false;  // every pixel kept, so that they need no multiplying
