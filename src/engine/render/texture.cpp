@@ -148,17 +148,20 @@ std::vector<Band> BandsOf(const std::filesystem::path& file, Vec2 size, int band
 std::vector<Pixels> SmallerCopies(const std::vector<Pixels>& bands, const std::vector<Band>& where) {
   if (bands.size() == 1) return SmallerCopies(bands.front());
   std::vector<Pixels> copies;
-  std::vector<Pixels> halves(bands.begin(), bands.end());
   Vec2 size(bands.front().width, 0);
   for (const Band& band : where) size.y += static_cast<float>(band.rows);
   for (int level = 1; level <= kSmallerCopies; ++level) {
     size = glm::max(Vec2(1), glm::floor(size / 2.f));
-    Pixels& copy = copies.emplace_back(Pixels::Filled(static_cast<int>(size.x), static_cast<int>(size.y), kClear));
-    for (size_t i = 0; i < bands.size(); ++i) {
-      halves[i] = Halved(halves[i]);
+    copies.push_back(Pixels::Filled(static_cast<int>(size.x), static_cast<int>(size.y), kClear));
+  }
+  for (size_t i = 0; i < bands.size(); ++i) {
+    Pixels half;
+    for (int level = 1; level <= kSmallerCopies; ++level) {
+      half = Halved(level == 1 ? bands[i] : half);
+      Pixels& copy = copies[level - 1];
       const int top = where[i].top >> level;
-      const int rows = std::min(halves[i].height, copy.height - top);
-      if (rows > 0) CopyRows(halves[i], glm::ivec2(0), copy, glm::ivec2(0, top), glm::ivec2(copy.width, rows));
+      const int rows = std::min(half.height, copy.height - top);
+      if (rows > 0) CopyRows(half, glm::ivec2(0), copy, glm::ivec2(0, top), glm::ivec2(copy.width, rows));
     }
   }
   return copies;
