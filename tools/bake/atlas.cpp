@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -18,16 +19,44 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change to what the baker writes, so that every atlas is baked again.
-constexpr int kVersion = 6;
+constexpr int kVersion = 7;
 constexpr double kArtUnits = 100;
+/// A large page is written in bands of rows, each a file of its own, so that the game decodes them side by side.
+constexpr int kMostBandPixels = 400 * 1024;
+/// A band's rows are a multiple of this, so that the smaller copies of its bands are those of the whole page.
+constexpr int kBandStep = 4;
 
-std::vector<fs::path> FilesOf(const fs::path& index, size_t pageCount) {
+fs::path BandFile(const fs::path& index, size_t page, int band) {
+  return fs::path(index).replace_extension(band == 0 ? fmt::format("{}.webp", page)
+                                                     : fmt::format("{}-{}.webp", page, band));
+}
+
+int BandCount(int height, int bandRows) { return bandRows > 0 ? (height + bandRows - 1) / bandRows : 1; }
+
+/// The size of each page, and the rows of each of its bands but the last.
+struct PageSize {
+  int width = 0;
+  int height = 0;
+  int bandRows = 0;
+};
+
+std::vector<fs::path> FilesOf(const fs::path& index, const std::vector<PageSize>& pages) {
   std::vector<fs::path> files;
-  for (size_t page = 0; page < pageCount; ++page) {
-    files.push_back(fs::path(index).replace_extension(fmt::format("{}.webp", page)));
+  for (size_t page = 0; page < pages.size(); ++page) {
+    for (int band = 0; band < BandCount(pages[page].height, pages[page].bandRows); ++band) {
+      files.push_back(BandFile(index, page, band));
+    }
   }
   files.push_back(index);
   return files;
+}
+
+PageSize SizeOf(const Bitmap& page) {
+  const int width = page.Width();
+  const int height = page.Height();
+  const int bands = std::max(1, (width * height + kMostBandPixels - 1) / kMostBandPixels);
+  const int rows = ((height + bands - 1) / bands + kBandStep - 1) / kBandStep * kBandStep;
+  return {width, height, rows < height ? rows : 0};
 }
 
 }  // namespace
@@ -49,7 +78,17 @@ std::vector<fs::path> UpToDateFiles(const fs::path& index, const std::string& st
   std::string beginning(stamp.size(), '\0');
   size_t pageCount = 0;
   if (!(in.read(beginning.data(), std::ssize(beginning)) >> pageCount) || beginning != stamp) return {};
-  std::vector<fs::path> files = FilesOf(index, pageCount);
+  std::vector<PageSize> pages(pageCount);
+  std::string line;
+  std::getline(in, line);
+  if (!std::getline(in, line) || line != "pages:") return {};
+  for (PageSize& page : pages) {
+    if (!std::getline(in, line) ||
+        std::sscanf(line.c_str(), "  - [%d, %d, %d]", &page.width, &page.height, &page.bandRows) < 2) {
+      return {};
+    }
+  }
+  std::vector<fs::path> files = FilesOf(index, pages);
   if (!std::ranges::all_of(files, [](const fs::path& file) { return fs::exists(file); })) return {};
   return files;
 }
@@ -89,7 +128,11 @@ void WriteIndex(const fs::path& index, const std::string& stamp, const std::vect
   const fs::path unfinished = fs::path(index) += ".part";
   std::ofstream out(unfinished);
   out << fmt::format("{} {}\npages:\n", stamp, packing.pages.size());
-  for (const Bitmap& page : packing.pages) out << fmt::format("  - [{}, {}]\n", page.Width(), page.Height());
+  for (const Bitmap& page : packing.pages) {
+    const PageSize size = SizeOf(page);
+    out << (size.bandRows > 0 ? fmt::format("  - [{}, {}, {}]\n", size.width, size.height, size.bandRows)
+                              : fmt::format("  - [{}, {}]\n", size.width, size.height));
+  }
   out << "pictures:\n";
   for (size_t i = 0; i < rasters.size(); ++i) out << EntryOf(rasters[i], packing.places[i]);
   if (!out.flush()) throw std::runtime_error("cannot write " + index.string());
@@ -154,10 +197,24 @@ std::vector<fs::path> WriteAtlas(const fs::path& index, const std::string& stamp
   for (const Raster& raster : rasters) padded.push_back(raster.bitmap.Padded(kPadding, raster.drawing.tile));
   const Packing packing = Pack(padded);
 
-  const std::vector<fs::path> files = FilesOf(index, packing.pages.size());
+  std::vector<PageSize> sizes;
+  std::ranges::transform(packing.pages, std::back_inserter(sizes), SizeOf);
+  const std::vector<fs::path> files = FilesOf(index, sizes);
   fs::create_directories(index.parent_path());
   fs::remove(index);
-  for (size_t page = 0; page < packing.pages.size(); ++page) packing.pages[page].Save(files[page]);
+  for (size_t page = 0; page < packing.pages.size(); ++page) {
+    const Bitmap& whole = packing.pages[page];
+    const int rows = sizes[page].bandRows;
+    if (rows == 0) {
+      whole.Save(BandFile(index, page, 0));
+      continue;
+    }
+    for (int band = 0; band < BandCount(whole.Height(), rows); ++band) {
+      Bitmap part(whole.Width(), std::min(rows, whole.Height() - band * rows));
+      part.Paste(whole, 0, -band * rows);
+      part.Save(BandFile(index, page, band));
+    }
+  }
   WriteIndex(index, stamp, rasters, packing);
   return files;
 }

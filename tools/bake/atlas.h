@@ -13,7 +13,9 @@ inline constexpr double kFullDensity = 1.08;
 inline constexpr double kSmallDensity = 0.72;
 
 /// Bakes an SVG file into `index` (NAME.atlas) and its pages (NAME.0.webp, …), and a coarser set for small
-/// screens (NAME.small.atlas, …), unless they are up to date.
+/// screens (NAME.small.atlas, …), unless they are up to date. A large page is written in bands of rows (NAME.0.webp,
+/// NAME.0-1.webp, …), which the index gives as a third number after the page's size: the rows of each band but the
+/// last.
 /// Pictures that it borrows from other sheets are looked for under `content`. Answers the files that make up the atlas.
 /// Throws a `Fault` for a fault in the art.
 std::vector<std::filesystem::path> BakeAtlas(const std::filesystem::path& source, const std::filesystem::path& index,

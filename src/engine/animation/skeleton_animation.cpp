@@ -142,6 +142,13 @@ void SkeletonAnimation::RequireSkins(const std::vector<std::string>& skins) cons
   }
 }
 
+bool SkeletonAnimation::HasSkin(std::string_view skin) const {
+  return std::ranges::any_of(std::array{&GetRig().Skins(), &_ownSkins}, [&](const SkinSet* set) {
+    const std::vector<std::string> names = set->Names();
+    return std::ranges::find(names, skin) != names.end();
+  });
+}
+
 void SkeletonAnimation::RequireEvents(std::string_view clip, const std::vector<std::string>& events) const {
   for (const std::string& event : events) {
     if (!EventTime(clip, event)) throw std::runtime_error(fmt::format("the clip '{}' has no event '{}'", clip, event));

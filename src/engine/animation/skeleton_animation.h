@@ -79,6 +79,8 @@ class SkeletonAnimation final : public Renderer {
 
   void RequireClips(const std::vector<std::string>& clips) const;
   void RequireSkins(const std::vector<std::string>& skins) const;
+  /// Whether it has the skin, which is not loaded for this: for a skin that is chosen only once the scene runs.
+  bool HasSkin(std::string_view skin) const;
   /// That the clip raises these events.
   void RequireEvents(std::string_view clip, const std::vector<std::string>& events) const;
 

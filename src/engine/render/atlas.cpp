@@ -39,6 +39,8 @@ struct Entry {
 
 struct Index {
   std::vector<Vec2> pages;
+  /// For each page, the rows of each of its bands but the last; none where it is one file.
+  std::vector<int> bandRows;
   std::vector<Entry> pictures;
 };
 
@@ -54,7 +56,10 @@ class BakedIndexReader {
     if (!Take("pages:\n")) return std::nullopt;
     while (Take("  - [")) {
       Vec2& size = index.pages.emplace_back();
-      if (!Number(size.x) || !Take(", ") || !Number(size.y) || !Take("]\n")) return std::nullopt;
+      int& rows = index.bandRows.emplace_back();
+      if (!Number(size.x) || !Take(", ") || !Number(size.y) || (Take(", ") && !Number(rows)) || !Take("]\n")) {
+        return std::nullopt;
+      }
     }
     if (!Take("pictures:\n")) return std::nullopt;
     while (Take("  \"")) {
@@ -135,7 +140,13 @@ bool IsOnPage(const Entry& entry, const Rect& page) {
 /// The same index through the general reader, which names the file and line of what is wrong in it.
 Index ReadAnyIndex(const Data& data) {
   Index index;
-  for (const Data& size : data["pages"].Items()) index.pages.push_back(size.As<Vec2>());
+  for (const Data& size : data["pages"].Items()) {
+    const std::vector<Data> numbers = size.Items();
+    if (numbers.size() != 2 && numbers.size() != 3)
+      size.Fail("a page has a width, a height, and maybe its band's rows");
+    index.pages.emplace_back(numbers[0].As<float>(), numbers[1].As<float>());
+    index.bandRows.push_back(numbers.size() == 3 ? numbers[2].As<int>() : 0);
+  }
   for (const auto& [id, picture] : data["pictures"].Entries()) {
     Entry& entry = index.pictures.emplace_back();
     entry.id = id.Text();
@@ -196,9 +207,9 @@ Asset<Atlas> Atlas::Load(const ContentFile& file) {
   const std::filesystem::path path = IndexForThisScreen(file);
   Index index = ReadIndex(path);
   Pages pages;
-  for (const Vec2& size : index.pages) {
+  for (size_t i = 0; i < index.pages.size(); ++i) {
     const auto page = std::filesystem::path(path).replace_extension(fmt::format("{}.webp", pages.size()));
-    pages.push_back(Texture::FromFile(page, size));
+    pages.push_back(Texture::FromFile(page, index.pages[i], index.bandRows[i]));
     pages.back()->SetName(fmt::format("{}.{}", file.name, pages.size() - 1));
   }
   auto atlas = std::make_shared<Atlas>();

@@ -80,6 +80,7 @@ DrawStats DrawAndThen(void (Graphics::*finish)()) {
   Timed(state.stats.submitMilliseconds, [&] { graphics.Submit(state.list); });
   Timed(state.stats.driverMilliseconds, [&] { (graphics.*finish)(); });
   state.list.End();
+  Texture::PictureDrawn();
   return state.stats;
 }
 

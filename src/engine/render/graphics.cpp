@@ -106,13 +106,13 @@ void Graphics::FitCanvas() {
 
 void Graphics::Prepare(const DrawList& list) {
   FitCanvas();
+  std::vector<Texture*> pages;
+  std::vector<Texture*> drawnSmall;
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture) batch.texture->StartDecoding();
+    if (batch.texture) pages.push_back(batch.texture.get());
+    if (batch.shrunk) drawnSmall.push_back(batch.texture.get());
   }
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.texture) batch.texture->Upload();
-    if (batch.shrunk) batch.texture->AddSmallerCopies();
-  }
+  Texture::Upload(std::move(pages), drawnSmall);
 }
 
 void Graphics::Submit(const DrawList& list) {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <chrono>
 #include <cstring>
+#include <mutex>
 
 #include "engine/app.h"
 #include "engine/content/content_error.h"
@@ -19,7 +21,24 @@ namespace {
 struct DecodingPages {
   std::vector<std::weak_ptr<Texture>> pages;
   bool held = false;
+  /// Whether they are let go once a picture is drawn.
+  bool untilDrawn = false;
 };
+
+/// How long to wait for one page before looking whether another is ready.
+constexpr std::chrono::microseconds kLookAgain{200};
+
+/// The smaller copies of a page: the margins in an atlas allow no more than two.
+constexpr int kSmallerCopies = 2;
+
+template <class Result>
+bool IsReady(const std::future<Result>& decoding, std::chrono::microseconds wait = {}) {
+  return !decoding.valid() || decoding.wait_for(wait) == std::future_status::ready;
+}
+
+void LargestFirst(std::vector<Texture*>& pages) {
+  StableSort(pages, [](const Texture* page) { return -page->Size().x * page->Size().y; });
+}
 
 Vec2 SizeOf(const Pixels& pixels) {
   if (pixels.width <= 0 || pixels.height <= 0 ||
@@ -98,12 +117,109 @@ Pixels Halved(const Pixels& whole) {
   return half;
 }
 
+std::vector<Pixels> SmallerCopies(const Pixels& page) {
+  std::vector<Pixels> copies;
+  for (int level = 1; level <= kSmallerCopies; ++level) copies.push_back(Halved(level == 1 ? page : copies.back()));
+  return copies;
+}
+
+/// A band of a page: its file, and the rows that it holds.
+struct Band {
+  std::filesystem::path file;
+  int top = 0;
+  int rows = 0;
+};
+
+std::vector<Band> BandsOf(const std::filesystem::path& file, Vec2 size, int bandRows) {
+  const int height = static_cast<int>(size.y);
+  if (bandRows <= 0 || bandRows >= height) return {{file, 0, height}};
+  std::vector<Band> bands;
+  for (int top = 0; top < height; top += bandRows) {
+    const std::string name =
+        bands.empty() ? file.filename().string()
+                      : fmt::format("{}-{}{}", file.stem().string(), bands.size(), file.extension().string());
+    bands.push_back({file.parent_path() / name, top, std::min(bandRows, height - top)});
+  }
+  return bands;
+}
+
+/// The smaller copies of a page from those of its bands, whose rows are a multiple of four, so that each pixel of a
+/// copy is the mean of the same pixels as in the whole.
+std::vector<Pixels> SmallerCopies(const std::vector<Pixels>& bands, const std::vector<Band>& where) {
+  if (bands.size() == 1) return SmallerCopies(bands.front());
+  std::vector<Pixels> copies;
+  Vec2 size(bands.front().width, 0);
+  for (const Band& band : where) size.y += static_cast<float>(band.rows);
+  for (int level = 1; level <= kSmallerCopies; ++level) {
+    size = glm::max(Vec2(1), glm::floor(size / 2.f));
+    copies.push_back(Pixels::Filled(static_cast<int>(size.x), static_cast<int>(size.y), kClear));
+  }
+  for (size_t i = 0; i < bands.size(); ++i) {
+    Pixels half;
+    for (int level = 1; level <= kSmallerCopies; ++level) {
+      half = Halved(level == 1 ? bands[i] : half);
+      Pixels& copy = copies[level - 1];
+      const int top = where[i].top >> level;
+      const int rows = std::min(half.height, copy.height - top);
+      if (rows > 0) CopyRows(half, glm::ivec2(0), copy, glm::ivec2(0, top), glm::ivec2(copy.width, rows));
+    }
+  }
+  return copies;
+}
+
+/// The whole page, band by band.
+Pixels DecodeWhole(const std::filesystem::path& file, Vec2 size, int bandRows) {
+  const std::vector<Band> bands = BandsOf(file, size, bandRows);
+  if (bands.size() == 1) return DecodePage(file, size);
+  Pixels whole = Pixels::Filled(static_cast<int>(size.x), static_cast<int>(size.y), kClear);
+  for (const Band& band : bands) {
+    const Pixels part = DecodePage(band.file, Vec2(size.x, band.rows));
+    CopyRows(part, glm::ivec2(0), whole, glm::ivec2(0, band.top), glm::ivec2(part.width, part.height));
+  }
+  return whole;
+}
+
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vec2 size) {
+/// The bands of a page as they are decoded side by side. The last to be done hands the page over.
+struct Texture::Bands {
+  explicit Bands(std::vector<Band> where) : where(std::move(where)), left(this->where.size()) {
+    decoded.bands.resize(this->where.size());
+  }
+
+  void Decode(size_t band, float width, bool smaller) {
+    std::exception_ptr fault;
+    Pixels pixels;
+    try {
+      pixels = Premultiplied(DecodePage(where[band].file, Vec2(width, where[band].rows)));
+    } catch (...) {
+      fault = std::current_exception();
+    }
+    const std::scoped_lock lock(mutex);
+    decoded.bands[band] = std::move(pixels);
+    if (fault && !std::exchange(failed, true)) done.set_exception(fault);
+    if (--left > 0 || failed) return;
+    try {
+      if (smaller) decoded.smaller = SmallerCopies(decoded.bands, where);
+      done.set_value(std::move(decoded));
+    } catch (...) {
+      done.set_exception(std::current_exception());
+    }
+  }
+
+  const std::vector<Band> where;
+  std::mutex mutex;
+  Decoded decoded;
+  size_t left;
+  bool failed = false;
+  std::promise<Decoded> done;
+};
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Vec2 size, int bandRows) {
   auto texture = std::make_shared<Texture>();
   texture->_size = size;
   texture->_file = std::move(file);
+  texture->_bandRows = bandRows;
   if (App::Options().mode == RunMode::Live || Graphics::IsOpen()) {
     if (!Global<DecodingPages>().held) texture->StartDecoding();
     Global<DecodingPages>().pages.push_back(texture);
@@ -120,20 +236,63 @@ std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
 void Texture::HoldDecoding(bool hold) {
   auto& decoding = Global<DecodingPages>();
   decoding.held = hold;
+  decoding.untilDrawn = false;
   if (hold) return;
   // The largest first, so that the last to be done is a small one and the workers finish together.
   std::vector<std::shared_ptr<Texture>> waiting;
+  std::vector<Texture*> order;
   for (const std::weak_ptr<Texture>& each : decoding.pages) {
-    if (auto page = each.lock(); page && !page->_hasStartedDecoding) waiting.push_back(std::move(page));
+    if (auto page = each.lock(); page && page->IsHeld()) order.push_back(waiting.emplace_back(std::move(page)).get());
   }
-  StableSort(waiting, [](const auto& page) { return -page->_size.x * page->_size.y; });
-  for (const auto& page : waiting) page->StartDecoding();
+  LargestFirst(order);
+  for (Texture* page : order) page->StartDecoding();
+}
+
+void Texture::HoldDecodingUntilDrawn() {
+  HoldDecoding(true);
+  Global<DecodingPages>().untilDrawn = true;
+}
+
+void Texture::PictureDrawn() {
+  if (Global<DecodingPages>().untilDrawn) HoldDecoding(false);
+}
+
+void Texture::Upload(std::vector<Texture*> pages, const std::vector<Texture*>& drawnSmall) {
+  std::ranges::sort(pages);
+  pages.erase(std::ranges::unique(pages).begin(), pages.end());
+  LargestFirst(pages);
+  // A page that is yet to be decoded has its smaller copies made with it; one on the graphics card, while the others
+  // are uploaded.
+  for (Texture* page : drawnSmall) {
+    if (page->IsHeld()) page->BeginSmallerCopies();
+  }
+  for (Texture* page : pages) page->StartDecoding();
+  for (Texture* page : drawnSmall) page->BeginSmallerCopies();
+  // Each goes to the graphics card as soon as it is ready, while the others are still decoding. The last begun, the
+  // smallest, is the one likeliest to be done next.
+  while (!pages.empty()) {
+    const auto ready = std::ranges::find_if(pages, [](const Texture* page) { return IsReady(page->_decoding); });
+    if (ready == pages.end()) {
+      // Rather than wait, the graphics card's copy of the largest still under way is made, empty: making one costs
+      // about as much as filling it.
+      const auto unmade = std::ranges::find_if(pages, [](const Texture* page) { return !page->_handle; });
+      if (unmade != pages.end()) {
+        Guarded("Loading a picture", [page = *unmade] { page->MakeHandle(); });
+      } else {
+        IsReady(pages.back()->_decoding, kLookAgain);
+      }
+      continue;
+    }
+    (*ready)->Upload();
+    pages.erase(ready);
+  }
+  for (Texture* page : drawnSmall) page->AddSmallerCopies();
 }
 
 void Texture::UploadDecoded() {
   std::erase_if(Global<DecodingPages>().pages, [](const std::weak_ptr<Texture>& each) {
     const auto page = each.lock();
-    if (page && !page->_hasStartedDecoding) return false;
+    if (page && page->IsHeld()) return false;
     if (!page || !page->_decoding.valid()) return true;
     if (page->_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     page->Upload();
@@ -142,7 +301,7 @@ void Texture::UploadDecoded() {
 }
 
 Pixels Texture::Read(const Rect& area) const {
-  return _file.empty() ? Cut(_pixels, area) : Cut(DecodePage(_file, _size), area);
+  return _file.empty() ? Cut(_pixels, area) : Cut(DecodeWhole(_file, _size, _bandRows), area);
 }
 
 void Texture::Write(Vec2 corner, const Pixels& patch) {
@@ -163,14 +322,25 @@ Pixels Texture::Replace(Pixels pixels, bool opaque) {
 
 void Texture::StartDecoding() {
   if (_file.empty() || std::exchange(_hasStartedDecoding, true)) return;
-  _decoding = RunInBackground([file = _file, size = _size] { return Premultiplied(DecodePage(file, size)); });
+  const auto bands = std::make_shared<Bands>(BandsOf(_file, _size, _bandRows));
+  _decoding = bands->done.get_future();
+  for (size_t band = 0; band < bands->where.size(); ++band) {
+    RunInBackground(
+        [bands, band, width = _size.x, smaller = _makesSmallerCopies] { bands->Decode(band, width, smaller); });
+  }
 }
 
 void Texture::Upload() {
   StartDecoding();
   if (!_decoding.valid() && !_unsent) return;
-  Guarded("Loading a picture", [this] {
-    if (_decoding.valid()) Send(std::exchange(_decoding, {}).get(), Vec2(0));
+  const bool loaded = Guarded("Loading a picture", [this] {
+    if (_decoding.valid()) {
+      Decoded decoded = std::exchange(_decoding, {}).get();
+      for (size_t band = 0; band < decoded.bands.size(); ++band) {
+        Send(std::exchange(decoded.bands[band], {}), Vec2(0, static_cast<float>(band) * _bandRows));
+      }
+      if (!decoded.smaller.empty()) GiveSmallerCopies(decoded.smaller);
+    }
     const auto area = std::exchange(_unsent, std::nullopt);
     if (!area) return;
     if (_opaque && *area == Rect{Vec2(0), _size}) {
@@ -179,42 +349,66 @@ void Texture::Upload() {
       Send(Premultiplied(Cut(_pixels, *area)), area->min);
     }
   });
+  // A page that could not be decoded is never drawn, though its copy on the graphics card may have been made.
+  if (!loaded && !_file.empty()) _handle.reset();
+}
+
+void Texture::BeginSmallerCopies() {
+  if (IsHeld()) _makesSmallerCopies = true;
+  if (_file.empty() || !_handle || _hasSmallerCopies || _makingSmallerCopies.valid()) return;
+  const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
+  const auto read = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
+  if (!store || !read || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) {
+    _hasSmallerCopies = true;
+    return;
+  }
+  store(GL_PACK_ROW_LENGTH, 0);
+  store(GL_PACK_ALIGNMENT, 1);
+  Pixels copy = Pixels::Filled(static_cast<int>(_size.x), static_cast<int>(_size.y), kClear);
+  read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
+  SDL_GL_UnbindTexture(Handle());
+  _makingSmallerCopies = RunInBackground([copy = std::move(copy)] { return SmallerCopies(copy); });
 }
 
 void Texture::AddSmallerCopies() {
-  constexpr int kCopies = 2;           // the margins in an atlas allow no more
+  BeginSmallerCopies();
+  if (_makingSmallerCopies.valid()) GiveSmallerCopies(_makingSmallerCopies.get());
+}
+
+void Texture::GiveSmallerCopies(const std::vector<Pixels>& copies) {
   constexpr float kSharpness = -0.5f;  // takes a copy only where it need not be enlarged
-  if (_file.empty() || !_handle || std::exchange(_hasSmallerCopies, true)) return;
+  if (std::exchange(_hasSmallerCopies, true)) return;
   // SDL does not offer this, so it is asked of OpenGL itself. The copies are made here rather than by the driver,
   // whose own way costs a software driver a tenth of a second the first time.
   const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
   const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
-  const auto read = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
   const auto give = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
-  if (!set || !store || !read || !give || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
-  for (const GLenum setting : {GL_PACK_ROW_LENGTH, GL_UNPACK_ROW_LENGTH}) store(setting, 0);
-  for (const GLenum setting : {GL_PACK_ALIGNMENT, GL_UNPACK_ALIGNMENT}) store(setting, 1);
-  Pixels copy = Pixels::Filled(static_cast<int>(_size.x), static_cast<int>(_size.y), kClear);
-  read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
-  for (int level = 1; level <= kCopies; ++level) {
-    copy = Halved(copy);
-    give(GL_TEXTURE_2D, level, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
+  if (!set || !store || !give || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) return;
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  store(GL_UNPACK_ALIGNMENT, 1);
+  for (size_t level = 0; level < copies.size(); ++level) {
+    const Pixels& copy = copies[level];
+    give(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+         copy.rgba.data());
   }
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCopies);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(copies.size()));
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpness);
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   SDL_GL_UnbindTexture(Handle());
 }
 
+void Texture::MakeHandle() {
+  if (_handle) return;
+  _graphics = Graphics::Get().shared_from_this();
+  SDL_Texture* made = SDL_CreateTexture(_graphics->GetRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        static_cast<int>(_size.x), static_cast<int>(_size.y));
+  if (!made) throw std::runtime_error(SDL_GetError());
+  _handle.reset(made, SDL_DestroyTexture);
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+}
+
 void Texture::Send(const Pixels& premultiplied, Vec2 corner) {
-  if (!_handle) {
-    _graphics = Graphics::Get().shared_from_this();
-    SDL_Texture* made = SDL_CreateTexture(_graphics->GetRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          static_cast<int>(_size.x), static_cast<int>(_size.y));
-    if (!made) throw std::runtime_error(SDL_GetError());
-    _handle.reset(made, SDL_DestroyTexture);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  }
+  MakeHandle();
   const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), premultiplied.width,
                       premultiplied.height};
   SDL_UpdateTexture(Handle(), &area, premultiplied.rgba.data(), premultiplied.width * Pixels::kChannels);

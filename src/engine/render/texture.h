@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/pixels.h"
@@ -21,7 +22,9 @@ class Texture {
   /// A page in a file. A live app decodes it at once in the background, and so does a headless one that has drawn
   /// before; otherwise that waits until it is drawn.
   /// Its pixels are not kept after the upload.
-  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vec2 size);
+  /// A page in bands of rows, each a file of its own (FILE, then NAME-1.webp and so on beside it), has those rows in
+  /// each band but the last: they are decoded side by side.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Vec2 size, int bandRows = 0);
   /// Keeps the pixels, so that they can be read and changed.
   static std::shared_ptr<Texture> FromPixels(Pixels pixels);
   /// Uploads the pages that have been decoded, so that none waits for the middle of a game.
@@ -29,6 +32,14 @@ class Texture {
   /// While held, pages from files wait to be decoded until they are let go or drawn: so that those that are about to
   /// be freed can go first.
   static void HoldDecoding(bool hold);
+  /// Holds them on until the next picture has been drawn. That picture decodes the pages that it shows, and only
+  /// those, so that a scene's first picture waits for no page that it does not show; the rest follow it.
+  static void HoldDecodingUntilDrawn();
+  /// For the display, once a picture is drawn.
+  static void PictureDrawn();
+  /// Brings these pages up to date, each as soon as it is decoded, those not yet begun set decoding the largest first;
+  /// and gives those drawn small their smaller copies.
+  static void Upload(std::vector<Texture*> pages, const std::vector<Texture*>& drawnSmall = {});
 
   Vec2 Size() const { return _size; }
   /// What it is called in figures: an atlas's name and page, or nothing for pixels made at run time.
@@ -45,22 +56,41 @@ class Texture {
 
   /// Sets a page decoding in the background, unless that has begun.
   void StartDecoding();
+  /// Whether it is a page from a file that is still held back from decoding.
+  bool IsHeld() const { return !_file.empty() && !_hasStartedDecoding; }
   /// Brings the graphics card's copy up to date. A page that cannot be decoded is logged once, and never drawn.
   void Upload();
-  /// Gives an uploaded page copies of half and a quarter its size, which keep outlines smooth when it is drawn small.
-  /// They take a third more memory, so only pages that are drawn small get them.
+  /// Gives a page copies of half and a quarter its size, which keep outlines smooth when it is drawn small. They take
+  /// a third more memory, so only pages that are drawn small get them. One that is uploaded has them made from its
+  /// copy on the graphics card; one still held back from decoding, beside its decoding, on the worker.
   void AddSmallerCopies();
   SDL_Texture* Handle() const { return _handle.get(); }
 
  private:
+  /// A page as it is decoded, band by band, with its smaller copies if it was asked for them by then.
+  struct Decoded {
+    std::vector<Pixels> bands;
+    std::vector<Pixels> smaller;
+  };
+  struct Bands;
+
+  /// Makes the graphics card's copy, empty, unless it is made.
+  void MakeHandle();
   void Send(const Pixels& premultiplied, Vec2 corner);
+  /// Sets them being made, for `AddSmallerCopies` to give: for one that is uploaded, on a worker from its copy on the
+  /// graphics card.
+  void BeginSmallerCopies();
+  void GiveSmallerCopies(const std::vector<Pixels>& copies);
 
   Vec2 _size{0};
   std::string _name;
   std::filesystem::path _file;
+  int _bandRows = 0;
   bool _hasStartedDecoding = false;
   bool _hasSmallerCopies = false;
-  std::future<Pixels> _decoding;
+  bool _makesSmallerCopies = false;
+  std::future<std::vector<Pixels>> _makingSmallerCopies;
+  std::future<Decoded> _decoding;
   Pixels _pixels;
   bool _opaque = false;  // every pixel kept, so that they need no multiplying
   /// What the graphics card does not have yet.

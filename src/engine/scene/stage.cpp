@@ -26,6 +26,8 @@ struct SceneOperation::State {
   bool held = false;
   bool failed = false;
   bool closesOthersOnceBuilt = false;
+  /// Whether the pages that it loaded are held until its first picture.
+  bool holdsPages = false;
   std::future<Data> text;
   std::unique_ptr<Object> root;
 };
@@ -89,23 +91,36 @@ void Activate(State& load) {
   if (load.mode == LoadMode::Single) open.CloseAll();
   Trace("scene", load.name);
   open.Open(std::move(root));
+  if (std::exchange(load.holdsPages, false)) Texture::HoldDecodingUntilDrawn();
   AnnounceActiveScene();
   Stage::OnLoaded().Raise(load.name, load.mode);
 }
 
 void Advance(State& operation, bool waitForJobs) {
-  if (operation.step == Step::Reading || operation.step == Step::Decoding) {
-    // The pages that are ready go to the graphics card while the others are still decoding.
+  if (operation.step == Step::Reading) {
+    // The build waits for its own text alone: other jobs, such as the pages of the curtain, go on beside it.
+    if (waitForJobs) operation.text.wait();
+    if (operation.text.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  }
+  if (operation.step == Step::Decoding && !operation.holdsPages) {
+    // The pages that are ready go to the graphics card while the others are still decoding. Those held for the first
+    // picture are waited for by it alone.
     if (waitForJobs) detail::WaitForBackgroundJobs(UploadDecodedPages);
     if (detail::UnfinishedBackgroundJobs() > 0) return;
   }
   switch (operation.step) {
     case Step::Reading:
       if (operation.closesOthersOnceBuilt && operation.mode == LoadMode::Single) {
-        // The pages that only the old scenes show are freed before the new scene's own are decoded beside them.
+        // The pages that only the old scenes show are freed before the new scene's own are decoded beside them, and
+        // of those, the ones that its first picture shows go first: the others wait until it has been drawn.
         Texture::HoldDecoding(true);
-        const std::shared_ptr<void> release(nullptr, [](void*) { Texture::HoldDecoding(false); });
-        operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
+        try {
+          operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
+        } catch (...) {
+          Texture::HoldDecoding(false);
+          throw;
+        }
+        operation.holdsPages = true;
         Global<OpenScenes>().CloseAll();
       } else {
         operation.root = SceneBuilder::BuildScene(operation.name, operation.text.get());
@@ -160,6 +175,7 @@ void SceneOperation::CloseOthersOnceBuilt() const {
 
 void SceneOperation::Cancel() const {
   if (IsDone()) return;
+  if (std::exchange(_state->holdsPages, false)) Texture::HoldDecoding(false);
   _state->step = Step::Done;
   _state->root = nullptr;
 }
@@ -244,6 +260,7 @@ void detail::AdvanceSceneOperations(bool waitForJobs) {
   auto& operations = Global<Scenes>().operations;
   for (const auto& operation : std::vector(operations)) {
     if (Guarded("Loading a scene", [&] { Advance(*operation, waitForJobs); })) continue;
+    if (std::exchange(operation->holdsPages, false)) Texture::HoldDecoding(false);
     operation->step = Step::Done;
     operation->failed = true;
   }

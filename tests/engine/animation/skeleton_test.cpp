@@ -107,6 +107,13 @@ TEST_F(SkeletonTest, MixesTheShortWayAndASecondTrackComesAndGoes) {
   EXPECT_NEAR(Named("Ball")->Rotation(), -10, 0.01f);
 }
 
+TEST_F(SkeletonTest, KnowsTheSkinsOfItsRigAndItsOwn) {
+  Open("skins: {Tall: {bones: {hand: {at: [2, 0]}}}}");
+  for (const auto& [skin, has] : {std::pair("default", true), {"Short", true}, {"Tall", true}, {"Long", false}}) {
+    EXPECT_EQ(puppet->HasSkin(skin), has) << skin;
+  }
+}
+
 TEST_F(SkeletonTest, WhatIsWornOutlastsClipsAndIsCopied) {
   Open("skins: {default: {slots: {hand: {ball: puppet/body}}}}, clips: {hide: {slots: {hand: {attachment: none}}}}");
   puppet->SetAttachment("hand", "ball");

@@ -180,6 +180,39 @@ TEST_F(FlattenTest, DrawsAsItsSpritesDidInOneOpaqueCall) {
   EXPECT_EQ(calls[1].parts[0].object, "Ball");
 }
 
+using BandTest = FlattenTest;
+
+TEST_F(BandTest, ATallPageIsBakedInBandsThatReadAndDrawAsOnePage) {
+  WriteArt("tall",
+           "<g id='post'><rect x='-300' y='-900' width='600' height='900' fill='#ff0000'/>"
+           "<rect x='-300' width='600' height='900' fill='#0000ff'/></g>");
+  const std::string camera = "objects:\n  - {name: Camera, Camera: {size: 2, background: '#000000'}}\n";
+  WriteContent("art/Empty.scene.yaml", camera);
+  for (const auto& [scene, scale] : {std::pair("Far", 0.2f), {"Near", 2.f}}) {
+    WriteContent(fmt::format("art/{}.scene.yaml", scene),
+                 fmt::format("{}  - {{scale: {}, SpriteRenderer: tall/post}}", camera, scale));
+  }
+  ASSERT_EQ(Bake(), "");
+  for (const char* band : {"tall.0-1.webp", "tall.small.0-1.webp"}) EXPECT_TRUE(fs::exists(Baked(band))) << band;
+
+  // Red above blue, as pixels count up from the bottom.
+  const Pixels read = Resources::Load<Picture>("tall/post")->ReadPixels();
+  for (const int y : {2, read.height / 2 - 3}) EXPECT_EQ(read.At(read.width / 2, y), Color::Hex(0x0000ff)) << y;
+  for (const int y : {read.height / 2 + 3, read.height - 3}) {
+    EXPECT_EQ(read.At(read.width / 2, y), Color::Hex(0xff0000)) << y;
+  }
+  // Drawn small, from smaller copies made band by band as it is decoded.
+  const Pixels far = Look("Far");
+  EXPECT_EQ(far.At(200, 20), Color::Hex(0x0000ff));
+  EXPECT_EQ(far.At(200, 180), Color::Hex(0xff0000));
+  // Decoded afresh and drawn large, where the bands meet; then small, from the whole page, the same as before.
+  Look("Empty");
+  const Pixels near = Look("Near");
+  EXPECT_EQ(near.At(200, 90), Color::Hex(0x0000ff));
+  EXPECT_EQ(near.At(200, 110), Color::Hex(0xff0000));
+  EXPECT_TRUE(Look("Far").rgba == far.rgba);
+}
+
 TEST_F(FlattenTest, WhatMayChangeIsRefusedWhereItIsWritten) {
   WriteLand();
   const std::vector<std::pair<std::string, std::string>> cases = {

@@ -1,3 +1,4 @@
+#include "engine/content/built_in_content.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -67,8 +68,24 @@ TEST_F(CoverTest, LeavesOutClearPartsAndLooksTheSame) {
 }
 
 TEST_F(CoverTest, FineLinesBlendWhenDrawnSmall) {
-  Show({"scale: 0.267, SpriteRenderer: drawing/hollow/stripes"});
+  // Drawn large first, the page has its smaller copies made from the graphics card's copy once it is drawn small.
+  Show({"name: Lines, SpriteRenderer: drawing/hollow/stripes"});
+  Named("Lines")->SetLocalScale(0.267f);
+  Look();
   for (float x = -0.2f; x < 0.2f; x += 0.02f) EXPECT_NEAR(At(x, 0).r, 0.25f, 0.1f) << x;
+  // The same after a change behind the curtain, whose first picture has them made as the page is decoded: a copy of
+  // the sheet under another name is a page of its own, not yet decoded.
+  const Pixels seen = Display::Capture();
+  const auto baked = FixtureContent().back() / "drawing";
+  WriteContent("twin.atlas", ReadWholeFile(baked / "hollow.small.atlas"));
+  WriteContent("twin.0.webp", ReadWholeFile(baked / "hollow.small.0.webp"));
+  WriteContent("Next.scene.yaml", R"(objects:
+  - {name: Camera, Camera: {size: 2, background: '#000000'}}
+  - {scale: 0.267, SpriteRenderer: twin/stripes})");
+  const SceneOperation load = Stage::Load("Next");
+  load.CloseOthersOnceBuilt();
+  while (!load.IsDone()) detail::AdvanceSceneOperations(true);
+  EXPECT_EQ(GreatestDifference(seen, Display::Capture()), 0);
 }
 
 TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {

@@ -26,6 +26,35 @@ TEST_F(PictureTest, ItsTextureEndsWithTheScene) {
   EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(PictureTest, ASceneChangeDecodesThePagesOfItsFirstPictureAndTheRestAfterIt) {
+  // A copy of a sheet under another name is a page of its own.
+  const auto baked = FixtureContent().back() / "drawing";
+  WriteContent("twin.atlas", ReadWholeFile(baked / "shapes.atlas"));
+  WriteContent("twin.0.webp", ReadWholeFile(baked / "shapes.0.webp"));
+  Show({});
+  WriteContent("Next.scene.yaml", R"(objects:
+  - {name: Camera, Camera: {size: 2, background: '#000000'}}
+  - {name: Shown, SpriteRenderer: drawing/shapes/white}
+  - {name: Beside, at: [-2, 0], SpriteRenderer: drawing/hollow/dots}
+  - {name: Later, at: [2, 0], active: false, SpriteRenderer: twin/white})");
+  const SceneOperation load = Stage::Load("Next");
+  load.CloseOthersOnceBuilt();
+  while (!load.IsDone()) detail::AdvanceSceneOperations(true);
+  const auto page = [](std::string_view name) {
+    return Named(name)->Get<SpriteRenderer>()->GetPicture()->GetTexture();
+  };
+  for (const char* name : {"Shown", "Beside", "Later"}) EXPECT_TRUE(page(name)->IsHeld()) << name;
+
+  Look();
+  EXPECT_THAT(At(0, 0), Shows(0xffffff));
+  EXPECT_TRUE(page("Beside")->Handle());
+  EXPECT_FALSE(page("Later")->IsHeld());
+  // Shown at once, it is waited for rather than left out.
+  Named("Later")->SetActive(true);
+  Look();
+  EXPECT_THAT(At(2, 0), Shows(0xffffff));
+}
+
 TEST_F(PictureTest, OneMadeFromBytesCanBeUpdatedToAnySize) {
   Pixels pixels = Pixels::Filled(100, 100, Color::Hex(0xff0000, 0.5f));
   pixels.SavePng(Folder() / "icon.png");
@@ -63,10 +92,11 @@ TEST_F(PictureTest, AMalformedOneNamesItsFileAndTheRestIsDrawn) {
   for (const std::string& bytes : {page.substr(0, page.size() / 2), std::string("\x89PNG?"), std::string()}) {
     WriteContent("torn.0.webp", bytes);
     Restart();
-    Show({"SpriteRenderer: torn/white", "at: [2, 0], SpriteRenderer: drawing/shapes/white"});
+    Show({"name: Torn, SpriteRenderer: torn/white", "at: [2, 0], SpriteRenderer: drawing/shapes/white"});
     EXPECT_TRUE(TookError("torn.0.webp"));
     Look();
     EXPECT_THAT(At(0, 0), Shows(0x000000));
+    EXPECT_FALSE(Named("Torn")->Get<SpriteRenderer>()->GetPicture()->GetTexture()->Handle());
     EXPECT_THAT(At(2, 0), Shows(0xffffff));
   }
   WriteContent("odd.atlas", "pages: [[8, 8]]\npictures: {a: {page: 0, area: [0, 0, 9, 9], bounds: [0, 0, 1, 1]}}");

@@ -1,3 +1,4 @@
+#include <future>
 #include <thread>
 
 #include "engine/core/threads.h"
@@ -165,6 +166,21 @@ TEST_F(Hooks, AHeldSceneWaitsAndTheOldOneEndsBeforeItWakes) {
     Step();
     TakeJournal();
   }
+}
+
+TEST_F(Hooks, AHiddenSceneChangeIsNotHeldUpByOtherWork) {
+  // Such as the pictures of the curtain that hides the change: they go on beside the build and the wake.
+  OpenScene("[{name: Old}]");
+  WriteContent("Next.scene.yaml", "objects: [{name: New, Probe: }]");
+  std::promise<void> release;
+  const std::future<void> other =
+      RunInBackground([done = release.get_future()] { done.wait_for(std::chrono::seconds(5)); });
+  const SceneOperation load = Stage::Load("Next");
+  load.CloseOthersOnceBuilt();
+  Step(2);
+  EXPECT_EQ(Stage::ActiveScene(), "Next");
+  EXPECT_EQ(other.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  release.set_value();
 }
 
 TEST_F(Hooks, AnAddedSceneLeavesTheOthersOpenEvenWhenTheyAreHidden) {

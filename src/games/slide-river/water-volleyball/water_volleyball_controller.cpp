@@ -104,8 +104,11 @@ void WaterVolleyballController::Describe(Fields& fields) {
 
 void WaterVolleyballController::Validate() const {
   if (pointsToWin < 1) throw std::runtime_error("'pointsToWin' must be at least 1");
+  // The opponent's skin is chosen at the start, and only that one is loaded.
+  for (const std::string& skin : avaliableSkins) {
+    if (!enemyCharacterSkeleton->HasSkin(skin)) throw std::runtime_error(fmt::format("there is no skin '{}'", skin));
+  }
   // Load what is there with the scene; what is missing is told of when it is wanted, and left out.
-  enemyCharacterSkeleton->RequireSkins(avaliableSkins);
   for (const char* clip : {kHappy, kIdle}) {
     if (menuCharacter->HasClip(clip)) menuCharacter->RequireClips({clip});
   }
