@@ -144,6 +144,19 @@ void DrawList::PopClip() {
   _clipStarts.pop_back();
 }
 
+void DrawList::DarkenBehind(Color factor) {
+  const std::array<float, 3> by{Clamp01(factor.r), Clamp01(factor.g), Clamp01(factor.b)};
+  const auto darken = [&by](std::array<uint8_t, 4>& color) {
+    for (size_t i = 0; i < by.size(); ++i) color[i] = static_cast<uint8_t>(std::lround(color[i] * by[i]));
+  };
+  for (Batch& batch : _batches) {
+    for (Point& point : batch.points) darken(point.color);
+  }
+  // A quad that is cut around a cover later is drawn anew in its own colour.
+  for (Upright& quad : _uprights) darken(quad.color);
+  _background = {_background.r * by[0], _background.g * by[1], _background.b * by[2], _background.a};
+}
+
 void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<const Vertex> vertices,
                          std::span<const int> indices, const Paint& paint) {
   _latestBatch = kNoBatch;

@@ -58,6 +58,10 @@ class DrawList {
   void PushClip(const Affine& pose, std::span<const Vec2> outline);
   void PopClip();
 
+  /// Multiplies the red, green and blue of all that was drawn so far, the background too, by those of the factor: a
+  /// dim over all of it that costs no pixels.
+  void DarkenBehind(Color factor);
+
   /// How many screen pixels one unit under this pose is long.
   float PixelsPerUnit(const Affine& pose) const;
 

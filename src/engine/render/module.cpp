@@ -4,6 +4,7 @@
 #include "engine/registry.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
+#include "engine/render/dim.h"
 #include "engine/render/display.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,7 +26,7 @@ void CheckPages() {
 }  // namespace
 
 void RegisterRender(Registry& registry) {
-  registry.Components<Camera, LineRenderer, MeshRenderer, ParticleSystem, SortingGroup, SpriteMask, SpriteRenderer,
+  registry.Components<Camera, Dim, LineRenderer, MeshRenderer, ParticleSystem, SortingGroup, SpriteMask, SpriteRenderer,
                       VideoPlayer, WorldText>();
   registry.OnPhase(Phase::Drawing, Renderer::ReportVisibility);
   registry.OnPhase(Phase::Drawing, detail::DrawLiveFrame);

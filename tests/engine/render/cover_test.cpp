@@ -127,6 +127,30 @@ TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
   }
 }
 
+TEST_F(CoverTest, ADimDarkensWhatIsDrawnBeforeItAndCostsNoPixels) {
+  const std::vector<std::string> scene{
+      "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}",
+      // The backdrop is cut around this card's middle once the frame is complete, and stays dim where it is.
+      "scale: 2, SpriteRenderer: {picture: drawing/shapes/card, order: 1}",
+      "at: [3, 0], SpriteRenderer: {picture: drawing/shapes/card, order: 3}",
+  };
+  Show(scene);
+  const float undimmed = Display::LastStats().screens;
+  std::vector<std::string> dimmed = scene;
+  dimmed.emplace_back("Dim: {color: '#10284680', order: 2}");
+  Show(dimmed);
+  EXPECT_FLOAT_EQ(Display::LastStats().screens, undimmed);
+  // White goes to the shade's colour halfway; blue keeps only its share of the shade's blue.
+  EXPECT_THAT(At(-3.5f, 1.5f), test::Shows(0x8894a2));
+  EXPECT_THAT(At(-1, 0), test::Shows(0x0000a2));
+  EXPECT_THAT(At(-1.2f, 1.3f), test::Shows(0x8894a2));
+  EXPECT_THAT(At(3, 0), test::Shows(0x0000ff)) << "what is drawn after it stays bright";
+
+  dimmed.back() = "Dim: {color: '#10284600', order: 2}";
+  Show(dimmed);
+  EXPECT_THAT(At(-3.5f, 1.5f), test::Shows(0xffffff)) << "at no depth it changes nothing";
+}
+
 TEST_F(CoverTest, ATurnedOpaquePictureHidesWhatIsBehindIt) {
   const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
   for (const float degrees : {12.f, -35.f, 45.f, 90.f}) {

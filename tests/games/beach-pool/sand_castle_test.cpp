@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/render/camera.h"
+#include "engine/render/dim.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/game_test.h"
@@ -43,7 +44,7 @@ class Siege : public test::GameTest {
   static bool IsFinished() { return Game::FinishController::Instance()->IsFinishing(); }
   static float ShadeAlpha() {
     const Ref<Object> shade = Named("ChestShade");
-    return shade->IsActiveSelf() ? shade->Get<SpriteRenderer>()->GetColor().a : 0;
+    return shade->IsActiveSelf() ? shade->Get<Dim>()->GetColor().a : 0;
   }
   int TimesHeard(const std::string& sound) const { return static_cast<int>(std::ranges::count(sounds, sound)); }
 

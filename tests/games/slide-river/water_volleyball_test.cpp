@@ -45,11 +45,11 @@ std::string Court(std::string_view matchFields, std::string_view playerClips = "
     {{name: Surface, at: [0, -3.65], BoxCollider: {{size: [60, 1.2]}}, WaterVolleyball.Water: }},
     {{name: Sparkle, active: false, ParticleSystem: {{}}}},
     {{name: Stars, active: false, ParticleSystem: {{}}}},
+    {{name: Black, active: false, Dim: {{color: "#00000000"}}}},
     {{name: Hud, Canvas: {{mode: Camera}}, children: [
       {{name: Mine, Image: {{color: "#ffffff40"}}}}, {{name: Mine2, Image: {{color: "#ffffff40"}}}}, {{name: Mine3, Image: {{color: "#ffffff40"}}}},
       {{name: Theirs, Image: {{color: "#ffffff40"}}}}, {{name: Theirs2, Image: {{color: "#ffffff40"}}}}, {{name: Theirs3, Image: {{color: "#ffffff40"}}}},
       {{name: Seconds, Text: {{text: ""}}}},
-      {{name: Black, active: false, Image: {{color: "#00000000"}}}},
       {{name: Window, active: false, at: [1400, 0], Image: {{}}, children: [
         {{name: Portrait, scale: 50, SkeletonAnimation: {{rig: cast/walker, skin: Nombo}}}},
         {{name: Score, Text: {{text: ""}}}}, {{name: Fill, Image: {{fillAmount: 0}}}}, {{name: Ticket, at: [200, 0]}},

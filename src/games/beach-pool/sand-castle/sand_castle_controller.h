@@ -6,6 +6,7 @@
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/routine.h"
+#include "engine/render/dim.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -120,7 +121,7 @@ class SandCastleController final : public Game::ControllerBase {
   /// Solid over the chest, so that sand can stand on it; out of the way while the chest is shown.
   engine::Ref<engine::Collider> _chestCover;
   /// Dims the beach behind the chest while it is shown at the front.
-  engine::Ref<engine::SpriteRenderer> _chestShade;
+  engine::Ref<engine::Dim> _chestShade;
   engine::Ref<engine::SpriteRenderer> m_Toy;
   std::vector<engine::Asset<engine::Picture>> m_Toys;
   engine::Ref<engine::Object> hint;

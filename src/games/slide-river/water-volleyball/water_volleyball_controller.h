@@ -5,6 +5,7 @@
 
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/event.h"
+#include "engine/render/dim.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
@@ -102,7 +103,7 @@ class WaterVolleyballController final : public engine::Component {
   engine::Ref<engine::Text> timer;
   bool isPlayerWin = false;
   bool isWindowShowed = false;
-  engine::Ref<engine::Image> black;
+  engine::Ref<engine::Dim> black;
   engine::Color blackFade = engine::Color::Hex(0x000000, 0.6f);
   /// What shows the child how to play, put away once the results begin.
   std::vector<engine::Ref<engine::Object>> hints;
