@@ -1,5 +1,6 @@
 #include "engine/render/glyph_atlas.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/render/fonts.h"
 #include "engine/render/texture.h"
 
@@ -60,6 +61,7 @@ size_t GlyphAtlas::Prepare(const std::vector<std::tuple<int, std::string, float,
   }
   // When drawing, one is as quick when it is found; one asked for ahead is made now.
   if (orders.empty() || (orders.size() < 2 && most == SIZE_MAX)) return left;
+  const ProfileSection section("glyphs");
   const std::vector<Fonts::Rendering> renderings = Global<Fonts>().RenderAll(orders);
   _renderings += std::ssize(orders);
   for (size_t i = 0; i < keys.size(); ++i) {
@@ -70,6 +72,7 @@ size_t GlyphAtlas::Prepare(const std::vector<std::tuple<int, std::string, float,
 }
 
 std::optional<Picture> GlyphAtlas::Make(int face, const std::string& text, int size, int outline) {
+  const ProfileSection section("glyphs");
   ++_renderings;
   return Place(Global<Fonts>().Render({.face = face, .text = text, .size = size, .outline = outline}),
                {face, size, outline, text});

@@ -1,5 +1,6 @@
 #include "engine/render/text_layout.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/render/fonts.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/rich_text.h"
@@ -74,6 +75,7 @@ void TextStyle::Describe(Fields& fields) {
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box)
     : _style(style), _glyphs(ReadGlyphs(text, style)) {
+  const ProfileSection section("text layout");
   if (style.bestFit) Shrink(BestScale(_glyphs, style, box.Size()));
   const std::vector<TextLine> lines = BreakLines(_glyphs, WrapWidth(style, box.Size()), _style.size);
   const Vec2 size = SizeOf(lines, style.lineSpacing);

@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/global.h"
 #include "engine/core/stable_sort.h"
 #include "engine/core/threads.h"
@@ -170,6 +171,7 @@ void Texture::Upload() {
   StartDecoding();
   if (!_decoding.valid() && !_unsent) return;
   Guarded("Loading a picture", [this] {
+    const ProfileSection section("page upload", _file.filename().string());
     if (_decoding.valid()) Send(std::exchange(_decoding, {}).get(), Vec2(0));
     const auto area = std::exchange(_unsent, std::nullopt);
     if (!area) return;
@@ -185,6 +187,7 @@ void Texture::AddSmallerCopies() {
   constexpr int kCopies = 2;           // the margins in an atlas allow no more
   constexpr float kSharpness = -0.5f;  // takes a copy only where it need not be enlarged
   if (_file.empty() || !_handle || std::exchange(_hasSmallerCopies, true)) return;
+  const ProfileSection section("smaller copies", _file.filename().string());
   // SDL does not offer this, so it is asked of OpenGL itself. The copies are made here rather than by the driver,
   // whose own way costs a software driver a tenth of a second the first time.
   const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
