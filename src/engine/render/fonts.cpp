@@ -121,6 +121,7 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
+  _aheadCopies.clear();
   _copies.clear();
   _faces.clear();
   SDL_FreeFormat(_pixelFormat);
@@ -190,6 +191,30 @@ float Fonts::Advance(int face, const std::string& text) {
 
 Fonts::Rendering Fonts::Render(const Order& order) { return _faces.at(order.face).Render(order); }
 
+Fonts::Copy Fonts::CopyOf(int face) const {
+  const Face& original = _faces.at(face);
+  Copy made;
+  made.face = face;
+  made.font.reset(TTF_OpenFontIndex(original.file.c_str(), kMeasuringSize, original.index));
+  if (!made.font) throw std::runtime_error(TTF_GetError());
+  TTF_SetFontHinting(made.font.get(), TTF_HINTING_NONE);
+  return made;
+}
+
+std::future<std::vector<Fonts::Rendering>> Fonts::RenderAhead(std::vector<Order> orders) {
+  std::map<int, SizedFont*> own;
+  for (const Order& order : orders) {
+    auto copy = _aheadCopies.find(order.face);
+    if (copy == _aheadCopies.end()) copy = _aheadCopies.emplace(order.face, CopyOf(order.face)).first;
+    own[order.face] = &copy->second;
+  }
+  return RunInBackground([orders = std::move(orders), own = std::move(own)] {
+    std::vector<Rendering> renderings;
+    for (const Order& order : orders) renderings.push_back(own.at(order.face)->Render(order));
+    return renderings;
+  });
+}
+
 std::vector<Fonts::Rendering> Fonts::RenderAll(const std::vector<Order>& orders) {
   std::vector<Rendering> renderings(orders.size());
   const size_t jobs = std::min(orders.size(), kMostCopiesOfAFace);
@@ -209,15 +234,7 @@ std::vector<Fonts::Rendering> Fonts::RenderAll(const std::vector<Order>& orders)
       for (size_t taken = 0; copy < _copies.size(); ++copy) {
         if (_copies[copy].face == orders[i].face && taken++ == job) break;
       }
-      if (copy == _copies.size()) {
-        const Face& original = _faces[orders[i].face];
-        Copy made;
-        made.face = orders[i].face;
-        made.font.reset(TTF_OpenFontIndex(original.file.c_str(), kMeasuringSize, original.index));
-        if (!made.font) throw std::runtime_error(TTF_GetError());
-        TTF_SetFontHinting(made.font.get(), TTF_HINTING_NONE);
-        _copies.push_back(std::move(made));
-      }
+      if (copy == _copies.size()) _copies.push_back(CopyOf(orders[i].face));
       font = &_copies[copy];
     }
   }

@@ -162,6 +162,12 @@ Pixels Texture::Replace(Pixels pixels, bool opaque) {
   return std::exchange(_pixels, std::move(pixels));
 }
 
+void Texture::Clear() {
+  std::ranges::fill(_pixels.rgba, 0);
+  _opaque = false;
+  _unsent = Rect{Vec2(0), _size};
+}
+
 void Texture::StartDecoding() {
   if (_file.empty() || std::exchange(_hasStartedDecoding, true)) return;
   _decoding = RunInBackground([file = _file, size = _size] { return Premultiplied(DecodePage(file, size)); });
