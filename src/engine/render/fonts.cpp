@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 
+#include <mutex>
 #include <utility>
 
 #include "engine/core/threads.h"
@@ -94,6 +95,12 @@ struct SizedFont {
   }
 };
 
+/// FreeType makes faces one at a time, on whichever thread; using different faces at once is safe.
+std::mutex& FaceMaking() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 /// Opening a font takes a while, so no more copies are made than there are workers to use them.
 constexpr size_t kMostCopiesOfAFace = 4;
 
@@ -135,7 +142,10 @@ std::optional<int> Fonts::Open(const std::string& file, int index) {
   Face face;
   face.file = file;
   face.index = index;
-  face.font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
+  {
+    const std::scoped_lock oneAtATime(FaceMaking());
+    face.font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
+  }
   if (!face.font) return std::nullopt;
   TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);
   _faces.push_back(std::move(face));
@@ -192,23 +202,33 @@ float Fonts::Advance(int face, const std::string& text) {
 Fonts::Rendering Fonts::Render(const Order& order) { return _faces.at(order.face).Render(order); }
 
 Fonts::Copy Fonts::CopyOf(int face) const {
-  const Face& original = _faces.at(face);
   Copy made;
   made.face = face;
-  made.font.reset(TTF_OpenFontIndex(original.file.c_str(), kMeasuringSize, original.index));
-  if (!made.font) throw std::runtime_error(TTF_GetError());
-  TTF_SetFontHinting(made.font.get(), TTF_HINTING_NONE);
+  OpenCopy(_faces.at(face).file, _faces.at(face).index, made);
   return made;
 }
 
+void Fonts::OpenCopy(const std::string& file, int index, Copy& copy) {
+  const std::scoped_lock oneAtATime(FaceMaking());
+  copy.font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
+  if (!copy.font) throw std::runtime_error(TTF_GetError());
+  TTF_SetFontHinting(copy.font.get(), TTF_HINTING_NONE);
+}
+
 std::future<std::vector<Fonts::Rendering>> Fonts::RenderAhead(std::vector<Order> orders) {
+  // Opening a face takes a millisecond, so the worker opens those that it has not had yet.
   std::map<int, SizedFont*> own;
+  std::vector<std::tuple<std::string, int, Copy*>> toOpen;
   for (const Order& order : orders) {
-    auto copy = _aheadCopies.find(order.face);
-    if (copy == _aheadCopies.end()) copy = _aheadCopies.emplace(order.face, CopyOf(order.face)).first;
-    own[order.face] = &copy->second;
+    Copy& copy = _aheadCopies[order.face];
+    if (!copy.font && !own.contains(order.face)) {
+      copy.face = order.face;
+      toOpen.emplace_back(_faces.at(order.face).file, _faces.at(order.face).index, &copy);
+    }
+    own[order.face] = &copy;
   }
-  return RunInBackground([orders = std::move(orders), own = std::move(own)] {
+  return RunInBackground([orders = std::move(orders), own = std::move(own), toOpen = std::move(toOpen)] {
+    for (const auto& [file, index, copy] : toOpen) OpenCopy(file, index, *copy);
     std::vector<Rendering> renderings;
     for (const Order& order : orders) renderings.push_back(own.at(order.face)->Render(order));
     return renderings;
