@@ -111,9 +111,22 @@ void DrawList::SetView(const Affine& toScreen) {
   _view = Affine{{1, 0}, {0, -1}, {0, _screen.max.y}} * toScreen;
 }
 
+void DrawList::Recycle() {
+  // A frame's batches hold many thousands of corners, which would otherwise be allocated anew as each one grows.
+  for (Batch& batch : _batches) {
+    batch.texture.reset();
+    batch.points.clear();
+    batch.indices.clear();
+    batch.pieces.clear();
+    batch.sources.clear();
+    _spareBatches.push_back(std::move(batch));
+  }
+  _batches.clear();
+}
+
 void DrawList::Clear(Color background) {
   _background = background;
-  _batches.clear();
+  Recycle();
   _opaqueBands.clear();
   _covers.clear();
   _uprights.clear();
@@ -251,8 +264,17 @@ DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const R
     }
     if (Overlaps(*batch, bounds)) break;
   }
-  return _batches.emplace_back(
-      Batch{.texture = picture ? picture->GetTexture() : nullptr, .opaque = opaque, .bounds = bounds});
+  Batch batch;
+  if (!_spareBatches.empty()) {
+    batch = std::move(_spareBatches.back());
+    _spareBatches.pop_back();
+  }
+  batch.texture = picture ? picture->GetTexture() : nullptr;
+  batch.opaque = opaque;
+  batch.shrunk = false;
+  batch.bounds = bounds;
+  batch.area = 0;
+  return _batches.emplace_back(std::move(batch));
 }
 
 void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {

@@ -102,7 +102,7 @@ class DrawList {
   void SetSource(const void* source) { _source = source; }
   /// Lets go of the textures, once the frame is drawn.
   void End() {
-    _batches.clear();
+    Recycle();
     _twins.clear();
   }
   /// Drops all that was drawn, for a plain colour.
@@ -154,6 +154,8 @@ class DrawList {
     float distance = 0;
   };
 
+  /// Empties the batches, and keeps them with their memory for the next frame's.
+  void Recycle();
   void LeaveOutCovered();
   /// Joins each batch to the one before it where that changes nothing but the number of calls.
   void JoinNeighbours();
@@ -208,6 +210,7 @@ class DrawList {
   std::vector<Edge> _clipEdges;
   std::vector<size_t> _clipStarts;
   std::vector<Batch> _batches;
+  std::vector<Batch> _spareBatches;
   /// The upright, opaque quads that are as wide as the screen.
   std::vector<Rect> _opaqueBands;
   std::vector<Cover> _covers;
