@@ -82,12 +82,12 @@ struct WorstFrame {
 };
 
 /// So many of the slowest frames are told, each with so many of its sections, the costliest first.
-constexpr size_t kSlowFrames = 6;
+constexpr size_t kProfiledFrames = 6;
 constexpr size_t kNamedSections = 8;
 /// The driver's work that takes less than this, in milliseconds, goes unsaid.
 constexpr float kLeastTold = 0.005f;
 
-struct SlowFrame {
+struct ProfiledFrame {
   float second = 0;
   float milliseconds = 0;
   bool drawn = false;
@@ -95,9 +95,9 @@ struct SlowFrame {
 };
 
 /// Adds up where the time of the given frames went, the most first, as milliseconds a frame.
-std::vector<FrameProfile::Entry> Averaged(std::span<const SlowFrame> frames) {
+std::vector<FrameProfile::Entry> Averaged(std::span<const ProfiledFrame> frames) {
   std::map<std::pair<std::string, bool>, FrameProfile::Entry> sums;
-  for (const SlowFrame& frame : frames) {
+  for (const ProfiledFrame& frame : frames) {
     for (const FrameProfile::Entry& entry : frame.sections) {
       FrameProfile::Entry& sum = sums[{entry.name, entry.aside}];
       sum.name = entry.name;
@@ -138,20 +138,20 @@ std::string Told(const std::vector<FrameProfile::Entry>& sections, float millise
 /// Tells where the time of an average frame went, on average that of the slowest hundredth, which makes the 99th
 /// percentile, and that of the slowest frames. A drawn frame also tells the driver's own work, such as uploads,
 /// which its figure leaves out.
-void PrintSlowFrames(std::vector<SlowFrame> frames) {
+void PrintProfiledFrames(std::vector<ProfiledFrame> frames) {
   if (frames.empty()) return;
   float mean = 0;
-  for (const SlowFrame& frame : frames) mean += frame.milliseconds / static_cast<float>(frames.size());
+  for (const ProfiledFrame& frame : frames) mean += frame.milliseconds / static_cast<float>(frames.size());
   fmt::print("  an average frame ({:.2f} ms): {}\n", mean, Told(Averaged(frames), mean));
-  std::ranges::sort(frames, std::greater{}, &SlowFrame::milliseconds);
-  const std::span<const SlowFrame> hundredth(frames.data(), std::max<size_t>(1, frames.size() / 100));
+  std::ranges::sort(frames, std::greater{}, &ProfiledFrame::milliseconds);
+  const std::span<const ProfiledFrame> hundredth(frames.data(), std::max<size_t>(1, frames.size() / 100));
   float milliseconds = 0;
-  for (const SlowFrame& frame : hundredth) milliseconds += frame.milliseconds / static_cast<float>(hundredth.size());
+  for (const ProfiledFrame& frame : hundredth) milliseconds += frame.milliseconds / static_cast<float>(hundredth.size());
   fmt::print("  the slowest hundredth ({} frames, {:.2f} ms on average): {}\n", hundredth.size(), milliseconds,
              Told(Averaged(hundredth), milliseconds));
   fmt::print("  the slowest frames:\n");
-  for (size_t i = 0; i < frames.size() && i < kSlowFrames; ++i) {
-    const SlowFrame& frame = frames[i];
+  for (size_t i = 0; i < frames.size() && i < kProfiledFrames; ++i) {
+    const ProfiledFrame& frame = frames[i];
     fmt::print("  {:>6.2f} s {:>5.2f} ms{}: {}\n", frame.second, frame.milliseconds, frame.drawn ? " drawn" : "",
                Told(frame.sections, frame.milliseconds));
   }
@@ -184,7 +184,7 @@ bool BenchScene(const Settings& settings, float seconds, bool breakdown) {
   DrawStats worst;
   WorstFrame mostCalls;
   WorstFrame mostPixels;
-  std::vector<SlowFrame> profiled;
+  std::vector<ProfiledFrame> profiled;
   Display::RecordBreakdown(breakdown);
   FrameProfile::Listen(breakdown);
   // A scene change's own frames are the next scene's load, and its curtain is no part of this scene's picture.
@@ -216,7 +216,7 @@ bool BenchScene(const Settings& settings, float seconds, bool breakdown) {
   if (breakdown) {
     PrintBreakdown("the most calls", mostCalls);
     if (mostPixels.second != mostCalls.second) PrintBreakdown("the most pixels", mostPixels);
-    PrintSlowFrames(std::move(profiled));
+    PrintProfiledFrames(std::move(profiled));
   }
   return passed;
 }
