@@ -75,11 +75,11 @@ void ProfileSection::End() {
 namespace FrameProfile {
 
 void Listen(bool on) {
-  ProfileSection::listening = on;
+  ProfileSection::listening.store(on, std::memory_order_relaxed);
   if (!on && TheFigures().open.empty()) TheFigures().spent.clear();
 }
 
-bool IsListening() { return ProfileSection::listening; }
+bool IsListening() { return ProfileSection::listening.load(std::memory_order_relaxed); }
 
 std::vector<Entry> Take() {
   Figures& figures = TheFigures();
@@ -101,9 +101,11 @@ std::vector<Entry> Take() {
   return entries;
 }
 
-Aside::Aside() : _was(std::exchange(TheFigures().aside, true)) {}
+Aside::Aside() : _was(IsMainThread() ? std::exchange(TheFigures().aside, true) : false) {}
 
-Aside::~Aside() { TheFigures().aside = _was; }
+Aside::~Aside() {
+  if (IsMainThread()) TheFigures().aside = _was;
+}
 
 }  // namespace FrameProfile
 }  // namespace engine

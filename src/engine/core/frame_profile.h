@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -43,13 +44,13 @@ class Aside {
 class ProfileSection {
  public:
   explicit ProfileSection(const char* kind) {
-    if (listening) Begin(kind, nullptr, {});
+    if (listening.load(std::memory_order_relaxed)) Begin(kind, nullptr, {});
   }
   ProfileSection(const char* kind, const std::type_info& type) {
-    if (listening) Begin(kind, &type, {});
+    if (listening.load(std::memory_order_relaxed)) Begin(kind, &type, {});
   }
   ProfileSection(const char* kind, std::string_view detail) {
-    if (listening) Begin(kind, nullptr, detail);
+    if (listening.load(std::memory_order_relaxed)) Begin(kind, nullptr, detail);
   }
   ~ProfileSection() {
     if (_open) End();
@@ -64,7 +65,8 @@ class ProfileSection {
   void Begin(const char* kind, const std::type_info* type, std::string_view detail);
   void End();
 
-  static inline bool listening = false;
+  /// Other threads may ask it, though they count nothing.
+  static inline std::atomic<bool> listening = false;
   bool _open = false;
 };
 
