@@ -165,11 +165,6 @@ Vec2 GlyphAtlas::Reserve(Vec2 size) {
   return std::exchange(_pen, _pen + Vec2(size.x, 0));
 }
 
-void GlyphAtlas::BeginPicture() {
-  ++_picture;
-  if (_pages.empty()) MakePageAhead();  // text is all but sure to come
-}
-
 void GlyphAtlas::MakePageAhead() {
   // The frame that begins a page would wait a millisecond for so much new memory, so a worker makes it ahead.
   const bool soon = _pages.empty() || _pen.y > kPageSize.y / 2;

@@ -26,7 +26,7 @@ class GlyphAtlas {
   /// later frame, it places a few of those that have come, so that no frame costs much, until it answers none.
   size_t PrepareAhead(const Wanted& glyphs);
   /// Begins a picture of the screen: pages from which the last one drew are kept before others.
-  void BeginPicture();
+  void BeginPicture() { ++_picture; }
   /// How many glyph images have been rendered so far.
   int64_t Renderings() const { return _renderings; }
 
