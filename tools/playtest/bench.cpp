@@ -146,7 +146,8 @@ void PrintProfiledFrames(std::vector<ProfiledFrame> frames) {
   std::ranges::sort(frames, std::greater{}, &ProfiledFrame::milliseconds);
   const std::span<const ProfiledFrame> hundredth(frames.data(), std::max<size_t>(1, frames.size() / 100));
   float milliseconds = 0;
-  for (const ProfiledFrame& frame : hundredth) milliseconds += frame.milliseconds / static_cast<float>(hundredth.size());
+  for (const ProfiledFrame& frame : hundredth)
+    milliseconds += frame.milliseconds / static_cast<float>(hundredth.size());
   fmt::print("  the slowest hundredth ({} frames, {:.2f} ms on average): {}\n", hundredth.size(), milliseconds,
              Told(Averaged(hundredth), milliseconds));
   fmt::print("  the slowest frames:\n");
