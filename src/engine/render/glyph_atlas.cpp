@@ -159,16 +159,15 @@ Vec2 GlyphAtlas::Reserve(Vec2 size) {
     _pen = Vec2(0);
     _rowHeight = 0;
   }
-  MakePageAhead();
   _pages.back().lastUse = _picture;
   _rowHeight = std::max(_rowHeight, size.y);
   return std::exchange(_pen, _pen + Vec2(size.x, 0));
 }
 
 void GlyphAtlas::MakePageAhead() {
-  // The frame that begins a page would wait a millisecond for so much new memory, so a worker makes it ahead.
-  const bool soon = _pages.empty() || _pen.y > kPageSize.y / 2;
-  if (soon && std::ssize(_pages) < kMostPages && !_blankPage.valid()) _blankPage = RunInBackground(BlankPage);
+  // The frame that begins the first page would wait a millisecond for so much new memory, so a worker makes it
+  // ahead once letters are sure to come.
+  if (_pages.empty() && !_blankPage.valid()) _blankPage = RunInBackground(BlankPage);
 }
 
 std::shared_ptr<Texture> GlyphAtlas::FreeLeastUsed() {

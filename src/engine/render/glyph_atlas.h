@@ -47,7 +47,7 @@ class GlyphAtlas {
   std::optional<Picture> Place(const Fonts::Rendering& rendering, const Key& key);
   /// Answers the top left corner of a free place on the last page, which is begun anew when it is full.
   Vec2 Reserve(Vec2 size);
-  /// Has a worker make the memory of the next page, if one may be begun soon.
+  /// Has a worker make the memory of the first page, while there is none.
   void MakePageAhead();
   /// Frees the pages that were used longest ago, with their glyphs, while there are as many as may be. Those from
   /// which this picture draws are kept even so. Answers the last one freed, if nothing else holds it, to be used again.
