@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/content/content_files.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduled_call.h"
@@ -68,8 +69,14 @@ void App::Frame(float realSeconds) {
 
   detail::AdvanceClocks(realSeconds);
   _registry.Run(Phase::Sound);
-  detail::RunMainThreadCalls();
-  detail::AdvanceSceneOperations(_options.mode == RunMode::Headless);
+  {
+    const ProfileSection section("calls from other threads");
+    detail::RunMainThreadCalls();
+  }
+  {
+    const ProfileSection section("scene loading");
+    detail::AdvanceSceneOperations(_options.mode == RunMode::Headless);
+  }
   _registry.Run(Phase::Input);
   while (detail::TakeFixedStep()) {
     lifecycle.RunFixedUpdates();
@@ -79,7 +86,10 @@ void App::Frame(float realSeconds) {
   _registry.Run(Phase::AfterPhysics);
   lifecycle.RunStarts();
   lifecycle.RunUpdates();
-  detail::RunScheduledCalls();
+  {
+    const ProfileSection section("scheduled calls");
+    detail::RunScheduledCalls();
+  }
   detail::ResumeRoutines(ResumePoint::Update);
   _registry.Run(Phase::Tweens);
   _registry.Run(Phase::Animation);
@@ -87,6 +97,7 @@ void App::Frame(float realSeconds) {
   _registry.Run(Phase::Layout);
   _registry.Run(Phase::Drawing);
   detail::ResumeRoutines(ResumePoint::EndOfFrame);
+  const ProfileSection section("destroying");
   lifecycle.DestroyDoomed();
 }
 

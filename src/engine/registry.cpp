@@ -1,5 +1,6 @@
 #include "engine/registry.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
@@ -32,6 +33,9 @@ void Registry::Run(StartUp point) const {
 }
 
 void Registry::Run(Phase phase) const {
+  static constexpr const char* kNames[] = {"sound",  "input",     "physics", "after physics",
+                                           "tweens", "animation", "layout",  "drawing"};
+  const ProfileSection section(kNames[static_cast<int>(phase)]);
   for (const PhaseWork& each : All<PhaseWork>()) {
     if (each.phase == phase) Guarded("A step of the frame", each.work);
   }

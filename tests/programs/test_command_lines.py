@@ -57,3 +57,12 @@ class CommandLines(ProgramTest):
         self.assertEqual(name, "Pool")
         calls, overdraw, memory = map(float, figures[4:7])
         self.assertTrue(calls >= 1 and overdraw >= 1 and memory >= 10, row)
+
+    def test_the_breakdown_tells_where_the_slowest_frames_went(self):
+        lines = self.playtest("bench", *POOL, "--seconds", 1, "--breakdown").splitlines()
+        hundredth = next(line for line in lines if "the slowest hundredth" in line)
+        # The cast is drawn each frame, and its time is theirs, not the whole drawing's.
+        self.assertIn("draw SkeletonAnimation", hundredth)
+        slowest = lines[lines.index("  the slowest frames:") + 1 :]
+        self.assertGreaterEqual(len(slowest), 6)
+        self.assertTrue(all(" ms" in line and "outside any section" in line for line in slowest[:6]), slowest)

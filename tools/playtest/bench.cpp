@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <span>
 
 #include "app/options.h"
+#include "engine/core/frame_profile.h"
 #include "engine/render/display.h"
 #include "framework/scenes/service_fade.h"
 #include "playtest/autopilot.h"
@@ -78,6 +81,83 @@ struct WorstFrame {
   DrawBreakdown breakdown;
 };
 
+/// So many of the slowest frames are told, each with so many of its sections, the costliest first.
+constexpr size_t kProfiledFrames = 6;
+constexpr size_t kNamedSections = 8;
+/// The driver's work that takes less than this, in milliseconds, goes unsaid.
+constexpr float kLeastTold = 0.005f;
+
+struct ProfiledFrame {
+  float second = 0;
+  float milliseconds = 0;
+  bool drawn = false;
+  std::vector<FrameProfile::Entry> sections;
+};
+
+/// Adds up where the time of the given frames went, the most first, as milliseconds a frame.
+std::vector<FrameProfile::Entry> Averaged(std::span<const ProfiledFrame> frames) {
+  std::map<std::pair<std::string, bool>, FrameProfile::Entry> sums;
+  for (const ProfiledFrame& frame : frames) {
+    for (const FrameProfile::Entry& entry : frame.sections) {
+      FrameProfile::Entry& sum = sums[{entry.name, entry.aside}];
+      sum.name = entry.name;
+      sum.aside = entry.aside;
+      sum.milliseconds += entry.milliseconds / static_cast<float>(frames.size());
+      sum.count += entry.count;
+    }
+  }
+  std::vector<FrameProfile::Entry> averaged;
+  for (auto& [name, sum] : sums) averaged.push_back(std::move(sum));
+  std::ranges::sort(averaged, std::greater{}, &FrameProfile::Entry::milliseconds);
+  return averaged;
+}
+
+std::string Told(const std::vector<FrameProfile::Entry>& sections, float milliseconds) {
+  float told = 0;
+  float all = 0;
+  size_t named = 0;
+  std::string text;
+  std::string aside;
+  for (const FrameProfile::Entry& entry : sections) {
+    const std::string figure = fmt::format("{} {:.2f}{}", entry.name, entry.milliseconds,
+                                           entry.count > 1 ? fmt::format(" ×{}", entry.count) : "");
+    if (entry.aside) {
+      if (entry.milliseconds >= kLeastTold) aside += (aside.empty() ? "" : ", ") + figure;
+      continue;
+    }
+    all += entry.milliseconds;
+    if (named++ >= kNamedSections) continue;
+    text += (text.empty() ? "" : ", ") + figure;
+    told += entry.milliseconds;
+  }
+  if (named > kNamedSections) text += fmt::format(", the rest {:.2f}", all - told);
+  text += fmt::format("; outside any section {:.2f}", std::max(0.f, milliseconds - all));
+  return aside.empty() ? text : text + "; the driver's, left out: " + aside;
+}
+
+/// Tells where the time of an average frame went, on average that of the slowest hundredth, which makes the 99th
+/// percentile, and that of the slowest frames. A drawn frame also tells the driver's own work, such as uploads,
+/// which its figure leaves out.
+void PrintProfiledFrames(std::vector<ProfiledFrame> frames) {
+  if (frames.empty()) return;
+  float mean = 0;
+  for (const ProfiledFrame& frame : frames) mean += frame.milliseconds / static_cast<float>(frames.size());
+  fmt::print("  an average frame ({:.2f} ms): {}\n", mean, Told(Averaged(frames), mean));
+  std::ranges::sort(frames, std::greater{}, &ProfiledFrame::milliseconds);
+  const std::span<const ProfiledFrame> hundredth(frames.data(), std::max<size_t>(1, frames.size() / 100));
+  float milliseconds = 0;
+  for (const ProfiledFrame& frame : hundredth)
+    milliseconds += frame.milliseconds / static_cast<float>(hundredth.size());
+  fmt::print("  the slowest hundredth ({} frames, {:.2f} ms on average): {}\n", hundredth.size(), milliseconds,
+             Told(Averaged(hundredth), milliseconds));
+  fmt::print("  the slowest frames:\n");
+  for (size_t i = 0; i < frames.size() && i < kProfiledFrames; ++i) {
+    const ProfiledFrame& frame = frames[i];
+    fmt::print("  {:>6.2f} s {:>5.2f} ms{}: {}\n", frame.second, frame.milliseconds, frame.drawn ? " drawn" : "",
+               Told(frame.sections, frame.milliseconds));
+  }
+}
+
 void PrintBreakdown(std::string_view title, const WorstFrame& frame) {
   fmt::print("  {}, {:.1f} s in: {} calls, {:.2f} screens\n", title, frame.second, frame.stats.drawCalls,
              frame.stats.screens);
@@ -105,21 +185,28 @@ bool BenchScene(const Settings& settings, float seconds, bool breakdown) {
   DrawStats worst;
   WorstFrame mostCalls;
   WorstFrame mostPixels;
+  std::vector<ProfiledFrame> profiled;
   Display::RecordBreakdown(breakdown);
+  FrameProfile::Listen(breakdown);
   // A scene change's own frames are the next scene's load, and its curtain is no part of this scene's picture.
   for (const Deadline end(seconds, Clock::Real); !end.HasPassed() && Stage::ActiveScene() == scene;) {
     const float logic = Milliseconds([&] { session.Step(); });
-    if (!IsSettled() || QEL::ServiceFade::Alpha() > 0) continue;
+    if (!IsSettled() || QEL::ServiceFade::Alpha() > 0) {
+      FrameProfile::Take();
+      continue;
+    }
     const bool draws = frames.size() % kFramesPerDrawing == 0;
     const DrawStats stats = draws ? Display::Draw() : Display::Measure();
     if (draws) driver.push_back(stats.driverMilliseconds);
     frames.push_back(logic + stats.submitMilliseconds);
     const float second = static_cast<float>(frames.size()) * Session::kFrame;
+    if (breakdown) profiled.push_back({second, frames.back(), draws, FrameProfile::Take()});
     if (breakdown && stats.drawCalls > worst.drawCalls) mostCalls = {second, stats, Display::LastBreakdown()};
     if (breakdown && stats.screens > worst.screens) mostPixels = {second, stats, Display::LastBreakdown()};
     worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
     worst.screens = std::max(worst.screens, stats.screens);
   }
+  FrameProfile::Listen(false);
   const float peak = PeakMebibytes();
   const bool passed = session.Finish();
 
@@ -130,6 +217,7 @@ bool BenchScene(const Settings& settings, float seconds, bool breakdown) {
   if (breakdown) {
     PrintBreakdown("the most calls", mostCalls);
     if (mostPixels.second != mostCalls.second) PrintBreakdown("the most pixels", mostPixels);
+    PrintProfiledFrames(std::move(profiled));
   }
   return passed;
 }

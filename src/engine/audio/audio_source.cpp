@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/voice.h"
+#include "engine/core/frame_profile.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void AudioSource::Describe(Fields& fields) {
 }
 
 void AudioSource::Play() {
+  const ProfileSection section("sound start");
   if (!_clip || !CanSound()) return;
   if (_paused && IsClipUnderWay()) return UnPause();
   const bool restarts = IsClipUnderWay() && _soughtFrame != Time::Frame();
@@ -29,6 +31,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(Asset<SoundClip> clip, float volumeScale) {
+  const ProfileSection section("sound start");
   if (!clip || !CanSound()) return;
   std::erase_if(_oneShots, [](const OneShot& shot) { return shot.voice->HasEnded(); });
   _oneShots.push_back({Voice::Start(std::move(clip), 0, {}), volumeScale});

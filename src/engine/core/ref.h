@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/core/owner.h"
 
@@ -68,12 +69,15 @@ class Ref {
 };
 
 /// A parameter that takes an owner in any of its forms: `this`, a reference, a `Ref` or `kForever`.
+/// It also knows the owner's type, where it was given one, to tell whose work takes the time.
 struct AnyOwner : OwnerId {
   AnyOwner(OwnerId id) : OwnerId(id) {}
-  AnyOwner(const Owner& owner) : OwnerId(owner.Id()) {}
-  AnyOwner(const Owner* owner) : OwnerId(IdOf(owner)) {}
+  AnyOwner(const Owner& owner) : OwnerId(owner.Id()), type(&typeid(owner)) {}
+  AnyOwner(const Owner* owner) : OwnerId(IdOf(owner)), type(owner ? &typeid(*owner) : nullptr) {}
   template <class T>
-  AnyOwner(const Ref<T>& owner) : OwnerId(owner.Id()) {}
+  AnyOwner(const Ref<T>& owner) : OwnerId(owner.Id()), type(&typeid(T)) {}
+
+  const std::type_info* type = nullptr;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 
@@ -74,6 +75,7 @@ bool Routine::Advance(const Stepping& stepping) {
 struct RunningRoutine {
   OwnerId owner;
   Routine routine;
+  const std::type_info* ownerType = nullptr;
   bool stopped = false;
   bool executing = false;
 
@@ -86,8 +88,8 @@ struct RunningRoutine {
 
 class RoutineRunner {
  public:
-  RoutineHandle Start(OwnerId owner, Routine routine) {
-    const auto running = std::make_shared<RunningRoutine>(owner, std::move(routine));
+  RoutineHandle Start(AnyOwner owner, Routine routine) {
+    const auto running = std::make_shared<RunningRoutine>(owner, std::move(routine), owner.type);
     _running.push_back(running);
     Resume(*running, ResumePoint::Update);
     return RoutineHandle(running);
@@ -108,6 +110,8 @@ class RoutineRunner {
   static void Resume(RunningRoutine& running, ResumePoint point) {
     bool goesOn = false;
     if (running.routine && running.owner.IsAlive()) {
+      const ProfileSection section =
+          running.ownerType ? ProfileSection("routine", *running.ownerType) : ProfileSection("routine");
       running.executing = true;
       Guarded("A routine", [&] {
         goesOn = !running.routine.Advance({point, running.stopped, {}});

@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include "engine/app.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/stable_sort.h"
 #include "engine/device/screen.h"
 #include "engine/render/draw_order.h"
@@ -76,9 +77,15 @@ DisplayState& BuildFrame() {
 DrawStats DrawAndThen(void (Graphics::*finish)()) {
   Graphics& graphics = Graphics::Get();
   DisplayState& state = BuildFrame();
-  Timed(state.stats.driverMilliseconds, [&] { graphics.Prepare(state.list); });
+  Timed(state.stats.driverMilliseconds, [&] {
+    const FrameProfile::Aside driver;
+    graphics.Prepare(state.list);
+  });
   Timed(state.stats.submitMilliseconds, [&] { graphics.Submit(state.list); });
-  Timed(state.stats.driverMilliseconds, [&] { (graphics.*finish)(); });
+  Timed(state.stats.driverMilliseconds, [&] {
+    const FrameProfile::Aside driver;
+    (graphics.*finish)();
+  });
   state.list.End();
   Texture::PictureDrawn();
   return state.stats;
@@ -87,7 +94,11 @@ DrawStats DrawAndThen(void (Graphics::*finish)()) {
 }  // namespace
 
 DrawStats Display::Draw() {
-  if (Graphics::IsOpen()) Texture::UploadDecoded();
+  const auto uploadDecoded = [] {
+    const FrameProfile::Aside driver;
+    Texture::UploadDecoded();
+  };
+  if (Graphics::IsOpen()) uploadDecoded();
   return DrawAndThen(&Graphics::Finish);
 }
 

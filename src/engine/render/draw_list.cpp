@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_list.h"
 
+#include <bit>
+
 #include "engine/render/clipping.h"
 #include "engine/render/texture.h"
 
@@ -86,6 +88,12 @@ bool IsConvex(std::span<const Vertex> polygon) {
   return true;
 }
 
+size_t HashOf(const std::array<float, 4>& edge) {
+  uint64_t hash = 0;
+  for (const float number : edge) hash = (hash ^ std::bit_cast<uint32_t>(number)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(hash ^ (hash >> 29));
+}
+
 }  // namespace
 
 void DrawList::Begin(Vec2 screenSize) {
@@ -103,9 +111,22 @@ void DrawList::SetView(const Affine& toScreen) {
   _view = Affine{{1, 0}, {0, -1}, {0, _screen.max.y}} * toScreen;
 }
 
+void DrawList::Recycle() {
+  // A frame's batches hold many thousands of corners, which would otherwise be allocated anew as each one grows.
+  for (Batch& batch : _batches) {
+    batch.texture.reset();
+    batch.points.clear();
+    batch.indices.clear();
+    batch.pieces.clear();
+    batch.sources.clear();
+    _spareBatches.push_back(std::move(batch));
+  }
+  _batches.clear();
+}
+
 void DrawList::Clear(Color background) {
   _background = background;
-  _batches.clear();
+  Recycle();
   _opaqueBands.clear();
   _covers.clear();
   _uprights.clear();
@@ -256,8 +277,17 @@ DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const R
     }
     if (Overlaps(*batch, bounds)) break;
   }
-  return _batches.emplace_back(
-      Batch{.texture = picture ? picture->GetTexture() : nullptr, .opaque = opaque, .bounds = bounds});
+  Batch batch;
+  if (!_spareBatches.empty()) {
+    batch = std::move(_spareBatches.back());
+    _spareBatches.pop_back();
+  }
+  batch.texture = picture ? picture->GetTexture() : nullptr;
+  batch.opaque = opaque;
+  batch.shrunk = false;
+  batch.bounds = bounds;
+  batch.area = 0;
+  return _batches.emplace_back(std::move(batch));
 }
 
 void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
@@ -437,8 +467,11 @@ void DrawList::LeaveOutCovered() {
       // One that reaches well under a cover, as a wide strip of ink does, is cut around it where that opens no crack.
       const Cover* cutter = nullptr;
       float mostHidden = kLeastHiddenArea;
+      bool reached = false;
       for (const Cover* cover : _ahead) {
-        if (!isAhead(*cover, end - 3) || !cover->rect.Overlaps(bounds)) continue;
+        if (!cover->rect.Overlaps(bounds) || !isAhead(*cover, i)) continue;
+        reached = true;
+        if (!isAhead(*cover, end - 3)) continue;
         const Rect overlap{glm::max(bounds.min, cover->rect.min), glm::min(bounds.max, cover->rect.max)};
         if (AreaOf(overlap) >= mostHidden) {
           mostHidden = AreaOf(overlap);
@@ -449,6 +482,12 @@ void DrawList::LeaveOutCovered() {
       if (cutter && !(cutter->rect.Contains(bounds.min) && cutter->rect.Contains(bounds.max)) &&
           CutsCleanly(batch, cutter->rect)) {
         CutFan(batch, cutter->rect, source);
+        i = end;
+        continue;
+      }
+      if (!reached) {
+        // Most of what is drawn lies under no cover at all, and is kept as it is.
+        KeepTriangles(batch, i, end);
         i = end;
         continue;
       }
@@ -475,25 +514,49 @@ void DrawList::LeaveOutCovered() {
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
 }
 
+void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end) {
+  _kept.insert(_kept.end(), batch.indices.begin() + static_cast<ptrdiff_t>(start),
+               batch.indices.begin() + static_cast<ptrdiff_t>(end));
+  if (_recording) {
+    _keptSources.insert(_keptSources.end(), batch.sources.begin() + static_cast<ptrdiff_t>(start / 3),
+                        batch.sources.begin() + static_cast<ptrdiff_t>(end / 3));
+  }
+  for (size_t i = start; i < end; i += 3) {
+    batch.area += TriangleArea(batch.points[batch.indices[i]].position, batch.points[batch.indices[i + 1]].position,
+                               batch.points[batch.indices[i + 2]].position);
+  }
+}
+
 void DrawList::FindSharedEdges(const Batch& batch) {
-  _edgeUses.clear();
-  for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+  // A flat table rather than a map: a frame's batches hold thousands of triangles, and this is asked of several.
+  const size_t edges = batch.indices.size() / 3 * 3;
+  _edgeUses.assign(std::bit_ceil(std::max<size_t>(16, edges * 2)), {});
+  const size_t mask = _edgeUses.size() - 1;
+  for (size_t i = 0; i < edges; i += 3) {
     for (size_t corner = 0; corner < 3; ++corner) {
-      ++_edgeUses[EdgeOf(batch.points[batch.indices[i + corner]].position,
-                         batch.points[batch.indices[i + (corner + 1) % 3]].position)];
+      const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
+                                  batch.points[batch.indices[i + (corner + 1) % 3]].position);
+      size_t slot = HashOf(edge) & mask;
+      while (_edgeUses[slot].uses > 0 && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
+      _edgeUses[slot].edge = edge;
+      ++_edgeUses[slot].uses;
     }
   }
 }
 
-DrawList::EdgeKey DrawList::EdgeOf(Vec2 a, Vec2 b) {
-  if (std::pair(b.x, b.y) < std::pair(a.x, a.y)) std::swap(a, b);
-  return {a.x, a.y, b.x, b.y};
+int DrawList::UsesOf(const EdgeKey& edge) const {
+  const size_t mask = _edgeUses.size() - 1;
+  for (size_t slot = HashOf(edge) & mask; _edgeUses[slot].uses > 0; slot = (slot + 1) & mask) {
+    if (_edgeUses[slot].edge == edge) return _edgeUses[slot].uses;
+  }
+  return 0;
 }
 
-size_t DrawList::EdgeHash::operator()(const EdgeKey& edge) const {
-  size_t hash = 0;
-  for (const float number : edge) hash = hash * 1000003 ^ std::hash<float>{}(number);
-  return hash;
+DrawList::EdgeKey DrawList::EdgeOf(Vec2 a, Vec2 b) {
+  if (std::pair(b.x, b.y) < std::pair(a.x, a.y)) std::swap(a, b);
+  // Without a sign on zero, equal corners have equal bits, which the table hashes.
+  const auto plain = [](float number) { return number == 0 ? 0.f : number; };
+  return {plain(a.x), plain(a.y), plain(b.x), plain(b.y)};
 }
 
 bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) {
@@ -505,8 +568,7 @@ bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) {
       FindSharedEdges(batch);
       _edgesFound = true;
     }
-    const auto found = _edgeUses.find(EdgeOf(a, b));
-    return found == _edgeUses.end() || found->second > 1;
+    return UsesOf(EdgeOf(a, b)) != 1;
   };
   for (size_t i = 0; i < _fan.size(); ++i) {
     const Vec2 a = batch.points[_fan[i]].position;
@@ -554,20 +616,20 @@ void DrawList::CutFan(Batch& batch, const Rect& cover, const void* source) {
       batch.area += TriangleArea(_polygon[0].position, _polygon[last - 1].position, _polygon[last].position);
     }
   };
-  std::vector<Vertex> whole;
+  _whole.clear();
   for (const int corner : _fan) {
     const Point& point = batch.points[corner];
-    whole.push_back(
+    _whole.push_back(
         {point.position, point.uv,
          Color{point.color[0] / 255.f, point.color[1] / 255.f, point.color[2] / 255.f, point.color[3] / 255.f}});
   }
-  _polygon = whole;
+  _polygon = _whole;
   clip(_polygon, 1, cover.min.y, true);
   keep();
-  _polygon = whole;
+  _polygon = _whole;
   clip(_polygon, 1, cover.max.y, false);
   keep();
-  std::vector<Vertex> middle = whole;
+  std::vector<Vertex>& middle = _whole;
   clip(middle, 1, cover.min.y, false);
   clip(middle, 1, cover.max.y, true);
   _polygon = middle;
@@ -595,13 +657,7 @@ void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
   }
   if (!cut) {
     // Left as it was drawn, to the pixel.
-    for (size_t i = quad.start; i < quad.end; i += 3) {
-      const std::array<int, 3> corners{batch.indices[i], batch.indices[i + 1], batch.indices[i + 2]};
-      _kept.insert(_kept.end(), corners.begin(), corners.end());
-      if (_recording) _keptSources.push_back(batch.sources[i / 3]);
-      batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
-                                 batch.points[corners[2]].position);
-    }
+    KeepTriangles(batch, quad.start, quad.end);
     return;
   }
   const auto uvAt = [&](Vec2 position) {

@@ -106,7 +106,7 @@ class DrawList {
   void SetSource(const void* source) { _source = source; }
   /// Lets go of the textures, once the frame is drawn.
   void End() {
-    _batches.clear();
+    Recycle();
     _twins.clear();
   }
   /// Drops all that was drawn, for a plain colour.
@@ -158,6 +158,8 @@ class DrawList {
     float distance = 0;
   };
 
+  /// Empties the batches, and keeps them with their memory for the next frame's.
+  void Recycle();
   void LeaveOutCovered();
   /// Joins each batch to the one before it where that changes nothing but the number of calls.
   void JoinNeighbours();
@@ -177,6 +179,8 @@ class DrawList {
   void AddCover(const Rect& rect);
   /// Cuts the rectangles in `_pieces` down to what lies outside this one.
   void CutAway(const Rect& cover);
+  /// Keeps the batch's triangles from index `start` to `end` as they are, in `_kept`.
+  void KeepTriangles(Batch& batch, size_t start, size_t end);
   /// Keeps, of the quad, what the covers ahead of it leave, in `_kept`.
   template <class IsAhead>
   void CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead);
@@ -184,12 +188,11 @@ class DrawList {
   bool CutsCleanly(const Batch& batch, const Rect& cover);
   /// An edge between two corners on the screen, whichever way round.
   using EdgeKey = std::array<float, 4>;
-  struct EdgeHash {
-    size_t operator()(const EdgeKey& edge) const;
-  };
   static EdgeKey EdgeOf(Vec2 a, Vec2 b);
   /// Counts how many of the batch's triangles have each edge, in `_edgeUses`.
   void FindSharedEdges(const Batch& batch);
+  /// How many of the triangles counted have the edge.
+  int UsesOf(const EdgeKey& edge) const;
   /// Keeps, of the polygon in `_fan`, what lies outside the cover, in `_kept`.
   void CutFan(Batch& batch, const Rect& cover, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
@@ -211,6 +214,7 @@ class DrawList {
   std::vector<Edge> _clipEdges;
   std::vector<size_t> _clipStarts;
   std::vector<Batch> _batches;
+  std::vector<Batch> _spareBatches;
   /// The upright, opaque quads that are as wide as the screen.
   std::vector<Rect> _opaqueBands;
   std::vector<Cover> _covers;
@@ -228,6 +232,7 @@ class DrawList {
   std::vector<Vertex> _corners;
   std::vector<Vertex> _polygon;
   std::vector<Vertex> _spare;
+  std::vector<Vertex> _whole;
   std::vector<Vertex> _mesh;
   std::vector<int> _meshIndices;
   std::vector<Edge> _cuttingEdges;
@@ -240,7 +245,12 @@ class DrawList {
   std::vector<int> _fan;
   std::vector<const void*> _keptSources;
   /// For the batch that is being cut, how many of its triangles have each edge, once that is asked.
-  std::unordered_map<EdgeKey, int, EdgeHash> _edgeUses;
+  /// A table of edges and their uses, with room to spare, looked up by hash from the slot on. Unused slots have none.
+  struct EdgeUses {
+    EdgeKey edge{};
+    int uses = 0;
+  };
+  std::vector<EdgeUses> _edgeUses;
   bool _edgesFound = false;
 };
 

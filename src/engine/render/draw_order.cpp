@@ -1,5 +1,6 @@
 #include "engine/render/draw_order.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/stable_sort.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
@@ -23,6 +24,7 @@ void DrawOne(Renderer& renderer, DrawList& list) {
   const size_t clips = list.ClipCount();
   list.SetBasePaint(renderer.GetPaint());
   list.SetSource(&renderer);
+  const ProfileSection section("draw", typeid(renderer));
   Guarded("Drawing", [&] { renderer.Draw(list); });
   while (list.ClipCount() > clips) list.PopClip();
 }
@@ -30,6 +32,7 @@ void DrawOne(Renderer& renderer, DrawList& list) {
 }  // namespace
 
 void DrawOrder::Gather() {
+  const ProfileSection section("gathering renderers");
   _world.clear();
   _screen.clear();
   for (const Ref<Object>& top : Stage::TopObjects()) Gather(*top, false, _world);
@@ -78,6 +81,7 @@ void DrawOrder::Draw(DrawList& list) const {
   }
   list.SetView({});
   for (Renderer* renderer : _screen) DrawOne(*renderer, list);
+  const ProfileSection section("hiding what is covered");
   list.HideCovered();
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 
+#include <mutex>
 #include <utility>
 
 #include "engine/core/threads.h"
@@ -94,6 +95,12 @@ struct SizedFont {
   }
 };
 
+/// FreeType makes faces one at a time, on whichever thread; using different faces at once is safe.
+std::mutex& FaceMaking() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 /// Opening a font takes a while, so no more copies are made than there are workers to use them.
 constexpr size_t kMostCopiesOfAFace = 4;
 
@@ -121,6 +128,7 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
+  _aheadCopies.clear();
   _copies.clear();
   _faces.clear();
   SDL_FreeFormat(_pixelFormat);
@@ -134,7 +142,10 @@ std::optional<int> Fonts::Open(const std::string& file, int index) {
   Face face;
   face.file = file;
   face.index = index;
-  face.font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
+  {
+    const std::scoped_lock oneAtATime(FaceMaking());
+    face.font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
+  }
   if (!face.font) return std::nullopt;
   TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);
   _faces.push_back(std::move(face));
@@ -190,6 +201,40 @@ float Fonts::Advance(int face, const std::string& text) {
 
 Fonts::Rendering Fonts::Render(const Order& order) { return _faces.at(order.face).Render(order); }
 
+Fonts::Copy Fonts::CopyOf(int face) const {
+  Copy made;
+  made.face = face;
+  OpenCopy(_faces.at(face).file, _faces.at(face).index, made);
+  return made;
+}
+
+void Fonts::OpenCopy(const std::string& file, int index, Copy& copy) {
+  const std::scoped_lock oneAtATime(FaceMaking());
+  copy.font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
+  if (!copy.font) throw std::runtime_error(TTF_GetError());
+  TTF_SetFontHinting(copy.font.get(), TTF_HINTING_NONE);
+}
+
+std::future<std::vector<Fonts::Rendering>> Fonts::RenderAhead(std::vector<Order> orders) {
+  // Opening a face takes a millisecond, so the worker opens those that it has not had yet.
+  std::map<int, SizedFont*> own;
+  std::vector<std::tuple<std::string, int, Copy*>> toOpen;
+  for (const Order& order : orders) {
+    Copy& copy = _aheadCopies[order.face];
+    if (!copy.font && !own.contains(order.face)) {
+      copy.face = order.face;
+      toOpen.emplace_back(_faces.at(order.face).file, _faces.at(order.face).index, &copy);
+    }
+    own[order.face] = &copy;
+  }
+  return RunInBackground([orders = std::move(orders), own = std::move(own), toOpen = std::move(toOpen)] {
+    for (const auto& [file, index, copy] : toOpen) OpenCopy(file, index, *copy);
+    std::vector<Rendering> renderings;
+    for (const Order& order : orders) renderings.push_back(own.at(order.face)->Render(order));
+    return renderings;
+  });
+}
+
 std::vector<Fonts::Rendering> Fonts::RenderAll(const std::vector<Order>& orders) {
   std::vector<Rendering> renderings(orders.size());
   const size_t jobs = std::min(orders.size(), kMostCopiesOfAFace);
@@ -209,15 +254,7 @@ std::vector<Fonts::Rendering> Fonts::RenderAll(const std::vector<Order>& orders)
       for (size_t taken = 0; copy < _copies.size(); ++copy) {
         if (_copies[copy].face == orders[i].face && taken++ == job) break;
       }
-      if (copy == _copies.size()) {
-        const Face& original = _faces[orders[i].face];
-        Copy made;
-        made.face = orders[i].face;
-        made.font.reset(TTF_OpenFontIndex(original.file.c_str(), kMeasuringSize, original.index));
-        if (!made.font) throw std::runtime_error(TTF_GetError());
-        TTF_SetFontHinting(made.font.get(), TTF_HINTING_NONE);
-        _copies.push_back(std::move(made));
-      }
+      if (copy == _copies.size()) _copies.push_back(CopyOf(orders[i].face));
       font = &_copies[copy];
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,9 @@ class Fonts {
   Rendering Render(const Order& order);
   /// The same for several, side by side on the background workers while they have nothing else to do.
   std::vector<Rendering> RenderAll(const std::vector<Order>& orders);
+  /// The same on a background worker, with faces of its own that it opens itself, while the frames go on. One at a
+  /// time: the next may begin once this one is ready.
+  std::future<std::vector<Rendering>> RenderAhead(std::vector<Order> orders);
 
  private:
   struct Face;
@@ -55,9 +59,13 @@ class Fonts {
   std::optional<int> Open(const std::string& file, int index);
   std::optional<int> OpenInstalled(char32_t character, bool bold);
   std::optional<int> OwnFace(bool bold);
+  Copy CopyOf(int face) const;
+  /// Opens a face's file for the copy, on any thread.
+  static void OpenCopy(const std::string& file, int index, Copy& copy);
 
   std::vector<Face> _faces;
   std::deque<Copy> _copies;  ///< where they stay put
+  std::map<int, Copy> _aheadCopies;
   std::unique_ptr<Installed> _installed;
   SDL_PixelFormat* _pixelFormat = nullptr;
   std::map<std::pair<char32_t, bool>, std::optional<int>> _faceOfCharacter;

@@ -1,5 +1,8 @@
 #include "engine/render/glyph_atlas.h"
 
+#include "engine/core/frame_profile.h"
+#include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "engine/render/fonts.h"
 #include "engine/render/texture.h"
 
@@ -21,6 +24,8 @@ int SteppedSize(float pixelSize) {
   return static_cast<int>(
       std::lround(std::exp2(std::ceil(std::log2(size) * kSizesPerDoubling - kRounding) / kSizesPerDoubling)));
 }
+
+Pixels BlankPage() { return Pixels::Filled(kPageSize.x, kPageSize.y, kClear); }
 
 }  // namespace
 
@@ -44,32 +49,79 @@ const Picture* GlyphAtlas::Find(int face, const std::string& text, float pixelSi
   return &*glyph.picture;
 }
 
-size_t GlyphAtlas::Prepare(const std::vector<std::tuple<int, std::string, float, float>>& glyphs, size_t most) {
+void GlyphAtlas::Prepare(const Wanted& glyphs) {
   std::vector<Key> keys;
   std::vector<Fonts::Order> orders;
-  size_t left = 0;
   for (const auto& [face, text, pixelSize, outline] : glyphs) {
     Key key = KeyOf(face, text, pixelSize, outline);
     if (_glyphs.contains(key) || std::ranges::find(keys, key) != keys.end()) continue;
-    if (keys.size() == most) {
-      ++left;  // a glyph twice among these counts twice, which only asks for one call more
-      continue;
-    }
     orders.push_back({.face = face, .text = text, .size = std::get<1>(key), .outline = std::get<2>(key)});
     keys.push_back(std::move(key));
   }
-  // When drawing, one is as quick when it is found; one asked for ahead is made now.
-  if (orders.empty() || (orders.size() < 2 && most == SIZE_MAX)) return left;
+  // When drawing, one is as quick when it is found.
+  if (orders.size() < 2) return;
+  const ProfileSection section("glyphs");
   const std::vector<Fonts::Rendering> renderings = Global<Fonts>().RenderAll(orders);
-  _renderings += std::ssize(orders);
-  for (size_t i = 0; i < keys.size(); ++i) {
-    std::optional<Picture> placed = Place(renderings[i], keys[i]);
-    _glyphs.emplace(keys[i], Glyph{.picture = placed, .page = placed ? placed->GetTexture() : nullptr});
+  for (size_t i = 0; i < keys.size(); ++i) Add(keys[i], renderings[i]);
+}
+
+size_t GlyphAtlas::PrepareAhead(const Wanted& glyphs) {
+  PlaceMadeAhead();
+  std::vector<Key> keys;
+  std::vector<Fonts::Order> orders;
+  for (const auto& [face, text, pixelSize, outline] : glyphs) {
+    Key key = KeyOf(face, text, pixelSize, outline);
+    if (_glyphs.contains(key) || IsMadeAhead(key) || std::ranges::find(keys, key) != keys.end()) continue;
+    orders.push_back({.face = face, .text = text, .size = std::get<1>(key), .outline = std::get<2>(key)});
+    keys.push_back(std::move(key));
   }
-  return left;
+  const size_t waiting = _ahead ? _ahead->keys.size() - _ahead->placed : 0;
+  if (!_ahead && !orders.empty()) {
+    const ProfileSection section("glyphs asked for");
+    _ahead = Ahead{.keys = std::move(keys), .making = Global<Fonts>().RenderAhead(std::move(orders))};
+    MakePageAhead();
+    return _ahead->keys.size();
+  }
+  return waiting + keys.size();
+}
+
+void GlyphAtlas::PlaceMadeAhead() {
+  /// So many of the made pixels are placed in a frame, and at least one glyph.
+  constexpr size_t kPixelsAFrame = 128 * 128;
+  if (!_ahead) return;
+  if (_ahead->making.valid()) {
+    if (_ahead->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    try {
+      _ahead->made = _ahead->making.get();
+    } catch (const std::exception& failure) {
+      Log::Error("Glyphs could not be made ahead: {}", failure.what());
+      _ahead.reset();
+      return;
+    }
+  }
+  const ProfileSection section("glyphs placed");
+  for (size_t pixels = 0; _ahead->placed < _ahead->keys.size() && pixels < kPixelsAFrame; ++_ahead->placed) {
+    const Key& key = _ahead->keys[_ahead->placed];
+    const Fonts::Rendering& rendering = _ahead->made[_ahead->placed];
+    pixels += rendering.pixels.rgba.size() / Pixels::kChannels;
+    if (!_glyphs.contains(key)) Add(key, rendering);
+  }
+  if (_ahead->placed == _ahead->keys.size()) _ahead.reset();
+}
+
+bool GlyphAtlas::IsMadeAhead(const Key& key) const {
+  return _ahead && std::find(_ahead->keys.begin() + static_cast<ptrdiff_t>(_ahead->placed), _ahead->keys.end(), key) !=
+                       _ahead->keys.end();
+}
+
+void GlyphAtlas::Add(const Key& key, const Fonts::Rendering& rendering) {
+  ++_renderings;
+  std::optional<Picture> placed = Place(rendering, key);
+  _glyphs.emplace(key, Glyph{.picture = placed, .page = placed ? placed->GetTexture() : nullptr});
 }
 
 std::optional<Picture> GlyphAtlas::Make(int face, const std::string& text, int size, int outline) {
+  const ProfileSection section("glyphs");
   ++_renderings;
   return Place(Global<Fonts>().Render({.face = face, .text = text, .size = size, .outline = outline}),
                {face, size, outline, text});
@@ -96,8 +148,14 @@ std::optional<Picture> GlyphAtlas::Place(const Fonts::Rendering& rendering, cons
 Vec2 GlyphAtlas::Reserve(Vec2 size) {
   if (_pen.x + size.x > kPageSize.x) _pen = {0, _pen.y + std::exchange(_rowHeight, 0)};
   if (_pages.empty() || _pen.y + size.y > kPageSize.y) {
-    FreeLeastUsed();
-    _pages.push_back({.texture = Texture::FromPixels(Pixels::Filled(kPageSize.x, kPageSize.y, kClear))});
+    const ProfileSection section("glyph page");
+    std::shared_ptr<Texture> freed = FreeLeastUsed();
+    if (freed) {
+      freed->Clear();  // far quicker than a page of new memory, and a new one for the graphics card
+    } else {
+      freed = Texture::FromPixels(_blankPage.valid() ? _blankPage.get() : BlankPage());
+    }
+    _pages.push_back({.texture = std::move(freed)});
     _pen = Vec2(0);
     _rowHeight = 0;
   }
@@ -106,13 +164,22 @@ Vec2 GlyphAtlas::Reserve(Vec2 size) {
   return std::exchange(_pen, _pen + Vec2(size.x, 0));
 }
 
-void GlyphAtlas::FreeLeastUsed() {
+void GlyphAtlas::MakePageAhead() {
+  // The frame that begins the first page would wait a millisecond for so much new memory, so a worker makes it
+  // ahead once letters are sure to come.
+  if (_pages.empty() && !_blankPage.valid()) _blankPage = RunInBackground(BlankPage);
+}
+
+std::shared_ptr<Texture> GlyphAtlas::FreeLeastUsed() {
+  std::shared_ptr<Texture> freed;
   while (std::ssize(_pages) >= kMostPages) {
     const auto least = std::ranges::min_element(_pages, {}, &Page::lastUse);
-    if (least->lastUse == _picture) return;
+    if (least->lastUse == _picture) break;
     std::erase_if(_glyphs, [&](const auto& glyph) { return glyph.second.page == least->texture; });
+    freed = std::move(least->texture);
     _pages.erase(least);
   }
+  return freed.use_count() == 1 ? freed : nullptr;
 }
 
 }  // namespace engine

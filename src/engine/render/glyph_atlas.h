@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,9 +18,13 @@ class GlyphAtlas {
   /// A white picture of the text, one unit to a type size, that is sharp at that size in pixels; null for a blank.
   /// With an `outline`, in type sizes, it is of the line around the text. It holds until the next call.
   const Picture* Find(int face, const std::string& text, float pixelSize, float outline);
+  using Wanted = std::vector<std::tuple<int, std::string, float, float>>;
   /// Makes those of the glyphs that `Find` will be asked for which are new, all at once: text that grows or first
-  /// appears needs many in one frame. With `most`, it makes no more than that many, and answers how many it left.
-  size_t Prepare(const std::vector<std::tuple<int, std::string, float, float>>& glyphs, size_t most = SIZE_MAX);
+  /// appears needs many in one frame.
+  void Prepare(const Wanted& glyphs);
+  /// Has those that are new made on a background worker, and answers how many are not ready yet. Asked again on a
+  /// later frame, it places a few of those that have come, so that no frame costs much, until it answers none.
+  size_t PrepareAhead(const Wanted& glyphs);
   /// Begins a picture of the screen: pages from which the last one drew are kept before others.
   void BeginPicture() { ++_picture; }
   /// How many glyph images have been rendered so far.
@@ -42,11 +47,28 @@ class GlyphAtlas {
   std::optional<Picture> Place(const Fonts::Rendering& rendering, const Key& key);
   /// Answers the top left corner of a free place on the last page, which is begun anew when it is full.
   Vec2 Reserve(Vec2 size);
+  /// Has a worker make the memory of the first page, while there is none.
+  void MakePageAhead();
   /// Frees the pages that were used longest ago, with their glyphs, while there are as many as may be. Those from
-  /// which this picture draws are kept even so.
-  void FreeLeastUsed();
+  /// which this picture draws are kept even so. Answers the last one freed, if nothing else holds it, to be used again.
+  std::shared_ptr<Texture> FreeLeastUsed();
+
+  /// Glyphs that a worker is making, and those that it has made which are not placed yet.
+  struct Ahead {
+    std::vector<Key> keys;
+    std::future<std::vector<Fonts::Rendering>> making;
+    std::vector<Fonts::Rendering> made;
+    size_t placed = 0;
+  };
+
+  /// Places what has come from the worker, up to a share of a frame's work.
+  void PlaceMadeAhead();
+  bool IsMadeAhead(const Key& key) const;
+  void Add(const Key& key, const Fonts::Rendering& rendering);
 
   std::map<Key, Glyph> _glyphs;
+  std::optional<Ahead> _ahead;
+  std::future<Pixels> _blankPage;
   std::vector<Page> _pages;
   int64_t _picture = 1;
   int64_t _renderings = 0;

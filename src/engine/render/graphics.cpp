@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/global.h"
 #include "engine/device/screen.h"
 #include "engine/render/draw_list.h"
@@ -116,6 +117,7 @@ void Graphics::Prepare(const DrawList& list) {
 }
 
 void Graphics::Submit(const DrawList& list) {
+  const ProfileSection section("sending to the driver");
   if (!list.HidesBackground()) {
     const Color color = list.Background();
     SDL_SetRenderDrawColor(GetRenderer(), ToByte(color.r), ToByte(color.g), ToByte(color.b), SDL_ALPHA_OPAQUE);

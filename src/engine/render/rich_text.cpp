@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/frame_profile.h"
 #include "engine/render/fonts.h"
 #include "engine/render/unicode.h"
 
@@ -92,6 +93,7 @@ void Measure(std::vector<Glyph>& glyphs) {
 }  // namespace
 
 std::vector<Glyph> ReadGlyphs(std::string_view text, const TextStyle& style) {
+  const ProfileSection section("text layout");
   std::vector<Glyph> glyphs;
   Markup markup{{style.bold}, {style.color}, {style.size}};
   for (std::string_view rest = text; !rest.empty();) {

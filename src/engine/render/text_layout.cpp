@@ -1,5 +1,6 @@
 #include "engine/render/text_layout.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/render/fonts.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/rich_text.h"
@@ -74,6 +75,7 @@ void TextStyle::Describe(Fields& fields) {
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box)
     : _style(style), _glyphs(ReadGlyphs(text, style)) {
+  const ProfileSection section("text layout");
   if (style.bestFit) Shrink(BestScale(_glyphs, style, box.Size()));
   const std::vector<TextLine> lines = BreakLines(_glyphs, WrapWidth(style, box.Size()), _style.size);
   const Vec2 size = SizeOf(lines, style.lineSpacing);
@@ -159,14 +161,14 @@ void TextLayout::Draw(DrawList& list, const Affine& pose, Color tint, TextScalin
       list.Sprite(*picture, pose * Affine{{glyph.size, 0}, {0, glyph.size}, glyph.position}, {color});
     }
   };
-  Prepare(pixelsPerUnit);
+  // Those that are new are made together, which is quicker than one at a time.
+  Global<GlyphAtlas>().Prepare(Wanted(pixelsPerUnit));
   if (_style.outline > 0) drawAll(_style.outline);
   drawAll(0);
 }
 
-size_t TextLayout::Prepare(float pixelsPerUnit, size_t most) const {
-  // Those that are new are made together, which is quicker than one at a time.
-  std::vector<std::tuple<int, std::string, float, float>> wanted;
+GlyphAtlas::Wanted TextLayout::Wanted(float pixelsPerUnit) const {
+  GlyphAtlas::Wanted wanted;
   const auto want = [&](float outline) {
     for (const Glyph& glyph : _glyphs) {
       if (!IsBlank(glyph)) wanted.emplace_back(glyph.face, glyph.text, glyph.size * pixelsPerUnit, outline);
@@ -174,7 +176,11 @@ size_t TextLayout::Prepare(float pixelsPerUnit, size_t most) const {
   };
   if (_style.outline > 0) want(_style.outline);
   want(0);
-  return Global<GlyphAtlas>().Prepare(wanted, most);
+  return wanted;
+}
+
+size_t TextLayout::PrepareAhead(float pixelsPerUnit) const {
+  return Global<GlyphAtlas>().PrepareAhead(Wanted(pixelsPerUnit));
 }
 
 }  // namespace engine

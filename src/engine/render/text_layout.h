@@ -7,6 +7,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/glyph_atlas.h"
 
 namespace engine {
 
@@ -92,12 +93,14 @@ class TextLayout {
   /// With a `scaling` that the holder keeps from one frame to the next, a text whose scale is changing costs few
   /// glyph renderings; without one, it is always drawn as at rest.
   void Draw(DrawList& list, const Affine& pose, Color tint = kWhite, TextScaling* scaling = nullptr) const;
-  /// Makes ready the glyph images that drawing it at `pixelsPerUnit` takes, at most `most` of them, and answers how
-  /// many are left: a text about to appear or swell can be made ready a few glyphs a frame, and then costs none.
-  size_t Prepare(float pixelsPerUnit, size_t most = SIZE_MAX) const;
+  /// Has the glyph images that drawing it at `pixelsPerUnit` takes made on a background worker, and answers how many
+  /// are not ready yet: asked once a frame until it answers none, a text about to appear or swell is made ready
+  /// while the frames go on, and then costs none.
+  size_t PrepareAhead(float pixelsPerUnit) const;
 
  private:
   void Shrink(float scale);
+  GlyphAtlas::Wanted Wanted(float pixelsPerUnit) const;
 
   TextStyle _style;
   std::vector<Glyph> _glyphs;

@@ -10,6 +10,7 @@
 #include "engine/app.h"
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/global.h"
 #include "engine/core/stable_sort.h"
 #include "engine/core/threads.h"
@@ -320,6 +321,12 @@ Pixels Texture::Replace(Pixels pixels, bool opaque) {
   return std::exchange(_pixels, std::move(pixels));
 }
 
+void Texture::Clear() {
+  std::ranges::fill(_pixels.rgba, 0);
+  _opaque = false;
+  _unsent = Rect{Vec2(0), _size};
+}
+
 void Texture::StartDecoding() {
   if (_file.empty() || std::exchange(_hasStartedDecoding, true)) return;
   const auto bands = std::make_shared<Bands>(BandsOf(_file, _size, _bandRows));
@@ -334,6 +341,7 @@ void Texture::Upload() {
   StartDecoding();
   if (!_decoding.valid() && !_unsent) return;
   const bool loaded = Guarded("Loading a picture", [this] {
+    const ProfileSection section("page upload", _file.filename().string());
     if (_decoding.valid()) {
       Decoded decoded = std::exchange(_decoding, {}).get();
       for (size_t band = 0; band < decoded.bands.size(); ++band) {
@@ -378,6 +386,7 @@ void Texture::AddSmallerCopies() {
 void Texture::GiveSmallerCopies(const std::vector<Pixels>& copies) {
   constexpr float kSharpness = -0.5f;  // takes a copy only where it need not be enlarged
   if (std::exchange(_hasSmallerCopies, true)) return;
+  const ProfileSection section("smaller copies", _file.filename().string());
   // SDL does not offer this, so it is asked of OpenGL itself. The copies are made here rather than by the driver,
   // whose own way costs a software driver a tenth of a second the first time.
   const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));

@@ -53,6 +53,8 @@ class Texture {
   /// they stand, with no copy made to multiply their colours by an alpha that is whole everywhere. Gives back the
   /// pixels it had, whose memory can be used again.
   Pixels Replace(Pixels pixels, bool opaque = false);
+  /// Makes every pixel of one that keeps its pixels clear.
+  void Clear();
 
   /// Sets a page decoding in the background, unless that has begun.
   void StartDecoding();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
@@ -12,7 +13,8 @@ std::unique_ptr<Object> Lifecycle::MakeRoot(std::string name) {
   return std::unique_ptr<Object>(new Object(std::move(name)));
 }
 
-void Lifecycle::RunHook(Component& component, void (Component::*hook)(), std::string_view name) {
+void Lifecycle::RunHook(Component& component, void (Component::*hook)(), const char* name) {
+  const ProfileSection section(name, typeid(component));
   const Log::Where where(name, &component, [](const void* subject, std::string_view what) {
     const auto& running = *static_cast<const Component*>(subject);
     return fmt::format("{}.{} on '{}'", TypeName(typeid(running)), what, running.GetObject().Path());
@@ -76,7 +78,7 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunUpdateHooks(Components& list, bool Component::Updates::* wanted, void (Component::*hook)(),
-                               std::string_view name) {
+                               const char* name) {
   // These lists grow only in RunStarts, so no hook can disturb the walk.
   std::erase_if(list, [wanted](const auto& component) { return !component || !(component->_updates.*wanted); });
   for (const auto& component : list) {

@@ -36,12 +36,12 @@ class Lifecycle {
  private:
   using Components = std::vector<Ref<Component>>;
 
-  static void RunHook(Component& component, void (Component::*hook)(), std::string_view name);
+  static void RunHook(Component& component, void (Component::*hook)(), const char* name);
   static void SpreadActivity(Object& object, bool parentIsActive, Components& affected);
   void Change(Object& object, bool parentIsActive);
   static void Wake(Component& component);
   static void RunUpdateHooks(Components& list, bool Component::Updates::* wanted, void (Component::*hook)(),
-                             std::string_view name);
+                             const char* name);
   void End(const Components& components);
   void End(Object& object);
 

@@ -5,6 +5,7 @@
 
 #include "engine/app.h"
 #include "engine/content/content_files.h"
+#include "engine/core/frame_profile.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/open_scenes.h"
@@ -174,6 +175,7 @@ void SceneBuilder::ReadFields() const {
 }
 
 Ref<Object> SceneBuilder::Copy(const Object& original, const Placement& placement) {
+  const ProfileSection section("instantiating", original._name);
   const std::unique_ptr<Object> workbench = Lifecycle::MakeRoot("");
   Object& copy = *Object::Create(original._name, *workbench);
   Counterparts counterparts;

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_painter.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
@@ -46,6 +47,8 @@ void PaintElement(const Object& element, const Brush& inherited, DrawList& list)
     if (!renderer->IsActiveAndEnabled() || renderer->DrawsThoseBelow() || paint.tint.a <= 0) continue;
     list.SetBasePaint(paint);
     list.SetSource(renderer.Get());
+    const Renderer& drawn = *renderer;
+    const ProfileSection section("draw", typeid(drawn));
     Guarded("Drawing an element", [&] { renderer->Draw(list); });
   }
 

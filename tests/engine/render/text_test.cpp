@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/render/display.h"
 #include "engine/render/fonts.h"
 #include "engine/render/glyph_atlas.h"
@@ -165,15 +167,43 @@ TEST_F(TextTest, GlyphsMadeTogetherOnTheWorkersAreThoseMadeOneByOne) {
       orders.push_back({face, text, size, outline});
   }
   for (int round = 0; round < 2; ++round) {  // the second time with the faces' copies that the first one made
-    const std::vector<Fonts::Rendering> together = fonts.RenderAll(orders);
-    ASSERT_EQ(together.size(), orders.size());
-    for (size_t i = 0; i < orders.size(); ++i) {
-      const Fonts::Rendering alone = fonts.Render(orders[i]);
-      EXPECT_EQ(together[i].origin, alone.origin) << orders[i].text;
-      EXPECT_EQ(together[i].pixels.width, alone.pixels.width) << orders[i].text;
-      EXPECT_TRUE(together[i].pixels.rgba == alone.pixels.rgba) << orders[i].text << " " << orders[i].outline;
+    for (const std::vector<Fonts::Rendering>& together : {fonts.RenderAll(orders), fonts.RenderAhead(orders).get()}) {
+      ASSERT_EQ(together.size(), orders.size());
+      for (size_t i = 0; i < orders.size(); ++i) {
+        const Fonts::Rendering alone = fonts.Render(orders[i]);
+        EXPECT_EQ(together[i].origin, alone.origin) << orders[i].text;
+        EXPECT_EQ(together[i].pixels.width, alone.pixels.width) << orders[i].text;
+        EXPECT_TRUE(together[i].pixels.rgba == alone.pixels.rgba) << orders[i].text << " " << orders[i].outline;
+      }
     }
   }
+}
+
+TEST_F(TextTest, GlyphsMadeAheadComeOverLaterFramesAndThenCostNothingToDraw) {
+  constexpr float kPixelsPerUnit = 3;
+  const TextLayout words("Hooray for you!", {.size = 40, .outline = 0.1f}, {{-200, -50}, {200, 50}});
+  GlyphAtlas& atlas = Global<GlyphAtlas>();
+  const int64_t before = atlas.Renderings();
+  size_t left = words.PrepareAhead(kPixelsPerUnit);
+  EXPECT_GT(left, 0u);
+  EXPECT_EQ(atlas.Renderings(), before) << "the asking frame rendered";
+  // Each later frame places some of what the worker made, until all are ready.
+  int frames = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (; left > 0 && std::chrono::steady_clock::now() < end; ++frames) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    left = words.PrepareAhead(kPixelsPerUnit);
+  }
+  ASSERT_EQ(left, 0u);
+  EXPECT_GT(frames, 1) << "all were placed in one frame";
+  const int64_t made = atlas.Renderings();
+  EXPECT_GT(made, before);
+
+  DrawList list;
+  list.Begin({1280, 720});
+  words.Draw(list, Affine::Of({640, 360}, 0, Vec2(kPixelsPerUnit)));
+  EXPECT_GT(list.Batches().size(), 0u);
+  EXPECT_EQ(atlas.Renderings(), made) << "drawing rendered again what was made ahead";
 }
 
 TEST_F(TextTest, BoldIsDrawnInTheHeavierFaceAlsoForATag) {

@@ -99,9 +99,14 @@ TEST_F(MiniGame, GoesFromNarrationThroughCountdownAndFingerToTheStarsAndOut) {
 TEST_F(MiniGame, TheWordsOfPraiseAreMadeReadyWhileTheStarsCome) {
   BootWith("[{use: kit/mini-game-shell}]");
   FinishController::Instance()->Stars3();
-  Play(2.9f);
   // Drawn as they spring in and once they rest, they render no letter of their own: a frame of it took milliseconds.
-  const int64_t before = Global<GlyphAtlas>().Renderings();
+  // A worker makes them while the stars come, each frame drawn as in the game.
+  int64_t before = 0;
+  for (int frame = 0; frame < 600 && Named("FinishText")->LocalScale() == Vec2(0); ++frame) {
+    before = Global<GlyphAtlas>().Renderings();
+    Step();
+    Display::Measure();
+  }
   for (int frame = 0; frame < 120; ++frame) {
     Step();
     Display::Measure();

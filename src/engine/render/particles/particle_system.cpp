@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/frame_profile.h"
+
 namespace engine {
 namespace {
 
@@ -144,6 +146,7 @@ void ParticleSystem::EmitStream(float seconds, float secondsAgo, Vec2 way) {
 }
 
 void ParticleSystem::EmitBurst(int count, float secondsAgo) {
+  const ProfileSection section("particle burst");
   const auto slices = static_cast<float>(std::min(count, _limit));
   for (float slice = 0; slice < slices; ++slice) Add(secondsAgo, Vec2(0), {slice / slices, (slice + 1) / slices});
 }

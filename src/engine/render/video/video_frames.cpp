@@ -1,6 +1,7 @@
 #include "engine/render/video/video_frames.h"
 
 #include "engine/app.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/threads.h"
 #include "engine/render/display.h"
 
@@ -29,7 +30,11 @@ void VideoFrames::Collect(bool wait) {
   if (_job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     if (!wait) return;
     const auto start = std::chrono::steady_clock::now();
-    _job.wait();
+    {
+      const FrameProfile::Aside unseen;  // as the display leaves it out of the frame
+      const ProfileSection section("waiting for a film's frame");
+      _job.wait();
+    }
     detail::AddWaiting(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   Pixels pixels;

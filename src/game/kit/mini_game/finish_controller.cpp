@@ -24,8 +24,6 @@ constexpr float kStarTurnSeconds = 1.5f;
 constexpr float kTextGrowSeconds = 1.5f;
 /// How far the words swell beyond their size as they spring in.
 constexpr float kTextOvershoot = 1.4f;
-/// The glyph images of the words made ready in a frame, so that no frame costs much.
-constexpr size_t kGlyphsAFrame = 1;
 
 }  // namespace
 
@@ -78,7 +76,7 @@ Routine FinishController::Celebrate() {
 
 Routine FinishController::MakeWordsReady() {
   // The words spring in from nothing, and each size that they pass would have its letters rendered in a frame of its
-  // own; so they are rendered one a frame while the stars come. The panel is open by now.
+  // own; so they are rendered in the background while the stars come. The panel is open by now.
   co_await NextFrame();  // the confetti's own frame
   const Ref<Text> words = m_FinishText->GetInChildren<Text>(Search::All);
   if (!words) co_return;
@@ -92,7 +90,7 @@ Routine FinishController::MakeWordsReady() {
   m_FinishText->SetLocalScale(scale);
   const float pixelsPerUnit = std::max(glm::length(atRest.x), glm::length(atRest.y));
   for (const float each : TextScaling::ScalesOfASwell(pixelsPerUnit, words->Layout().FontSize(), kTextOvershoot)) {
-    while (words && words->Layout().Prepare(each, kGlyphsAFrame) > 0) co_await NextFrame();
+    while (words && words->Layout().PrepareAhead(each) > 0) co_await NextFrame();
     if (!words) co_return;
   }
 }
