@@ -329,7 +329,7 @@ def thing(kind, at, body):
 def use(kind, template, at, scale, params):
     w(f"      - {{use: {template}, name: {name(kind)}, at: {P(at)}, scale: {R(scale)}, with: {{{params}}}}}")
 def visitor(at, clip, order, scale=0.5):
-    use("Visitor", "cast/visitor", at, scale, f"skin: {rs.choice(skins)}, animation: {clip}, sortingLayer: Background, order: {order}")
+    use("Visitor", "cast/onlooker", at, scale, f"skin: {rs.choice(skins)}, animation: {clip}, sortingLayer: Background, order: {order}")
 def clear_of_start_and_end(s_):
     return 10 < s_ < endS - 14
 far = ["tree", "parasol", "palm", "visitor", "bench", "tree-blossom", "flag", "lifeguard", "parasol", "lamp", "palm-short",
@@ -444,7 +444,7 @@ fans = [(finishS - 6, 3.4, "PandaGirl", "cheer"), (finishS - 3.5, 3.2, "DogBoy",
         (6, 3.3, "RaccoonBoy", "wave"), (8, -4.4, "RhinoGirl", "clap")]
 for k, (s_, across, skin, clip) in enumerate(fans):
     p, _ = at_s(s_, across)
-    w(f"      - {{use: cast/visitor, name: Fan{k}, at: {P(p)}, scale: 0.5, with: {{skin: {skin}, animation: {clip}, sortingLayer: Background, order: {-3 if across > 0 else 11}}}}}")
+    w(f"      - {{use: cast/onlooker, name: Fan{k}, at: {P(p)}, scale: 0.5, with: {{skin: {skin}, animation: {clip}, sortingLayer: Background, order: {-3 if across > 0 else 11}}}}}")
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 (ROOT / 'content/slide-race/track.template.yaml').write_text("\n".join(out) + "\n")
 tools_head = ["# What the track's tools lay out the slide race's waves and flowers along: the rims' lines and the banks' curves.",
