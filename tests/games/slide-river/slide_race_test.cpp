@@ -336,16 +336,20 @@ TEST_F(SlideRace, TheChildWinsUnlessTheRivalIsHeldAndOnlyTheFirstCrossingCounts)
     ASSERT_TRUE(PlayUntil([&] { return game->State() == GameState::InProcess; }, 6));
     if (rivalHeld) race->EnemyRider()->Movement()->IsMovementAllowed = false;
     const auto finish = race->RaceTrack()->FinishChecker();
+    const auto controls = Named("RaceUI/Controls")->Get<CanvasGroup>();
     finish->OnFinished().Raise(Entity::Enemy);
     EXPECT_EQ(game->State(), GameState::InProcess) << "the rival's crossing decides nothing";
+    EXPECT_TRUE(controls->IsInteractable());
     sounds.clear();
     finish->OnFinished().Raise(Entity::Player);
     finish->OnFinished().Raise(Entity::Player);
     EXPECT_EQ(game->State(), GameState::Completed);
     EXPECT_EQ(std::ranges::count(sounds, "n-11"), 1);
     EXPECT_EQ(race->PlayerRider()->SkeletonAnimation()->AnimationName(1), rivalHeld ? "rider-sad" : "rider-cheer");
+    EXPECT_FALSE(controls->IsInteractable() || controls->BlocksTaps()) << "the stick and the button go at the line";
     ASSERT_TRUE(PlayUntil([] { return ::Game::FinishController::Instance()->IsFinishing(); }, 8))
         << "the three stars follow the line";
+    EXPECT_EQ(controls->Alpha(), 0) << "nothing of them shows over the finish panel";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/render/sorting.h"
+#include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/slide-race/diamond.h"
@@ -80,6 +81,7 @@ void UI::Describe(Fields& fields) {
   fields.Required("magnetUIProgress", _magnetUIProgress);
   fields.Required("countdown", _countdown);
   fields.Required("uiInputSystem", _uiInputSystem);
+  fields.Required("controls", _controls);
 }
 
 void UI::Initialize(Ref<Camera> uiCamera, Ref<Camera> worldCamera, Ref<CollectSystem::Collector> collector,
@@ -94,6 +96,13 @@ void UI::Initialize(Ref<Camera> uiCamera, Ref<Camera> worldCamera, Ref<CollectSy
   _betweenCamerasPositionCalculation->SetTo(uiCamera);
   _progressIndicationSystem->Initialize(std::move(player), std::move(enemy));
   _magnetUIProgress->Initialize(magnet);
+}
+
+void UI::HideControls() {
+  if (!_controls->IsInteractable()) return;
+  _controls->SetInteractable(false);
+  _controls->SetBlocksTaps(false);
+  FadeTo(_controls, 0, kControlsGo);
 }
 
 void GameFactory::Describe(Fields& fields) {
@@ -204,6 +213,9 @@ void SceneInitializer::Awake() {
   _game->OnCompleted().Add({this, &SceneInitializer::OnCompleted});
 }
 
-void SceneInitializer::OnCompleted() { _cameraFollower->SetTarget(nullptr); }
+void SceneInitializer::OnCompleted() {
+  _cameraFollower->SetTarget(nullptr);
+  _ui->HideControls();
+}
 
 }  // namespace Game::ZoverOzura2::Scripts

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/kit/helpers/collector.h"
 #include "game/kit/placing/position_calculation.h"
@@ -146,9 +147,14 @@ class UI final : public engine::Component {
                   std::shared_ptr<IProgressCalculation> enemy, engine::Ref<MagnetBonus::Magnet> magnet);
   engine::Ref<::Game::Scripts::Common::Countdown> Countdown() const { return _countdown; }
   engine::Ref<InputSystem::UIInputSystem> UIInputSystem() const { return _uiInputSystem; }
+  /// The stick and the jump button fade and stop answering: the race is over, and the finish panel comes up.
+  void HideControls();
 
  private:
+  static constexpr float kControlsGo = 0.4f;
+
   std::vector<engine::Ref<engine::Canvas>> _canvasArray;
+  engine::Ref<engine::CanvasGroup> _controls;
   engine::Ref<Quoddle::Zuzed::Scripts::CollectorCounterView> _collectorCounterView;
   engine::Ref<::Game::Scripts::Common::BetweenCamerasPositionCalculation> _betweenCamerasPositionCalculation;
   engine::Ref<ProgressIndicationSystem> _progressIndicationSystem;
