@@ -353,6 +353,30 @@ TEST_F(SlideRace, TheChildWinsUnlessTheRivalIsHeldAndOnlyTheFirstCrossingCounts)
   }
 }
 
+TEST_F(SlideRace, TheRiderFeelsTheRivalOnlyWhenTheyTouchNotWhenTheMagnetReachesHim) {
+  BootInto("WaterSlide");
+  const auto race = Named("Race")->Get<SceneInitializer>();
+  const auto game = Named("Race")->Get<Race>();
+  ASSERT_TRUE(PlayUntil([&] { return game->State() == GameState::InProcess; }, 6));
+  const auto player = race->PlayerRider();
+  const auto enemy = race->EnemyRider();
+  const auto body = player->Get<Rigidbody>();
+  const auto rival = enemy->Get<Rigidbody>();
+  for (const auto& movement : {player->Movement(), enemy->Movement()}) movement->IsMovementAllowed = false;
+  body->SetVelocity(Vec2(0));
+  rival->SetVelocity(Vec2(0));
+  const Vec2 at = body->Position();
+  player->Magnet()->Activate();
+  // Across the slide, within the magnet's reach but far from touching.
+  rival->SetPosition(at + Vec2(0, 2.5f));
+  sounds.clear();
+  Play(0.5f);
+  EXPECT_EQ(std::ranges::count(sounds, "bump"), 0) << "the reach is not the rider";
+  rival->SetPosition(at + Vec2(0.4f, 0));
+  // A jump of either rider lets them pass through each other, so the touch may wait for it to end.
+  EXPECT_TRUE(PlayUntil([&] { return std::ranges::count(sounds, "bump") == 1; }, 3)) << "a real bump is felt";
+}
+
 TEST_F(SlideRace, AChildWhoNeverTouchesStillSlidesToTheStars) {
   BootInto("WaterSlide");
   const auto race = Named("Race")->Get<SceneInitializer>();

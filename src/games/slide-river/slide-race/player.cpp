@@ -163,6 +163,8 @@ void CharacterReaction::OnCollisionEnter(Collider& other) {
 }
 
 void CharacterReaction::OnTriggerEnter(Collider& other) {
+  // The body hears what its children meet too, and the magnet's reach is one of them: reaching is not touching.
+  if (const auto own = Get<Collider>(); own && !own->Overlaps(other)) return;
   Object& object = other.GetObject();
   if (object.Get<Obstacles::Fountain>()) {
     Log::Info("CharacterReaction: Fountain");
