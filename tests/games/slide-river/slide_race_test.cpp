@@ -353,6 +353,23 @@ TEST_F(SlideRace, TheChildWinsUnlessTheRivalIsHeldAndOnlyTheFirstCrossingCounts)
   }
 }
 
+TEST_F(SlideRace, TheCameraStandsStillWithoutATargetAndSettlesOverOne) {
+  BootRace(
+      "[{name: Camera, tag: MainCamera, Camera: {}, "
+      "Game.ZoverOzura2.Scripts.CameraFollower: {camera: ., smoothSpeed: 0.5, offset: [1, 2, 0]}},"
+      " {name: Target, at: [9, 4]}]");
+  const Ref<Object> camera = Named("Camera");
+  Play(1);
+  EXPECT_EQ(camera->Position(), Vec2(0));
+  camera->Get<CameraFollower>()->SetTarget(Named("Target"));
+  Play(0.1f);
+  const Vec2 partWay = camera->Position();
+  EXPECT_GT(partWay.x, 0);
+  EXPECT_LT(partWay.x, 10) << "a share of the way, not all of it";
+  Play(1);
+  EXPECT_LT(glm::distance(camera->Position(), Vec2(10, 6)), 0.01f);
+}
+
 TEST_F(SlideRace, TheRiderFeelsTheRivalOnlyWhenTheyTouchNotWhenTheMagnetReachesHim) {
   BootInto("WaterSlide");
   const auto race = Named("Race")->Get<SceneInitializer>();

@@ -103,7 +103,6 @@ void FollowSmoothCamera::Describe(Fields& fields) {
   fields.Optional("target", _target);
   fields.Optional("smoothSpeed", smoothSpeed);
   fields.Optional("offset", offset);
-  fields.Optional("physicsSteps", _physicsSteps);
 }
 
 void FollowSmoothCamera::Awake() {
@@ -119,19 +118,13 @@ void FollowSmoothCamera::SetCameraPosition(Vec3 position) {
 }
 
 void FollowSmoothCamera::Update() {
-  if (!_physicsSteps) Follow();
+  if (_target && _camera) StepCameraTowards(_camera->GetObject(), *_target, offset, smoothSpeed);
 }
 
-void FollowSmoothCamera::FixedUpdate() {
-  if (_physicsSteps) Follow();
-}
-
-void FollowSmoothCamera::Follow() {
-  if (!_target || !_camera) return;
-  Object& camera = _camera->GetObject();
+void StepCameraTowards(Object& camera, const Object& target, Vec3 offset, float share) {
   const Vec3 at(camera.Position(), camera.Depth());
-  const Vec3 goal = Vec3(_target->Position(), _target->Depth()) + offset;
-  const Vec3 next = at + (goal - at) * std::clamp(smoothSpeed, 0.f, 1.f);
+  const Vec3 goal = Vec3(target.Position(), target.Depth()) + offset;
+  const Vec3 next = at + (goal - at) * std::clamp(share, 0.f, 1.f);
   camera.SetPosition(Vec2(next));
   camera.SetDepth(next.z);
 }

@@ -127,6 +127,9 @@ class CameraAspectResize final : public engine::Component {
   static AspectRatio currAspect;
 };
 
+/// Moves a camera by a share (0 to 1) of the way to where it would stand over the target.
+void StepCameraTowards(engine::Object& camera, const engine::Object& target, engine::Vec3 offset, float share);
+
 /// Follows a target by a fixed share of the way each frame.
 class FollowSmoothCamera final : public engine::Component {
  public:
@@ -139,13 +142,9 @@ class FollowSmoothCamera final : public engine::Component {
  private:
   void Awake() override;
   void Update() override;
-  void FixedUpdate() override;
-  void Follow();
 
   engine::Ref<engine::Object> _target;
   float smoothSpeed = 0.125f;
-  /// Takes its share of the way in each physics step, for a target that a body moves; give the camera a kinematic body.
-  bool _physicsSteps = false;
   engine::Vec3 offset{0, 0, 0};
   engine::Ref<engine::Camera> _camera;
 };

@@ -14,7 +14,7 @@
 namespace Game::ZoverOzura2::Scripts {
 
 void Register(engine::Registry& registry) {
-  registry.Components<SceneInitializer, GameFactory, Game, FinishChecker, EntityIdentifier, Track, UI,
+  registry.Components<SceneInitializer, GameFactory, Game, FinishChecker, CameraFollower, EntityIdentifier, Track, UI,
                       ProgressIndicationSystem, ProgressIndicator, InputController, Player, CharacterReaction, Enemy,
                       JumpToMovementMediator, PushableObject, CollisionForce, CollisionSettingsAllowed,
                       TriggerEnterCollisionSettings>();

@@ -172,6 +172,17 @@ void Game::ShowStars() {
   if (const auto finish = FinishController::Instance()) finish->Stars3();
 }
 
+void CameraFollower::Describe(Fields& fields) {
+  fields.Required("camera", Camera);
+  fields.Optional("target", Target);
+  fields.Optional("smoothSpeed", SmoothSpeed);
+  fields.Optional("offset", Offset);
+}
+
+void CameraFollower::FixedUpdate() {
+  if (Target && Camera) DownhillAlongTheRiver::StepCameraTowards(Camera->GetObject(), *Target, Offset, SmoothSpeed);
+}
+
 void SceneInitializer::Describe(Fields& fields) {
   fields.Required("uiCamera", _uiCamera);
   fields.Required("worldCamera", _worldCamera);

@@ -65,6 +65,22 @@ class FinishChecker final : public engine::Component, public engine::ContactList
   engine::Event<Entity> _onFinished;
 };
 
+/// Keeps the world camera over the child's rider: a share of the way on each physics step, as the bodies move.
+class CameraFollower final : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void SetTarget(engine::Ref<engine::Object> target) { Target = std::move(target); }
+
+  engine::Ref<engine::Camera> Camera;
+  /// None holds the camera still.
+  engine::Ref<engine::Object> Target;
+  float SmoothSpeed = 0.125f;
+  engine::Vec3 Offset{0};
+
+ private:
+  void FixedUpdate() override;
+};
+
 /// The slide: where the riders start, where the progress bar begins and ends, the finish line and what lies on it.
 class Track final : public engine::Component {
  public:
@@ -225,7 +241,7 @@ class SceneInitializer final : public engine::Component {
   engine::Ref<engine::Camera> _uiCamera;
   engine::Ref<engine::Camera> _worldCamera;
   engine::Ref<GameFactory> _gameFactory;
-  engine::Ref<DownhillAlongTheRiver::FollowSmoothCamera> _cameraFollower;
+  engine::Ref<CameraFollower> _cameraFollower;
   engine::Ref<Game> _game;
   /// The keyboard, for trying a track at the desk; nothing hands it to a rider.
   engine::Ref<InputSystem::KeyboardInputSystem> _keyboardInputSystem;
