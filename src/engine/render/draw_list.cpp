@@ -437,8 +437,9 @@ void DrawList::LeaveOutCovered() {
   for (size_t b = 0; b < _batches.size(); ++b) {
     Batch& batch = _batches[b];
     _ahead.clear();
+    // A batch's bounds join things across the screen; its pieces tell what it really reaches.
     for (const Cover& cover : _covers) {
-      if (cover.batch >= b && cover.rect.Overlaps(batch.bounds)) _ahead.push_back(&cover);
+      if (cover.batch >= b && Overlaps(batch, cover.rect)) _ahead.push_back(&cover);
     }
     while (upright != _uprights.end() && upright->batch < b) ++upright;
     if (_ahead.empty()) {
@@ -468,15 +469,25 @@ void DrawList::LeaveOutCovered() {
       const Cover* cutter = nullptr;
       float mostHidden = kLeastHiddenArea;
       bool reached = false;
+      bool underOne = false;
       for (const Cover* cover : _ahead) {
         if (!cover->rect.Overlaps(bounds) || !isAhead(*cover, i)) continue;
         reached = true;
         if (!isAhead(*cover, end - 3)) continue;
+        // All of it lies under one drawn after it, as what is behind the finish card does.
+        if (cover->rect.Contains(bounds.min) && cover->rect.Contains(bounds.max)) {
+          underOne = true;
+          break;
+        }
         const Rect overlap{glm::max(bounds.min, cover->rect.min), glm::min(bounds.max, cover->rect.max)};
         if (AreaOf(overlap) >= mostHidden) {
           mostHidden = AreaOf(overlap);
           cutter = cover;
         }
+      }
+      if (underOne) {
+        i = end;
+        continue;
       }
       const void* source = _recording ? batch.sources[i / 3] : nullptr;
       if (cutter && !(cutter->rect.Contains(bounds.min) && cutter->rect.Contains(bounds.max)) &&

@@ -89,6 +89,8 @@ void GlyphAtlas::PlaceMadeAhead() {
   /// So many of the made pixels are placed in a frame, and at least one glyph.
   constexpr size_t kPixelsAFrame = 128 * 128;
   if (!_ahead) return;
+  // The page that they go on is made ahead as well; placing them before it is ready would wait for it.
+  if (_blankPage.valid() && _blankPage.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   if (_ahead->making.valid()) {
     if (_ahead->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     try {

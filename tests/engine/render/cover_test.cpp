@@ -110,6 +110,12 @@ TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
   EXPECT_THAT(At(0, 0), test::Shows(0x1a1aff));
   Show({card("#ffffff"), "SpriteRenderer: {picture: drawing/shapes/veil, size: [1.5, 1.5], order: 2}"});
   EXPECT_THAT(At(0, 0), test::Shows(0x8080ff));
+  // One wholly behind it costs no pixel.
+  Show({card("#ffffff")});
+  const float alone = Display::LastStats().screens;
+  Show({card("#ffffff"), "SpriteRenderer: {picture: drawing/shapes/veil, size: [1.5, 1.5], order: 0}"});
+  EXPECT_FLOAT_EQ(Display::LastStats().screens, alone);
+  EXPECT_THAT(At(0, 0), test::Shows(kBlue));
 
   // Within an upright mask as well, and what lies outside it stays undrawn.
   const auto masked = [&](std::string_view tint) {

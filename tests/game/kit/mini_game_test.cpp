@@ -1,3 +1,4 @@
+#include "engine/core/frame_profile.h"
 #include "engine/core/global.h"
 #include "engine/render/display.h"
 #include "engine/render/glyph_atlas.h"
@@ -98,6 +99,14 @@ TEST_F(MiniGame, GoesFromNarrationThroughCountdownAndFingerToTheStarsAndOut) {
 
 TEST_F(MiniGame, TheWordsOfPraiseAreMadeReadyWhileTheStarsCome) {
   BootWith("[{use: kit/mini-game-shell}]");
+  // Fitting them to their box was done as the scene loaded: once the game is over, no frame lays out text.
+  FrameProfile::Listen(true);
+  FrameProfile::Take();
+  int layouts = 0;
+  const auto countLayouts = [&] {
+    for (const FrameProfile::Entry& entry : FrameProfile::Take())
+      layouts += entry.name == "text layout" ? entry.count : 0;
+  };
   FinishController::Instance()->Stars3();
   // Drawn as they spring in and once they rest, they render no letter of their own: a frame of it took milliseconds.
   // A worker makes them while the stars come, each frame drawn as in the game.
@@ -106,13 +115,17 @@ TEST_F(MiniGame, TheWordsOfPraiseAreMadeReadyWhileTheStarsCome) {
     before = Global<GlyphAtlas>().Renderings();
     Step();
     Display::Measure();
+    countLayouts();
   }
   for (int frame = 0; frame < 120; ++frame) {
     Step();
     Display::Measure();
+    countLayouts();
   }
+  FrameProfile::Listen(false);
   EXPECT_EQ(Named("FinishText")->LocalScale(), Vec2(1));
   EXPECT_EQ(Global<GlyphAtlas>().Renderings(), before);
+  EXPECT_EQ(layouts, 0);
 }
 
 TEST_F(MiniGame, AStarThatRestsOverItsHollowLeavesTheHollowUndrawn) {

@@ -45,6 +45,12 @@ void FinishController::Awake() {
   m_Panel->SetActive(false);
 }
 
+void FinishController::Start() {
+  // Fitting the words to their box tries several sizes; that belongs to the scene's load, not to the frame in which
+  // the panel opens.
+  if (const Ref<Text> words = m_FinishText->GetInChildren<Text>(Search::All)) words->Layout();
+}
+
 void FinishController::Update() {
   // A banner that loads late would otherwise cover the button.
   if (m_Panel->LocalScale() == Vec2(1)) ADS::AdsManager::HideSmallBanner();

@@ -20,6 +20,7 @@ class FinishController final : public engine::Component {
 
  private:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
   engine::Routine Celebrate();
