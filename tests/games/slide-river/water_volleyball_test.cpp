@@ -111,6 +111,8 @@ TEST_F(WaterVolleyballTest, AWinOfThreeToOneFillsTheBarAndBurstsTheStarsAtTheTic
   for (const bool child : {true, false, true, true}) Match()->CountPoints(child);
   EXPECT_TRUE(Match()->IsWindowShowed());
   EXPECT_FALSE(Named("LeftFinger")->IsActiveSelf()) << "the hints go with the results";
+  EXPECT_FALSE(Named("LeftButton")->IsActiveSelf() || Named("RightButton")->IsActiveSelf())
+      << "and the arrows, which would stand over the finish panel";
   EXPECT_TRUE(Match()->IsPlayerWin());
 
   Play(3.5f);

@@ -105,7 +105,7 @@ class WaterVolleyballController final : public engine::Component {
   bool isWindowShowed = false;
   engine::Ref<engine::Dim> black;
   engine::Color blackFade = engine::Color::Hex(0x000000, 0.6f);
-  /// What shows the child how to play, put away once the results begin.
+  /// What shows the child how to play, and the arrows it plays with, put away once the results begin.
   std::vector<engine::Ref<engine::Object>> hints;
   engine::Ref<engine::Object> resultsWindow;
   engine::Ref<engine::Object> ticketIcon;
