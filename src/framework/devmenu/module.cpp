@@ -12,7 +12,7 @@ namespace QEL {
 using namespace Utility;
 
 void RegisterDevMenu(engine::Registry& registry) {
-  registry.Components<HiddenInformation, TestHelper, OpenURL, OpenPolicyURL, UpdateAppButton>();
+  registry.Components<HiddenInformation, TestHelper, OpenURL, OpenPolicyURL, ExternalLinkComponent, UpdateAppButton>();
   registry.Add(HiddenMenuExtension{.type = HiddenMenuExtension::Kind::BuildInfo,
                                    .info = &RateMePlugin::RataMeBaseOffer::AddRateMeInfoToHiddenMenu,
                                    .name = "QEL.RateMePlugin.RataMeBaseOffer.AddRateMeInfoToHiddenMenu"});

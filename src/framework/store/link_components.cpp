@@ -33,4 +33,20 @@ void OpenPolicyURL::Start() {
 
 void OpenPolicyURL::Click(const PointerEvent& /*event*/) { OpenLink(GetURL()); }
 
+void ExternalLinkComponent::Describe(Fields& fields) {
+  fields.Optional("is_static", _isStatic);
+  fields.Optional("OnExternalLinkHide", _onExternalLinkHide);
+  fields.Optional("OnExternalLinkShow", _onExternalLinkShow);
+}
+
+void ExternalLinkComponent::OnEnable() { OrderedViewsManager::AddView(this, _isStatic ? -100 : 0); }
+
+void ExternalLinkComponent::OnDisable() { OrderedViewsManager::RemoveView(this); }
+
+void ExternalLinkComponent::OnDestroy() { OrderedViewsManager::RemoveView(this); }
+
+void ExternalLinkComponent::OnVisibilityChanged(bool visible) {
+  (visible ? _onExternalLinkShow : _onExternalLinkHide).Raise();
+}
+
 }  // namespace QEL

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/ui/ordered_views.h"
 #include "framework/ui/pointer_click.h"
 
 namespace QEL {
@@ -29,6 +30,26 @@ class OpenPolicyURL final : public PointerClickBase {
   void Click(const engine::PointerEvent& event) override;
 
   bool _openTermsOfUse = false;
+};
+
+/// A link out of the game, such as a house ad or a store button, that gives way to the pop-ups above it. A static one
+/// sits under every pop-up; any other comes above the current top. What showing and hiding do is the scene's.
+class ExternalLinkComponent : public engine::Component, public IOrderedView {
+ public:
+  void Describe(engine::Fields& fields) override;
+
+  void Show(bool visible) { OnVisibilityChanged(visible); }
+  bool IsStatic() const { return _isStatic; }
+  void OnVisibilityChanged(bool visible) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  bool _isStatic = false;
+  engine::ActionList<> _onExternalLinkHide;
+  engine::ActionList<> _onExternalLinkShow;
 };
 
 /// The button that offered a newer version. The version check is off, so it hides itself.

@@ -2,6 +2,7 @@
 
 #include "framework/analytics/ads_interop.h"
 #include "framework/core/core_test.h"
+#include "framework/store/link_components.h"
 
 namespace QEL {
 namespace {
@@ -74,6 +75,40 @@ TEST_F(OrderedViewsTest, ASceneObjectComesBackAndLeavesWhenSwitchedOff) {
   RemoveView(popUp);  // tells it to be what it already is
   Named("Link")->SetActive(false);
   EXPECT_TRUE(Named("Under")->IsActiveSelf());
+}
+
+/// With the links out of the game, which the store's module brings.
+class LinkViewsTest : public test::CoreTest {
+ protected:
+  void Configure(AppOptions& options, Registry& registry) override {
+    CoreTest::Configure(options, registry);
+    registry.Components<ExternalLinkComponent>();
+  }
+};
+
+TEST_F(LinkViewsTest, ALinkOutRunsItsSceneActionsAsItIsCoveredAndUncovered) {
+  OpenScene(R"([
+    {name: Promo, QEL.ExternalLinkComponent: {OnExternalLinkHide: Badge.SetActive(false),
+                                              OnExternalLinkShow: Badge.SetActive(true)}},
+    {name: Store, QEL.ExternalLinkComponent: {is_static: true, OnExternalLinkHide: Sign.SetActive(false),
+                                              OnExternalLinkShow: Sign.SetActive(true)}},
+    {name: Badge}, {name: Sign}])");
+  // The static link sits under the other, which came above the top.
+  EXPECT_TRUE(Named("Badge")->IsActiveSelf());
+  EXPECT_FALSE(Named("Sign")->IsActiveSelf());
+  EXPECT_TRUE(Named("Store")->Get<ExternalLinkComponent>()->IsStatic());
+
+  View popUp;
+  AddView(popUp);
+  EXPECT_FALSE(Named("Badge")->IsActiveSelf());
+  EXPECT_TRUE(Named("Promo")->IsActiveSelf()) << "the link's own object stays; only its actions run";
+  RemoveView(popUp);
+  EXPECT_TRUE(Named("Badge")->IsActiveSelf());
+
+  Named("Promo")->SetActive(false);
+  EXPECT_TRUE(Named("Sign")->IsActiveSelf()) << "a switched-off link leaves the stack";
+  Named("Store")->Get<ExternalLinkComponent>()->Show(false);
+  EXPECT_FALSE(Named("Sign")->IsActiveSelf());
 }
 
 }  // namespace
