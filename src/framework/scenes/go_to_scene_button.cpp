@@ -14,8 +14,7 @@ void GoToSceneButton::Describe(Fields& fields) {
 }
 
 void GoToSceneButton::Click(const PointerEvent& /*eventData*/) {
-  // A tap while the screen already fades to another scene is too late to change where it goes.
-  if (SceneLoaderBase::IsLoadingLevel()) return;
+  // A tap while the screen already fades to another scene is refused by the loader, which says so in the log.
   if (_resetGameMode) AnalyticsManager::SetGameMode(0);
   SceneLoaderBase::SwitchToScene(_safeTarget.empty() ? EnumName(_target) : _safeTarget);
 }

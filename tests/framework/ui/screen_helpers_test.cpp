@@ -4,6 +4,7 @@
 #include "engine/ui/hit_test.h"
 #include "framework/core/debug.h"
 #include "framework/core/pause_manager.h"
+#include "framework/scenes/go_to_scene_button.h"
 #include "framework/scenes/transition_test.h"
 #include "framework/ui/alignment.h"
 #include "framework/ui/canvas_constructor.h"
@@ -83,6 +84,12 @@ TEST_F(ScreenHelpersTest, ButtonsKeepTheirPlaceAndAnswerOnlyWhileInteractable) {
   Named("Go")->Get<Button>()->SetInteractable(true);
   TapOn("Go");
   EXPECT_EQ(SceneLoaderBase::GetTargetSceneName(), "Map");
+  const auto first = SceneLoaderBase::GetTransitionHandler();
+  // The fade soon covers the button; a second finger may still reach it before then.
+  engine::PointerClickListener& go = *Named("Go")->Get<SceneManagement::GoToSceneButton>();
+  go.OnPointerClick({});
+  EXPECT_TRUE(TookError("There is still a transition to the scene")) << "a second tap is refused aloud";
+  EXPECT_EQ(SceneLoaderBase::GetTransitionHandler(), first);
 }
 
 TEST_F(ScreenHelpersTest, ARowBuiltInCodeTakesTaps) {

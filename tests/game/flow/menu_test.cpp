@@ -4,6 +4,7 @@
 #include "engine/ui/hit_test.h"
 #include "framework/audio/audio_controller.h"
 #include "game/flow/data_script.h"
+#include "game/flow/menu/play_button.h"
 #include "game/game_test.h"
 
 namespace Game {
@@ -106,6 +107,29 @@ TEST_F(MenuTest, OnAPhoneTheSettingsCoverTheBannerWhileOpen) {
   TapOn("Close");
   Play(1);
   EXPECT_TRUE(bannerUp());
+}
+
+TEST_F(MenuTest, APlayButtonPopsInAndWearsTheGoldMarkOnlyOnAGoldGame) {
+  WriteContent("Map.scene.yaml", "objects: []");
+  BootWith(R"([{name: Camera, tag: MainCamera, Camera: {size: 5}},
+    {name: Pop, scale: 2, Game.PlayButton: {splesh: Gold}, children: [{name: Gold, active: false}]},
+    {name: Skip, at: [3, 0], BoxCollider: {size: 2}, Game.PlayScript: }])");
+  const Ref<PlayButton> button = PlayButton::Instance();
+  ASSERT_TRUE(button);
+  Play(0.25f);
+  EXPECT_LT(button->GetObject().LocalScale().x, 2);
+  Play(0.3f);
+  EXPECT_EQ(button->GetObject().LocalScale(), Vec2(2));
+  EXPECT_FALSE(Named("Gold")->IsActiveSelf());
+
+  button->IsGoldGame = true;
+  Step();
+  EXPECT_TRUE(Named("Gold")->IsActiveSelf()) << "the mark follows the game from frame to frame";
+
+  DataScript::Ensure()->m_isNewMap = true;
+  TapOn("Skip");
+  EXPECT_FALSE(DataScript::Instance()->m_isNewMap);
+  EXPECT_TRUE(Arrives("Map"));
 }
 
 }  // namespace

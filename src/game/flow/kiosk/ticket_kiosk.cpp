@@ -46,6 +46,7 @@ void TicketKiosk::Describe(Fields& fields) {
   fields.Required("desk", Scene3_PlayDeskPosition);
   fields.Required("nearPark", Scene3_NearParkPosition);
   fields.Required("cameraPosition", _kioskCameraPosition);
+  fields.Optional("arrivalView", _arrivalView);
   fields.Required("inside", _insidePosition);
   fields.Required("cashier", m_CashierSkeletonAnimation);
   fields.Required("cashierHand", m_CashierHandSkeletonAnimation);
@@ -91,7 +92,9 @@ void TicketKiosk::Scene3_Start() {
 void TicketKiosk::Scene3_Config() {
   Scene3_Init();
   Begin();
-  MovieController::Instance()->MainCamera()->SetSize(kWideShot);
+  const Ref<Camera> camera = MovieController::Instance()->MainCamera();
+  camera->SetSize(kWideShot);
+  if (_arrivalView) camera->GetObject().SetPosition(_arrivalView->Position());
   Scene3_MoveCamera(kWaitAfterFade, kFlightSeconds);
 }
 

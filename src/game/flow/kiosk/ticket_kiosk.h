@@ -83,6 +83,8 @@ class TicketKiosk final : public engine::Component {
   Markers Scene3_PlayDeskPosition;
   Markers Scene3_NearParkPosition;
   engine::Ref<engine::Object> _kioskCameraPosition;
+  /// Where the camera first looks when the kiosk is entered through a fade: the family and the booth at once.
+  engine::Ref<engine::Object> _arrivalView;
   engine::Ref<engine::Object> _insidePosition;
 
   Actor m_CashierSkeletonAnimation;
