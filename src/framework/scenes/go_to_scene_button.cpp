@@ -14,7 +14,13 @@ void GoToSceneButton::Describe(Fields& fields) {
 }
 
 void GoToSceneButton::Click(const PointerEvent& /*eventData*/) {
-  // A tap while the screen already fades to another scene is refused by the loader, which says so in the log.
+  // A child's second tap while the screen already fades is too late to change where it goes. It is let go with a line
+  // in the log, not an error: only a second switch asked for by code is a fault.
+  if (SceneLoaderBase::IsLoadingLevel()) {
+    Log::Info("{}: the screen already fades to {}, so the tap is let go", GetObject().Name(),
+              SceneLoaderBase::GetTargetSceneName());
+    return;
+  }
   if (_resetGameMode) AnalyticsManager::SetGameMode(0);
   SceneLoaderBase::SwitchToScene(_safeTarget.empty() ? EnumName(_target) : _safeTarget);
 }

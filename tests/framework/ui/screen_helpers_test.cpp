@@ -88,7 +88,6 @@ TEST_F(ScreenHelpersTest, ButtonsKeepTheirPlaceAndAnswerOnlyWhileInteractable) {
   // The fade soon covers the button; a second finger may still reach it before then.
   engine::PointerClickListener& go = *Named("Go")->Get<SceneManagement::GoToSceneButton>();
   go.OnPointerClick({});
-  EXPECT_TRUE(TookError("There is still a transition to the scene")) << "a second tap is refused aloud";
   EXPECT_EQ(SceneLoaderBase::GetTransitionHandler(), first);
 }
 
