@@ -80,6 +80,10 @@ TEST_F(TheStory, TellsTheMorningAndDrivesToTheKiosk) {
   EXPECT_FALSE(Store().isMenu);
 
   ASSERT_TRUE(PlayUntil([] { return AudioController::IsSoundPlaying("fx-7"); }));
+  // Only the kiosk follows the drive, so the morning and the way home are gone.
+  for (const char* name : {"Scene1", "Scene4", "Scene5", "Scene5_2", "Scene6"}) {
+    EXPECT_EQ(Stage::Find(name, Search::All), nullptr) << name;
+  }
   EXPECT_NEAR(Named("Scene2/Mover")->Position().x, -30, 0.01f);
   EXPECT_NEAR(Camera::Main()->Size(), 7.5f, 0.02f);
   EXPECT_THAT(Camera::Main()->GetObject().Position(), IsNear(Named("Scene2/Mover/View")->Position(), 0.2f));

@@ -109,11 +109,13 @@ void MovieController::ViewScene(SubScene shown) {
   _scene_2_3_4_6->SetActive(IsWayThere(shown) || IsWayHome(shown));
   _daySky->SetActive(IsWayThere(shown));
   _eveningSky->SetActive(IsWayHome(shown));
-  // Every visit ends at the kiosk, so nothing before it is shown again: letting it go frees its pictures' memory.
-  if (shown != SubScene::Kiosk) return;
-  StopAllRoutines();  // each told a sub-scene before the kiosk, whose own run the kiosk's routines carry
+  // The drive leads only to the kiosk, and every visit ends there, so what came before either is never shown again:
+  // letting it go frees its pictures' memory.
+  if (shown != SubScene::Drive && shown != SubScene::Kiosk) return;
+  StopAllRoutines();  // each told a sub-scene before, and the kiosk's routines carry its own run
   for (size_t i = 0; i < m_Scenes.size(); ++i) {
-    if (m_Scenes[i] && static_cast<SubScene>(i) != shown) Destroy(m_Scenes[i]);
+    const auto scene = static_cast<SubScene>(i);
+    if (m_Scenes[i] && scene != shown && scene != SubScene::Kiosk) Destroy(m_Scenes[i]);
   }
 }
 
