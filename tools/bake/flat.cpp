@@ -26,10 +26,12 @@ constexpr double kArtUnits = 100;
 constexpr std::string_view kMark = "flatten";
 
 /// What an object under a flattened one may say of itself.
-const std::set<std::string, std::less<>> kObjectKeys = {"name",  "at",       "rotation",
-                                                        "scale", "children", "SpriteRenderer"};
+const std::set<std::string, std::less<>> kObjectKeys = {"name",           "at",  "rotation", "scale", "children",
+                                                        "SpriteRenderer", "use", "with"};
 const std::set<std::string, std::less<>> kSpriteKeys = {"picture", "size",  "mode",         "flipX",
                                                         "flipY",   "color", "sortingLayer", "order"};
+/// Templates within templates, at most so deep.
+constexpr int kDeepestUse = 16;
 
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, decltype([](T* held) { Release(held); })>;
@@ -40,6 +42,8 @@ int LineOf(const YAML::Node& node) { return node.Mark().line + 1; }
 struct Member {
   std::string picture;
   int line = 0;
+  /// Whether it is written in the flattened object's own file, rather than in a template that it uses.
+  bool own = true;
   /// From the sprite's own space to the flattened object's, in world units with y up.
   cairo_matrix_t pose{};
   std::optional<std::array<double, 2>> size;
@@ -55,6 +59,46 @@ struct Flat {
   std::map<std::string, std::string> shared;
 };
 
+/// The arguments of a template as it is used: each parameter's value, as the use gives it or by default, in the
+/// terms of the flattened object's own file. The file itself has none, so its own parameters stay as written.
+struct Scope {
+  std::map<std::string, YAML::Node, std::less<>> arguments;
+  bool nested = false;
+  /// For a template: its file, how many uses deep it is, and the line of the outermost use in the flattened
+  /// object's file.
+  std::string file;
+  int depth = 0;
+  int useLine = 0;
+};
+
+/// A fault within a template, which names the template's file and line and stands at the line of its use.
+struct NestedFault : Fault {
+  using Fault::Fault;
+};
+
+/// Does the work, and tells of a fault in a template's text where the template is used.
+template <class Work>
+auto Within(const Scope& scope, Work work) {
+  if (!scope.nested) return work();
+  try {
+    return work();
+  } catch (const NestedFault&) {
+    throw;
+  } catch (const Fault& fault) {
+    throw NestedFault(scope.useLine, fmt::format("{}:{}: {}", scope.file, fault.line, fault.what()));
+  }
+}
+
+/// A value as written, with what it means where it is written: a template's parameter becomes its argument.
+YAML::Node Resolve(const YAML::Node& node, const Scope& scope) {
+  if (!scope.nested || !node.IsScalar() || !node.Scalar().starts_with('$')) return node;
+  const auto found = scope.arguments.find(std::string_view(node.Scalar()).substr(1));
+  if (found == scope.arguments.end()) {
+    throw Fault(LineOf(node), fmt::format("there is no parameter '{}'", node.Scalar().substr(1)));
+  }
+  return found->second;
+}
+
 std::string Text(const YAML::Node& node) {
   if (!node.IsScalar()) throw Fault(LineOf(node), "a single value is wanted here");
   return node.Scalar();
@@ -69,32 +113,172 @@ double Number(const YAML::Node& node) {
 }
 
 /// Two numbers, or one for both.
-std::array<double, 2> Pair(const YAML::Node& node) {
+std::array<double, 2> Pair(const YAML::Node& written, const Scope& scope) {
+  const YAML::Node node = Resolve(written, scope);
   if (node.IsScalar()) return {Number(node), Number(node)};
   if (!node.IsSequence() || node.size() < 2 || node.size() > 3) throw Fault(LineOf(node), "two numbers are wanted");
-  if (node.size() == 3 && Number(node[2]) != 0) {
+  if (node.size() == 3 && Number(Resolve(node[2], scope)) != 0) {
     throw Fault(LineOf(node), "what has a depth of its own cannot be flattened");
   }
-  return {Number(node[0]), Number(node[1])};
+  return {Number(Resolve(node[0], scope)), Number(Resolve(node[1], scope))};
 }
 
 /// Refuses what a use could change, so that the picture is the same in every one.
-void CheckFixed(const YAML::Node& node) {
+void CheckFixed(const YAML::Node& written, const Scope& scope) {
+  const YAML::Node node = Resolve(written, scope);
   if (node.IsScalar() && node.Scalar().starts_with('$')) {
-    throw Fault(LineOf(node),
+    throw Fault(LineOf(written),
                 fmt::format("'{}' may differ from one use to the next, so it cannot be flattened", node.Scalar()));
   }
   if (node.IsSequence()) {
-    for (const YAML::Node& item : node) CheckFixed(item);
+    for (const YAML::Node& item : node) CheckFixed(item, scope);
   } else if (node.IsMap()) {
-    for (auto item = node.begin(); item != node.end(); ++item) CheckFixed(item->second);
+    for (auto item = node.begin(); item != node.end(); ++item) CheckFixed(item->second, scope);
   }
 }
 
-cairo_matrix_t PoseOf(const YAML::Node& object) {
-  const auto at = object["at"] ? Pair(object["at"]) : std::array{0.0, 0.0};
-  const auto scale = object["scale"] ? Pair(object["scale"]) : std::array{1.0, 1.0};
-  const double radians = object["rotation"] ? Number(object["rotation"]) * M_PI / 180 : 0;
+/// A value as it stands where it is written.
+struct Value {
+  YAML::Node node;
+  const Scope* scope = nullptr;
+
+  YAML::Node Resolved() const { return Resolve(node, *scope); }
+};
+
+/// An object as it is built: a template's with what its use changes, or one written out.
+struct View {
+  int line = 0;
+  /// Where it is written: a used template's own, for what the template says.
+  const Scope* scope = nullptr;
+  std::map<std::string, Value, std::less<>> keys;
+  /// A sprite's fields, the template's with those that its use gives.
+  std::map<std::string, Value, std::less<>> sprite;
+  std::optional<int> spriteLine;
+  std::vector<Value> children;
+  bool own = true;
+};
+
+/// The templates that a flattened object uses, each read once, and those parts of their uses that must outlive them.
+class Templates {
+ public:
+  explicit Templates(fs::path content) : _content(std::move(content)) {}
+
+  /// The template's root object. Throws a `Fault` at `line`.
+  const YAML::Node& Root(const std::string& name, int line) {
+    auto& root = _roots[name];
+    if (root) return *root;
+    fs::path file = _content / (name + ".template.yaml");
+    if (!fs::is_regular_file(file)) file = _content / "resources" / (name + ".template.yaml");
+    if (!fs::is_regular_file(file)) throw Fault(line, fmt::format("there is no template '{}'", name));
+    std::string text = ReadText(file);
+    _texts += "\n" + text;
+    try {
+      root = YAML::Load(text);
+    } catch (const YAML::ParserException& error) {
+      throw Fault(line, fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
+    }
+    _files[name] = file;
+    return *root;
+  }
+
+  const fs::path& File(const std::string& name) const { return _files.at(name); }
+
+  /// Keeps the arguments of a use for as long as what was read from it.
+  const Scope& Keep(Scope scope) { return *_scopes.emplace_back(std::make_unique<Scope>(std::move(scope))); }
+
+  const std::string& Texts() const { return _texts; }
+
+ private:
+  fs::path _content;
+  std::map<std::string, std::optional<YAML::Node>> _roots;
+  std::map<std::string, fs::path> _files;
+  std::vector<std::unique_ptr<Scope>> _scopes;
+  std::string _texts;
+};
+
+void AddSpriteFields(const YAML::Node& written, const Scope& scope, View& view) {
+  view.spriteLine = LineOf(written);
+  const YAML::Node text = Resolve(written, scope);
+  if (!text.IsMap()) {
+    view.sprite["picture"] = {written, &scope};
+    return;
+  }
+  for (auto entry = text.begin(); entry != text.end(); ++entry) {
+    const std::string name = Text(entry->first);
+    if (!kSpriteKeys.contains(name)) {
+      throw Fault(LineOf(entry->first), fmt::format("a sprite with '{}' cannot be flattened", name));
+    }
+    view.sprite[name] = {entry->second, &scope};
+  }
+}
+
+View ViewOf(const YAML::Node& object, const Scope& scope, Templates& templates, bool isTemplate = false);
+
+/// What a use of a template builds: the template's object, with the keys of the use in place of its own, and the
+/// children of the use after its own.
+View UsedView(const YAML::Node& object, const Scope& scope, Templates& templates) {
+  const YAML::Node used = object["use"];
+  CheckFixed(used, scope);
+  const std::string name = Text(Resolve(used, scope));
+  if (scope.depth >= kDeepestUse) throw Fault(LineOf(used), fmt::format("'{}' uses itself", name));
+  const YAML::Node& root = templates.Root(name, LineOf(used));
+  Scope arguments{.nested = true,
+                  .file = templates.File(name).string(),
+                  .depth = scope.depth + 1,
+                  .useLine = scope.nested ? scope.useLine : LineOf(used)};
+  const YAML::Node with = object["with"];
+  if (with && !with.IsMap()) throw Fault(LineOf(with), "'with' is a map of arguments");
+  Within(arguments, [&] {
+    for (auto parameter = root["parameters"].begin(); parameter != root["parameters"].end(); ++parameter) {
+      arguments.arguments[Text(parameter->first)] = parameter->second;
+    }
+  });
+  for (auto argument = with.begin(); with && argument != with.end(); ++argument) {
+    const std::string key = Text(argument->first);
+    if (!arguments.arguments.contains(key)) {
+      throw Fault(LineOf(argument->first), fmt::format("'{}' has no parameter '{}'", name, key));
+    }
+    arguments.arguments[key] = Resolve(argument->second, scope);
+  }
+  const Scope& inside = templates.Keep(std::move(arguments));
+  View view = Within(inside, [&] { return ViewOf(root, inside, templates, true); });
+  view.own = false;
+  view.line = LineOf(object);
+  return view;
+}
+
+/// Reads an object below a flattened one, and refuses, where it is written, anything in it that may move or change.
+View ViewOf(const YAML::Node& object, const Scope& scope, Templates& templates, bool isTemplate) {
+  if (!object.IsMap()) throw Fault(LineOf(object), "an object is a map");
+  View view = object["use"] ? UsedView(object, scope, templates)
+                            : View{.line = LineOf(object), .scope = &scope, .own = !scope.nested};
+  for (auto entry = object.begin(); entry != object.end(); ++entry) {
+    const std::string name = Text(entry->first);
+    if (!kObjectKeys.contains(name) && !(isTemplate && name == "parameters")) {
+      throw Fault(LineOf(entry->first),
+                  fmt::format("an object with '{}' cannot be flattened: it may move or change", name));
+    }
+    if (name == "use" || name == "with" || name == "parameters") continue;
+    if (name == "SpriteRenderer") {
+      AddSpriteFields(entry->second, scope, view);
+    } else if (name == "children") {
+      for (const YAML::Node& child : entry->second) view.children.push_back({child, &scope});
+    } else {
+      view.keys[name] = {entry->second, &scope};
+    }
+  }
+  return view;
+}
+
+cairo_matrix_t PoseOf(const View& object) {
+  const auto read = [&](std::string_view key) -> std::optional<Value> {
+    const auto found = object.keys.find(key);
+    if (found == object.keys.end() || !found->second.Resolved() || found->second.Resolved().IsNull()) return {};
+    return found->second;
+  };
+  const auto at = read("at") ? Pair(read("at")->node, *read("at")->scope) : std::array{0.0, 0.0};
+  const auto scale = read("scale") ? Pair(read("scale")->node, *read("scale")->scope) : std::array{1.0, 1.0};
+  const double radians = read("rotation") ? Number(read("rotation")->Resolved()) * M_PI / 180 : 0;
   const double cos = std::cos(radians);
   const double sin = std::sin(radians);
   cairo_matrix_t pose;
@@ -102,45 +286,44 @@ cairo_matrix_t PoseOf(const YAML::Node& object) {
   return pose;
 }
 
-void AddSprite(const YAML::Node& text, const cairo_matrix_t& pose, Flat& flat) {
-  const bool written = text.IsMap();
-  const YAML::Node& sprite = text;
-  const YAML::Node picture = written ? text["picture"] : text;
-  Member member{.line = LineOf(text), .pose = pose};
+void AddSprite(const View& view, const cairo_matrix_t& pose, Flat& flat) {
+  Member member{.line = view.own ? *view.spriteLine : view.scope->useLine, .own = view.own, .pose = pose};
+  const auto field = [&](std::string_view key) -> std::optional<Value> {
+    const auto found = view.sprite.find(key);
+    if (found == view.sprite.end() || !found->second.Resolved() || found->second.Resolved().IsNull()) return {};
+    return found->second;
+  };
+  const auto picture = field("picture");
   if (!picture) throw Fault(member.line, "a flattened sprite needs a picture");
-  CheckFixed(picture);
-  member.picture = Text(picture);
+  for (const auto& [key, value] : view.sprite) {
+    if (key != "color") CheckFixed(value.node, *value.scope);
+  }
+  member.picture = Text(picture->Resolved());
+  if (const auto size = field("size")) member.size = Pair(size->node, *size->scope);
+  if (const auto mode = field("mode")) {
+    const std::string text = Text(mode->Resolved());
+    if (text != "stretched" && text != "tiled") {
+      throw Fault(LineOf(mode->Resolved()), fmt::format("a {} sprite cannot be flattened", text));
+    }
+    member.tiled = text == "tiled";
+  }
+  for (const char* flip : {"flipX", "flipY"}) {
+    const auto flipped = field(flip);
+    if (!flipped || !flipped->Resolved().as<bool>(false)) continue;
+    const bool x = flip == std::string_view("flipX");
+    cairo_matrix_t mirror;
+    cairo_matrix_init_scale(&mirror, x ? -1 : 1, x ? 1 : -1);
+    cairo_matrix_multiply(&member.pose, &mirror, &member.pose);
+  }
   std::map<std::string, std::string> shared = {{"color", ""}, {"sortingLayer", ""}, {"order", ""}};
-  if (written) {
-    for (auto entry = sprite.begin(); entry != sprite.end(); ++entry) {
-      const std::string name = Text(entry->first);
-      if (!kSpriteKeys.contains(name)) {
-        throw Fault(LineOf(entry->first), fmt::format("a sprite with '{}' cannot be flattened", name));
-      }
-      if (name != "color") CheckFixed(entry->second);
-    }
-    if (const YAML::Node size = sprite["size"]) member.size = Pair(size);
-    if (const YAML::Node mode = sprite["mode"]) {
-      if (Text(mode) != "stretched" && Text(mode) != "tiled") {
-        throw Fault(LineOf(mode), fmt::format("a {} sprite cannot be flattened", Text(mode)));
-      }
-      member.tiled = Text(mode) == "tiled";
-    }
-    for (const char* flip : {"flipX", "flipY"}) {
-      if (!sprite[flip] || !sprite[flip].as<bool>(false)) continue;
-      const bool x = flip == std::string_view("flipX");
-      cairo_matrix_t mirror;
-      cairo_matrix_init_scale(&mirror, x ? -1 : 1, x ? 1 : -1);
-      cairo_matrix_multiply(&member.pose, &mirror, &member.pose);
-    }
-    for (auto& [key, value] : shared) {
-      if (sprite[key]) value = Text(sprite[key]);
-    }
-    // A tint that lets some of what is behind show through cannot be laid over the flattened picture instead.
-    const std::string& color = shared["color"];
-    if (color.starts_with('#') && color.size() == 9 && !color.ends_with("ff")) {
-      throw Fault(LineOf(sprite["color"]), "a sprite that lets what is behind it show through cannot be flattened");
-    }
+  for (auto& [key, value] : shared) {
+    if (const auto given = field(key)) value = Text(given->Resolved());
+  }
+  // A tint that lets some of what is behind show through cannot be laid over the flattened picture instead.
+  const std::string& color = shared["color"];
+  if (color.starts_with('#') && color.size() == 9 && !color.ends_with("ff")) {
+    throw Fault(LineOf(field("color")->Resolved()),
+                "a sprite that lets what is behind it show through cannot be flattened");
   }
   if (flat.members.empty()) {
     flat.shared = shared;
@@ -150,25 +333,19 @@ void AddSprite(const YAML::Node& text, const cairo_matrix_t& pose, Flat& flat) {
   flat.members.push_back(std::move(member));
 }
 
-void AddObject(const YAML::Node& object, const cairo_matrix_t& pose, Flat& flat) {
-  if (!object.IsMap()) throw Fault(LineOf(object), "an object is a map");
-  for (auto entry = object.begin(); entry != object.end(); ++entry) {
-    const std::string name = Text(entry->first);
-    if (name == "use") throw Fault(LineOf(entry->first), "what uses a template cannot be flattened");
-    if (!kObjectKeys.contains(name)) {
-      throw Fault(LineOf(entry->first),
-                  fmt::format("an object with '{}' cannot be flattened: it may move or change", name));
-    }
-  }
-  if (const YAML::Node sprite = object["SpriteRenderer"]) AddSprite(sprite, pose, flat);
-  for (const YAML::Node& child : object["children"]) {
-    cairo_matrix_t childPose = PoseOf(child);
-    cairo_matrix_multiply(&childPose, &childPose, &pose);
-    AddObject(child, childPose, flat);
+void AddObject(const View& view, const cairo_matrix_t& pose, Flat& flat, Templates& templates) {
+  if (view.spriteLine) Within(*view.scope, [&] { AddSprite(view, pose, flat); });
+  for (const Value& child : view.children) {
+    Within(*child.scope, [&] {
+      const View childView = ViewOf(child.node, *child.scope, templates);
+      cairo_matrix_t childPose = PoseOf(childView);
+      cairo_matrix_multiply(&childPose, &childPose, &pose);
+      AddObject(childView, childPose, flat, templates);
+    });
   }
 }
 
-Flat ReadFlat(const YAML::Node& object) {
+Flat ReadFlat(const YAML::Node& object, Templates& templates) {
   const YAML::Node name = object["name"];
   if (!name) throw Fault(LineOf(object), "a flattened object needs a name, which its picture takes");
   Flat flat{.name = Text(name), .line = LineOf(object)};
@@ -178,39 +355,50 @@ Flat ReadFlat(const YAML::Node& object) {
   // The object itself keeps its place, and the picture is drawn there.
   for (auto entry = object.begin(); entry != object.end(); ++entry) {
     const std::string key = Text(entry->first);
-    if (key == kMark) continue;
-    if (key == "use") throw Fault(LineOf(entry->first), "what uses a template cannot be flattened");
+    if (key == kMark || key == "parameters") continue;
+    if (key == "use") throw Fault(LineOf(entry->first), "what uses a template cannot itself be flattened");
     if (!kObjectKeys.contains(key)) {
       throw Fault(LineOf(entry->first),
                   fmt::format("an object with '{}' cannot be flattened: it may move or change", key));
     }
   }
-  cairo_matrix_t identity;
-  cairo_matrix_init_identity(&identity);
-  if (const YAML::Node sprite = object["SpriteRenderer"]) AddSprite(sprite, identity, flat);
-  for (const YAML::Node& child : object["children"]) AddObject(child, PoseOf(child), flat);
+  static const Scope own;
+  View view{.line = flat.line, .scope = &own};
+  if (const YAML::Node sprite = object["SpriteRenderer"]) AddSpriteFields(sprite, own, view);
+  if (view.spriteLine) AddSprite(view, cairo_matrix_t{1, 0, 0, 1, 0, 0}, flat);
+  for (const YAML::Node& child : object["children"]) {
+    const View childView = ViewOf(child, own, templates);
+    AddObject(childView, PoseOf(childView), flat, templates);
+  }
   if (flat.members.empty()) throw Fault(flat.line, "there is nothing to flatten");
+  // The game takes the picture's tint and place in the order from the first sprite that the file itself writes.
+  const bool shares = std::ranges::any_of(flat.shared, [](const auto& each) { return !each.second.empty(); });
+  if (shares && std::ranges::none_of(flat.members, &Member::own)) {
+    throw Fault(flat.line,
+                "what is flattened gives a color, sortingLayer or order only in templates that it uses; "
+                "give a sprite of its own one too");
+  }
   return flat;
 }
 
-void FindFlats(const YAML::Node& object, std::vector<Flat>& flats) {
+void FindFlats(const YAML::Node& object, std::vector<Flat>& flats, Templates& templates) {
   if (!object.IsMap()) return;
   if (const YAML::Node mark = object[std::string(kMark)]) {
     if (!mark.IsScalar() || (mark.Scalar() != "true" && mark.Scalar() != "false")) {
       throw Fault(LineOf(mark), "flatten is true or false");
     }
     if (mark.Scalar() == "true") {
-      flats.push_back(ReadFlat(object));
+      flats.push_back(ReadFlat(object, templates));
       if (std::ranges::count(flats, flats.back().name, &Flat::name) > 1) {
         throw Fault(flats.back().line, fmt::format("two flattened objects are named '{}'", flats.back().name));
       }
       return;
     }
   }
-  for (const YAML::Node& child : object["children"]) FindFlats(child, flats);
+  for (const YAML::Node& child : object["children"]) FindFlats(child, flats, templates);
 }
 
-std::vector<Flat> ReadFlats(const std::string& text) {
+std::vector<Flat> ReadFlats(const std::string& text, Templates& templates) {
   YAML::Node root;
   try {
     root = YAML::Load(text);
@@ -219,9 +407,9 @@ std::vector<Flat> ReadFlats(const std::string& text) {
   }
   std::vector<Flat> flats;
   if (const YAML::Node objects = root["objects"]) {
-    for (const YAML::Node& object : objects) FindFlats(object, flats);
+    for (const YAML::Node& object : objects) FindFlats(object, flats, templates);
   } else {
-    FindFlats(root, flats);
+    FindFlats(root, flats, templates);
   }
   return flats;
 }
@@ -437,13 +625,14 @@ bool Flattens(const std::string& text) { return text.find(fmt::format("{}: true"
 
 std::vector<fs::path> BakeFlat(const fs::path& source, const fs::path& index, const fs::path& content) {
   const std::string text = ReadText(source);
-  const std::vector<Flat> flats = ReadFlats(text);
+  Templates templates(content);
+  const std::vector<Flat> flats = ReadFlats(text, templates);
   if (flats.empty()) return {};
   Library library(content);
   for (const Flat& flat : flats) {
     for (const Member& member : flat.members) library.Find(member.picture, member.line);
   }
-  const std::string stamp = StampOf(text + library.Texts());
+  const std::string stamp = StampOf(text + templates.Texts() + library.Texts());
   std::vector<fs::path> files = BakeAt(kFullDensity, flats, library, stamp, index);
   std::ranges::copy(BakeAt(kSmallDensity, flats, library, stamp, fs::path(index).replace_extension("small.atlas")),
                     std::back_inserter(files));

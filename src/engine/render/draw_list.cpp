@@ -102,6 +102,7 @@ void DrawList::Begin(Vec2 screenSize) {
   _base = {};
   _clipEdges = {{{1, 0}, 0}, {{0, 1}, 0}, {{-1, 0}, -screenSize.x}, {{0, -1}, -screenSize.y}};
   _clipStarts.clear();
+  _clipInsides.clear();
   SetView({});
   Clear(kBlack);
 }
@@ -150,19 +151,36 @@ void DrawList::PushClip(const Affine& pose, std::span<const Vec2> outline) {
   for (size_t i = 0; i < outline.size(); ++i) winding += Cross(corner(i) - corner(0), corner(i + 1) - corner(0));
   if (winding == 0) {
     _clipEdges.push_back({Vec2(0), 1});  // an outline without area keeps nothing
+    _clipInsides.push_back({Vec2(0), Vec2(0)});
     return;
   }
+  Rect bounds{corner(0), corner(0)};
+  Vec2 middle(0);
   for (size_t i = 0; i < outline.size(); ++i) {
     const Vec2 along = Normalized(corner(i + 1) - corner(i));
     const Vec2 inward = Vec2(-along.y, along.x) * glm::sign(winding);
     _clipEdges.push_back({inward, glm::dot(inward, corner(i))});
+    bounds = bounds.Joined({corner(i), corner(i)});
+    middle += corner(i) / static_cast<float>(outline.size());
   }
+  // The outline's bounds about its middle, shrunk until each corner is inside every edge: the whole of an upright
+  // rectangle, and of an oval the rectangle whose corners touch it.
+  const Vec2 half = bounds.Size() / 2.f;
+  float share = 1;
+  for (size_t i = _clipStarts.back(); i < _clipEdges.size(); ++i) {
+    const Edge& edge = _clipEdges[i];
+    const float reach = std::abs(edge.normal.x) * half.x + std::abs(edge.normal.y) * half.y;
+    if (reach > 0) share = std::min(share, (glm::dot(edge.normal, middle) - edge.distance) / reach);
+  }
+  share = std::max(share, 0.f);
+  _clipInsides.push_back({middle - share * half, middle + share * half});
 }
 
 void DrawList::PopClip() {
   if (_clipStarts.empty()) throw std::logic_error("there is no clip to pop");
   _clipEdges.resize(_clipStarts.back());
   _clipStarts.pop_back();
+  _clipInsides.pop_back();
 }
 
 void DrawList::DarkenBehind(Color factor) {
@@ -238,6 +256,12 @@ std::optional<Rect> DrawList::UprightClip() const {
     }
   }
   return kept;
+}
+
+Rect DrawList::WithinClips() const {
+  Rect within = _screen;
+  for (const Rect& inside : _clipInsides) within = {glm::max(within.min, inside.min), glm::min(within.max, inside.max)};
+  return within;
 }
 
 bool DrawList::IsSolid(const Picture* picture, const Paint& paint) const {

@@ -203,6 +203,9 @@ class DrawList {
   bool IsSolid(const Picture* picture, const Paint& paint) const;
   /// The rectangle that the clips and the screen leave, when all of them are upright; none otherwise.
   std::optional<Rect> UprightClip() const;
+  /// An upright rectangle that lies within every clip and the screen, such as the middle of an oval: what is drawn
+  /// there is seen whole.
+  Rect WithinClips() const;
   /// The part of a rectangle that may be on screen.
   Rect VisiblePart(const Affine& pose, const Rect& rect) const;
 
@@ -213,6 +216,8 @@ class DrawList {
   Color _background;
   std::vector<Edge> _clipEdges;
   std::vector<size_t> _clipStarts;
+  /// For each clip, the greatest upright rectangle about its middle, of its own shape, that lies within it.
+  std::vector<Rect> _clipInsides;
   std::vector<Batch> _batches;
   std::vector<Batch> _spareBatches;
   /// The upright, opaque quads that are as wide as the screen.

@@ -150,9 +150,9 @@ void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& 
 void DrawList::AddCoverOf(const Picture& picture, const Affine& pose, const Rect& core, const Rect& whole,
                           const Paint& paint) {
   const Affine map = _view * pose;
-  const std::optional<Rect> clip = UprightClip();
+  const std::optional<Rect> clip = WithinClips();
   const bool covering = paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
-  if (!covering || !clip) return;
+  if (!covering) return;
   const auto clipped = [&](const Rect& shown) {
     return Rect{glm::max(shown.min, clip->min), glm::min(shown.max, clip->max)};
   };

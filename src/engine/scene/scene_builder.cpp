@@ -50,9 +50,11 @@ void SetProperty(Object& object, const Data& key, const Data& value) {
 }
 
 /// The text of the first sprite on or below the object, whose tint and place in the order all of them share.
+/// The first sprite that a flattened object's own file writes, leaving out the templates that it uses.
 Data FirstSprite(const Data& object) {
   if (const Data sprite = object["SpriteRenderer"]) return sprite;
   for (const Data& child : object["children"].Items()) {
+    if (child["use"]) continue;
     if (const Data sprite = FirstSprite(child)) return sprite;
   }
   return {};

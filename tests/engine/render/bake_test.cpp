@@ -144,6 +144,18 @@ class FlattenTest : public BakeTest {
     return "objects:" + scene;
   }
 
+  /// Whether they differ only along edges that fall between pixels, by rounding.
+  static bool LooksAlike(const Pixels& flat, const Pixels& plain) {
+    int differing = 0;
+    for (int y = 0; y < flat.height; ++y) {
+      for (int x = 0; x < flat.width; ++x) {
+        const Color off = flat.At(x, y) - plain.At(x, y);
+        differing += std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) > 0.04f ? 1 : 0;
+      }
+    }
+    return differing < flat.width * flat.height / 200;
+  }
+
   Pixels Look(const std::string& scene) {
     const SceneOperation load = Stage::Load(scene);
     while (!load.IsDone()) detail::AdvanceSceneOperations(true);
@@ -160,15 +172,7 @@ TEST_F(FlattenTest, DrawsAsItsSpritesDidInOneOpaqueCall) {
   const Pixels flat = Look("Flat");
 
   EXPECT_EQ(Stage::Find("Land/Hill", Search::All), nullptr);
-  int differing = 0;
-  for (int y = 0; y < flat.height; ++y) {
-    for (int x = 0; x < flat.width; ++x) {
-      const Color off = flat.At(x, y) - plain.At(x, y);
-      differing += std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) > 0.04f ? 1 : 0;
-    }
-  }
-  // Only along edges that fall between pixels may they differ, by rounding.
-  EXPECT_LT(differing, flat.width * flat.height / 200);
+  EXPECT_TRUE(LooksAlike(flat, plain));
   EXPECT_EQ(Display::LastBreakdown().calls.size(), 0U);
   Display::RecordBreakdown(true);
   Display::Measure();
@@ -178,6 +182,49 @@ TEST_F(FlattenTest, DrawsAsItsSpritesDidInOneOpaqueCall) {
   EXPECT_TRUE(calls[0].opaque);
   EXPECT_EQ(calls[0].parts[0].object, "Land");
   EXPECT_EQ(calls[1].parts[0].object, "Ball");
+}
+
+TEST_F(FlattenTest, TakesInTheTemplatesThatItUsesWithTheirArguments) {
+  WriteLand();
+  // The baker reads the art's folder, and the game all of the content.
+  for (const char* folder : {"art/", ""}) {
+    WriteContent(fmt::format("{}land/hillside.template.yaml", folder),
+                 "parameters: {picture: land/sky, layer: Default}\n"
+                 "name: Hillside\n"
+                 "children:\n"
+                 "  - {name: Hill, SpriteRenderer: {picture: $picture, sortingLayer: $layer}}\n");
+  }
+  std::string scene = Scene("FLATTEN");
+  const std::string hill = "{name: Hill, at: [-1.3, -0.63], SpriteRenderer: {picture: land/hill, sortingLayer: Sky}}";
+  scene.replace(scene.find(hill), hill.size(),
+                "{use: land/hillside, at: [-1.3, -0.63], with: {picture: land/hill, layer: Sky}}");
+  for (const auto& [name, flatten] : {std::pair("Flat", "flatten: true"), {"Plain", "flatten: false"}}) {
+    std::string text = scene;
+    WriteContent(fmt::format("art/{}.scene.yaml", name), text.replace(text.find("FLATTEN"), 7, flatten));
+  }
+  ASSERT_EQ(Bake(), "");
+  const Pixels plain = Look("Plain");
+  const Pixels flat = Look("Flat");
+  EXPECT_TRUE(LooksAlike(flat, plain));
+}
+
+TEST_F(FlattenTest, WhatMayChangeInAUsedTemplateIsRefusedWhereItIsWrittenAndUsed) {
+  WriteLand();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"children: [{name: Sky, SpriteRenderer: land/sky, Animator: {}}]", "hillside.template.yaml:3: "},
+      {"children: [{name: Sky, SpriteRenderer: $picture}]", "hillside.template.yaml:3: '$picture' may differ"},
+      {"children: [{name: Sky, SpriteRenderer: $missing}]", "hillside.template.yaml:3: there is no parameter"},
+      {"children: [{name: Sky, use: land/hillside}]", "uses itself"},
+  };
+  for (const auto& [children, fault] : cases) {
+    WriteContent("art/land/hillside.template.yaml", "parameters: {picture: land/sky}\nname: Hillside\n" + children);
+    WriteContent("art/Bad.template.yaml",
+                 "parameters: {picture: land/sky}\nname: Bad\nflatten: true\nchildren:\n"
+                 "  - {name: Ball, SpriteRenderer: land/ball}\n"
+                 "  - {use: land/hillside, with: {picture: $picture}}");
+    EXPECT_THAT(Bake(), testing::AllOf(testing::HasSubstr("Bad.template.yaml:6: "), testing::HasSubstr(fault)))
+        << children;
+  }
 }
 
 using BandTest = FlattenTest;
@@ -217,7 +264,7 @@ TEST_F(FlattenTest, WhatMayChangeIsRefusedWhereItIsWritten) {
   WriteLand();
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"{name: Sky, SpriteRenderer: land/sky, Animator: {}}", "with 'Animator' cannot be flattened"},
-      {"{name: Sky, use: scenery/sun}", "uses a template"},
+      {"{name: Sky, use: scenery/sun}", "no template 'scenery/sun'"},
       {"{name: Sky, SpriteRenderer: {picture: $sky}}", "'$sky' may differ"},
       {"{name: Sky, SpriteRenderer: {picture: land/sky, mode: sliced}}", "a sliced sprite"},
       {"{name: Sky, SpriteRenderer: {picture: land/sky, color: '#ffffff80'}}", "show through"},

@@ -117,19 +117,26 @@ TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
   EXPECT_FLOAT_EQ(Display::LastStats().screens, alone);
   EXPECT_THAT(At(0, 0), test::Shows(kBlue));
 
-  // Within an upright mask as well, and what lies outside it stays undrawn.
-  const auto masked = [&](std::string_view tint) {
-    return fmt::format("SpriteMask: {{area: [-3, -1.6, 3, 1.6]}}, children: [{{{}}}, {{{}}}]", backdrop, card(tint));
-  };
-  Show({masked("#ffffffe6")});
-  const float veiled = Display::LastStats().screens;
-  Show({masked("#ffffff")});
-  EXPECT_LT(Display::LastStats().screens, veiled - 0.08f);
-  EXPECT_THAT(At(0, 0), test::Shows(kBlue));
-  EXPECT_THAT(At(-2.9f, 1.5f), test::Shows(kWhite));
-  EXPECT_THAT(At(-3.5f, 1.5f), test::Shows(0x000000));
-  for (float x = -1.6f; x <= 1.6f; x += 0.02f) {
-    for (const float y : {-1.25f, 0.f, 1.25f}) ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+  // Within an upright mask as well, and within the rectangle inside an oval one; what lies outside stays undrawn.
+  for (const auto& [shape, corner] : {std::pair("box", kWhite), {"ellipse", 0x000000U}}) {
+    SCOPED_TRACE(shape);
+    const auto masked = [&](std::string_view tint) {
+      return fmt::format("SpriteMask: {{area: [-3, -1.6, 3, 1.6], shape: {}}}, children: [{{{}}}, {{{}}}]", shape,
+                         backdrop, card(tint));
+    };
+    Show({masked("#ffffffe6")});
+    const float veiled = Display::LastStats().screens;
+    Show({masked("#ffffff")});
+    EXPECT_LT(Display::LastStats().screens, veiled - 0.08f);
+    EXPECT_THAT(At(0, 0), test::Shows(kBlue));
+    EXPECT_THAT(At(-2.9f, 1.5f), test::Shows(corner));
+    EXPECT_THAT(At(-2.9f, 0), test::Shows(kWhite));
+    EXPECT_THAT(At(-3.5f, 1.5f), test::Shows(0x000000));
+    for (float x = -1.6f; x <= 1.6f; x += 0.02f) {
+      for (const float y : {-1.25f, 0.f, 1.25f}) {
+        ASSERT_NE(ToByte(At(x, y).r) + ToByte(At(x, y).b), 0) << x << " " << y;
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
@@ -54,7 +55,7 @@ class TheStory : public test::GameTest {
   static std::string Shown() {
     std::string shown;
     for (const char* name : {"Scene1", "Scene2", "Scene3", "Scene4", "Scene5", "Scene5_2", "Scene6"}) {
-      if (Named(name)->IsActiveSelf()) shown += name;
+      if (Stage::Find(name, Search::All) && Named(name)->IsActiveSelf()) shown += name;
     }
     return shown;
   }
@@ -79,6 +80,10 @@ TEST_F(TheStory, TellsTheMorningAndDrivesToTheKiosk) {
   EXPECT_FALSE(Store().isMenu);
 
   ASSERT_TRUE(PlayUntil([] { return AudioController::IsSoundPlaying("fx-7"); }));
+  // Only the kiosk follows the drive, so the morning and the way home are gone.
+  for (const char* name : {"Scene1", "Scene4", "Scene5", "Scene5_2", "Scene6"}) {
+    EXPECT_EQ(Stage::Find(name, Search::All), nullptr) << name;
+  }
   EXPECT_NEAR(Named("Scene2/Mover")->Position().x, -30, 0.01f);
   EXPECT_NEAR(Camera::Main()->Size(), 7.5f, 0.02f);
   EXPECT_THAT(Camera::Main()->GetObject().Position(), IsNear(Named("Scene2/Mover/View")->Position(), 0.2f));
@@ -91,7 +96,16 @@ TEST_F(TheStory, TellsTheMorningAndDrivesToTheKiosk) {
 
 TEST_F(TheStory, DrivesHomeOnceAndTakesTurnsWithTheTalks) {
   Return();
+  const std::weak_ptr<const Atlas> rooms = Resources::Find<Atlas>("story/rooms");
+  ASSERT_FALSE(rooms.expired());
   EXPECT_THAT(WatchToKiosk(), ElementsAre("Scene6", "Scene4", "Scene5_2"));
+  // What came before the kiosk is gone, and with it the memory of its pictures; the kiosk and its backdrop stay.
+  Step();
+  for (const char* name : {"Scene1", "Scene2", "Scene4", "Scene5", "Scene5_2", "Scene6"}) {
+    EXPECT_EQ(Stage::Find(name, Search::All), nullptr) << name;
+  }
+  EXPECT_TRUE(rooms.expired());
+  EXPECT_TRUE(Named("Outdoors")->IsActiveSelf() && Named("Outdoors/Kiosk/Scene3")->IsActiveSelf());
   EXPECT_THAT(Voices(), ElementsAre(AnyOf("vk-7", "vk-8", "vk-9"), AnyOf("vk-10", "vk-11", "vk-12"), "dv-15",
                                     AnyOf("dv-16", "dv-17", "dv-18"), "vk-6", "ow-6", "dv-10"));
   Return();

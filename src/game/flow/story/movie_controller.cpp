@@ -103,10 +103,20 @@ void MovieController::TopUpTickets() {
 }
 
 void MovieController::ViewScene(SubScene shown) {
-  for (size_t i = 0; i < m_Scenes.size(); ++i) m_Scenes[i]->SetActive(static_cast<SubScene>(i) == shown);
+  for (size_t i = 0; i < m_Scenes.size(); ++i) {
+    if (m_Scenes[i]) m_Scenes[i]->SetActive(static_cast<SubScene>(i) == shown);
+  }
   _scene_2_3_4_6->SetActive(IsWayThere(shown) || IsWayHome(shown));
   _daySky->SetActive(IsWayThere(shown));
   _eveningSky->SetActive(IsWayHome(shown));
+  // The drive leads only to the kiosk, and every visit ends there, so what came before either is never shown again:
+  // letting it go frees its pictures' memory.
+  if (shown != SubScene::Drive && shown != SubScene::Kiosk) return;
+  StopAllRoutines();  // each told a sub-scene before, and the kiosk's routines carry its own run
+  for (size_t i = 0; i < m_Scenes.size(); ++i) {
+    const auto scene = static_cast<SubScene>(i);
+    if (m_Scenes[i] && scene != shown && scene != SubScene::Kiosk) Destroy(m_Scenes[i]);
+  }
 }
 
 void MovieController::Config(Action step) {
@@ -128,6 +138,7 @@ void MovieController::Init(const Markers& markers) {
 }
 
 void MovieController::PutBallAway() {
+  if (!m_BallScene1_5) return;  // gone with the morning
   Tweens::Of(m_BallScene1_5).Kill();
   m_BallScene1_5->SetActive(false);
 }

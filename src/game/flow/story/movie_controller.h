@@ -33,7 +33,8 @@ class MovieController final : public engine::Component {
 
   // For the sub-scenes.
 
-  /// Shows that sub-scene alone, with the outdoor backdrop if it plays outdoors.
+  /// Shows that sub-scene alone, with the outdoor backdrop if it plays outdoors. The drive and the kiosk, after
+  /// which only the kiosk comes, end the others.
   void ViewScene(SubScene shown);
   /// Runs the step behind a short fade, unless the story is skipped first.
   void Config(engine::Action step);
