@@ -23,13 +23,15 @@
 
 namespace fuzz {
 
-/// The content settings of a build that fetches its voices, as the guide to bundles has them: only such a build reads
-/// bundles and the main manifest. An earlier content folder with these hides the game's own.
+/// The content settings of a build that fetches its voices, as the guide to bundles has them, and knows the stores'
+/// hosts: only such a build reads bundles, the main manifest and store pages. An earlier content folder with these
+/// hides the game's own.
 inline const std::pair<const char*, const char*> kBundleStorageSettings[] = {
     {"ProjectSettings.yaml",
      "first_scene_name: MainMenu\navailable_languages: [English, Russian]\nlocale_text_format: JsonSingleRoot\n"
      "localized_text_path: {prefix: LanguageText/Text}\nasset_bundle_storage_enabled: true\n"
-     "global_bundle_storage_path: https://example.org/nombo/\n"},
+     "global_bundle_storage_path: https://example.org/nombo/\n"
+     "android_store_host: https://play.example.org\nios_store_host: https://apps.example.org\n"},
     {"AssetBundlesSettings.yaml", "manifest_state: CheckAll\n"},
 };
 
@@ -119,10 +121,17 @@ inline bool ReadManifest(std::string_view bytes) {
 /// each; and the record as the cache or the shipped resource holds it. A record must go to the cache and come back.
 inline bool ReadStorePage(std::string_view page) {
   using engine::Platform;
+  // Of a long page, the readers look only at the part where a real page has what they want, so the input goes there.
+  const auto deep = [page](size_t before, size_t after) -> std::string_view {
+    static std::string padded;  // which keeps its memory, as a fresh megabyte each time would be slow
+    return padded.assign(before, ' ').append(page).append(after, ' ');
+  };
   std::vector<std::optional<QEL::ApplicationInfo>> records{
       QEL::ApplicationInfoLoader(Platform::Android, {}).ParseAndroidPage(page),
+      QEL::ApplicationInfoLoader(Platform::Android, {}).ParseAndroidPage(deep(350'000, 50'000)),
       QEL::ApplicationInfoLoader::ParseiOSPage(page), QEL::ApplicationInfo::FromJson(page)};
-  for (const Platform platform : {Platform::Android, Platform::Ios}) QEL::AccountInfo(platform, {}).ParsePage(page);
+  QEL::AccountInfo(Platform::Android, {}).ParsePage(deep(190'000, 20'000));
+  QEL::AccountInfo(Platform::Ios, {}).ParsePage(deep(15'000, 85'000));
   for (const auto& record : records) {
     if (!record) continue;
     const std::string cached = record->ToJson();
