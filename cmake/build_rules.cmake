@@ -26,6 +26,12 @@ if(NOMBO_SANITIZE)
   add_link_options(-fsanitize=${NOMBO_SANITIZE})
 endif()
 
+# The fuzzers' coverage reaches into every library that they link; only they take libFuzzer's main.
+option(NOMBO_FUZZ "Builds the fuzzers, and only them" OFF)
+if(NOMBO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # With these settings, several checkouts share one cache in spite of the precompiled header.
 find_program(NOMBO_CCACHE ccache)
 if(NOMBO_CCACHE)

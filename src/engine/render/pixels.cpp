@@ -19,6 +19,20 @@ Pixels Blank(int width, int height) {
   return {width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * Pixels::kChannels)};
 }
 
+/// The PNG decoder reserves room for a chunk on its word before it reads it, so that a few bytes could ask for
+/// gigabytes. A PNG is a signature and then chunks: a length, a type, that many bytes and a checksum.
+bool PngChunksFit(std::string_view png) {
+  constexpr size_t kSignature = 8;
+  constexpr size_t kFraming = 12;
+  for (size_t at = kSignature; at + kFraming <= png.size();) {
+    size_t length = 0;
+    for (size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<unsigned char>(png[at + i]);
+    if (length > png.size() - at - kFraming) return false;
+    at += kFraming + length;
+  }
+  return true;
+}
+
 size_t IndexOf(const Pixels& pixels, int x, int y) {
   if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) {
     throw std::out_of_range(fmt::format("({}, {}) is outside {} by {} pixels", x, y, pixels.width, pixels.height));
@@ -48,6 +62,8 @@ Pixels Pixels::Decode(std::string_view bytes, std::string_view source) {
     throw ContentError(source, "is not a WebP, PNG or JPEG picture");
   }
   if (width > kMaxSide || height > kMaxSide) throw ContentError(source, "the picture is too large");
+  if (bytes.starts_with("\x89PNG") && !PngChunksFit(bytes))
+    throw ContentError(source, "a part of the PNG runs past its end");
 
   Pixels pixels = Blank(width, height);
   if (isWebp) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/content/content_files.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -94,7 +96,7 @@ std::string ApplicationInfo::ToJson() const {
               {"artistId", artistId},
               {"version", version},
               {"bundleId", bundleId}}
-      .dump();
+      .dump(-1, ' ', false, json::error_handler_t::replace);  // a page need not be good UTF-8
 }
 
 const std::optional<ApplicationInfo>& ApplicationInfo::GetCurrent() {
@@ -147,7 +149,14 @@ void ApplicationInfo::UpdateCurrent(InfoListener result, bool force) {
 std::string ShortDescription(std::string_view text) {
   constexpr size_t kLongest = 100;
   constexpr size_t kKept = 95;
-  return text.size() > kLongest ? std::string(text.substr(0, kKept)) + "..." : std::string(text);
+  // Characters are counted, and none is cut in two: a byte that goes on with a character does not begin one.
+  const auto begins = [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; };
+  if (static_cast<size_t>(std::ranges::count_if(text, begins)) <= kLongest) return std::string(text);
+  size_t end = 0;
+  for (size_t kept = 0; end < text.size(); ++end) {
+    if (begins(text[end]) && kept++ == kKept) break;
+  }
+  return std::string(text.substr(0, end)) + "...";
 }
 
 ApplicationInfoLoader::ApplicationInfoLoader(Platform platform, InfoListener result) : _platform(platform) {

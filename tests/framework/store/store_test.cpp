@@ -76,6 +76,23 @@ TEST_F(StoreTest, ReadsTheAndroidPageAndEveryDigitOfTheVersion) {
   }
 }
 
+TEST_F(StoreTest, ADescriptionIsCutByItsCharactersAndNoneInTwo) {
+  Begin(Platform::Android);
+  struct Case {
+    std::string description;
+    std::string read;
+  };
+  std::string ninetyFive;
+  for (int i = 0; i < 95; ++i) ninetyFive += "я";
+  for (const Case& each :
+       {Case{ninetyFive + "ююююю", ninetyFive + "ююююю"}, Case{ninetyFive + "юююююю", ninetyFive + "..."}}) {
+    server.Serve("/store/apps/details", test::Reply{.body = AndroidPage("1.0", each.description)});
+    const auto info = Load(ApplicationInfoLoader::GetAndroidAppInfoURL("org.nombo.pool", "en"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->description, each.read);
+  }
+}
+
 TEST_F(StoreTest, APageWithoutItsIconGivesNoRecordAndADumpInTheCache) {
   Begin(Platform::Android);
   server.Serve("/store/apps/details", test::Reply{.body = "<html>nothing here</html>"});
@@ -140,6 +157,18 @@ TEST_F(StoreTest, OneRefreshAnswersEveryCallerAndIsCached) {
   ASSERT_TRUE(ApplicationInfo::GetCurrent());
   EXPECT_EQ(ApplicationInfo::GetCurrent()->version, "2.0");
   EXPECT_TRUE(std::filesystem::exists(Folders::Cache() / "AppStoreInfo.json"));
+}
+
+TEST_F(StoreTest, APageThatIsNotGoodUtf8IsCachedAllTheSame) {
+  Begin(Platform::Android);
+  server.Serve("/store/apps/details", test::Reply{.body = AndroidPage("2.0", "Splash \xff about")});
+  bool answered = false;
+  ApplicationInfo::UpdateCurrent({kForever, [&](const std::optional<ApplicationInfo>&) { answered = true; }});
+  test::StepWithNetwork([this] { Step(); }, [&] { return answered; });
+  const auto cached = ApplicationInfo::FromJson(ReadWholeFile(Folders::Cache() / "AppStoreInfo.json"));
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached->description, "Splash \ufffd about");
+  EXPECT_EQ(cached->version, "2.0");
 }
 
 TEST_F(StoreTest, BuildsOurOwnStoreLinkAndCachesIcons) {
