@@ -1,11 +1,11 @@
 #include "engine/render/draw_order.h"
 
 #include "engine/core/frame_profile.h"
+#include "engine/core/global.h"
 #include "engine/core/stable_sort.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_mask.h"
-#include "engine/core/global.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/stage.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/app.h"
 #include "engine/audio/voice.h"
-#include "engine/device/screen.h"
 #include "engine/core/global.h"
+#include "engine/device/screen.h"
 #include "engine/scene/lifecycle.h"
 
 namespace engine {
