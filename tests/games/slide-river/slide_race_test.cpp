@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/sorting.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
@@ -630,6 +631,35 @@ TEST_F(SlideRace, ARiderOnTheWaterPassesUnderABridgeAndOneInTheAirOverIt) {
     Step();
     EXPECT_GT(group->Order(), deck) << "out from under it";
   }
+}
+
+TEST_F(SlideRace, EveryFloatRestsClearOfTheFootbridges) {
+  BootRace("[{use: slide-race/track, name: Track}]");
+  Step();
+  const auto floats = Stage::FindAll<Obstacles::PhysicsObstacle>(Search::All);
+  ASSERT_FALSE(floats.empty());
+  int bridges = 0;
+  for (int k = 0; const Ref<Object> deck = Stage::Find(fmt::format("Track/Bridges/Bridge{}/Deck", k)); ++k) {
+    ++bridges;
+    const auto picture = deck->Get<SpriteRenderer>();
+    const Affine toDeck = deck->ToLocal();
+    for (const auto& each : floats) {
+      for (const auto& renderer : each->GetObject().GetAllInChildren<SpriteRenderer>()) {
+        // Where the float's picture lies across and along the deck.
+        std::vector<Vec2> corners;
+        const Rect bounds = renderer->Bounds();
+        for (const Vec2& corner :
+             {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+          corners.push_back(toDeck * corner);
+        }
+        Rect onDeck{corners[0], corners[0]};
+        for (const Vec2& corner : corners) onDeck = {glm::min(onDeck.min, corner), glm::max(onDeck.max, corner)};
+        EXPECT_FALSE(onDeck.Overlaps(picture->LocalBounds()))
+            << renderer->GetObject().Path() << " lies over the edge of " << deck->Path();
+      }
+    }
+  }
+  EXPECT_EQ(bridges, 3);
 }
 
 // Track building
