@@ -378,6 +378,13 @@ void DrawList::CutAway(const Rect& cover) {
   _pieces.swap(_outside);
 }
 
+void DrawList::CoversFrom(size_t batch, std::vector<Rect>& into) const {
+  into.clear();
+  for (const Cover& cover : _covers) {
+    if (cover.batch >= batch) into.push_back(cover.rect);
+  }
+}
+
 void DrawList::HideCovered() {
   LeaveOutCovered();
   JoinNeighbours();

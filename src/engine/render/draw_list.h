@@ -119,6 +119,11 @@ class DrawList {
   bool HidesBackground() const;
   /// How many pixels the triangles cover, each counted as often as it is drawn.
   float DrawnArea() const { return _drawnArea; }
+  /// The upright rectangle of screen pixels, from the top left, around a rectangle under the view.
+  Rect PixelsOf(const Rect& rect) const { return _view.Bounds(rect); }
+  /// Once what is covered is left out: the rectangles of pixels that opaque pictures in batches from this one on hide
+  /// whole, whatever was drawn before them.
+  void CoversFrom(size_t batch, std::vector<Rect>& into) const;
   /// Leaves out what opaque pictures drawn later would cover anyway, once the frame is complete, and draws
   /// an opaque batch that is left small together with its neighbour of the same page. The picture stays the same to
   /// the pixel.

@@ -21,6 +21,11 @@ void DrawOne(Renderer& renderer, DrawList& list) {
   while (list.ClipCount() > clips) list.PopClip();
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
 const Object& ObjectOf(const auto& entry) {
   return entry.renderer ? entry.renderer->GetObject() : entry.group->GetObject();
 }
@@ -105,30 +110,79 @@ void DrawOrder::Resort(std::vector<Entry>& entries) {
   SortByKey(entries);
 }
 
-void DrawOrder::Draw(DrawList& list) const {
-  list.Begin(Screen::Size());
-  for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera->Background().a > 0) list.Clear(camera->Background());
-    list.SetView(camera->ToScreen());
-    Draw(_world, *camera, camera->View(), list);
+void DrawOrder::Draw(DrawList& list) {
+  const bool skip = !_hiddenLater.empty();
+  DrawPasses(list, skip);
+  if (skip && !StillHidden(list)) {
+    const ProfileSection section("drawing again what is no longer covered");
+    DrawPasses(list, false);
   }
+  FindCovers(list, _hiddenLater);
+  if (std::ranges::all_of(_hiddenLater, &std::vector<Rect>::empty)) _hiddenLater.clear();
+}
+
+void DrawOrder::DrawPasses(DrawList& list, bool skip) {
+  list.Begin(Screen::Size());
+  _passStarts.clear();
+  _skipped.clear();
+  _clearedLater = false;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->Background().a > 0) {
+      list.Clear(camera->Background());
+      _clearedLater = _clearedLater || !_passStarts.empty();
+    }
+    const size_t pass = _passStarts.size();
+    _passStarts.push_back(list.Batches().size());
+    list.SetView(camera->ToScreen());
+    Draw(_world, *camera, camera->View(), list, skip && pass < _hiddenLater.size() ? &_hiddenLater[pass] : nullptr);
+  }
+  _passStarts.push_back(list.Batches().size());
   list.SetView({});
   for (Renderer* renderer : _screen) DrawOne(*renderer, list);
   const ProfileSection section("hiding what is covered");
   list.HideCovered();
 }
 
-void DrawOrder::Draw(const std::vector<Entry>& entries, const Camera& camera, const Rect& view, DrawList& list) {
+void DrawOrder::Draw(const std::vector<Entry>& entries, const Camera& camera, const Rect& view, DrawList& list,
+                     const std::vector<Rect>* hidden) {
   for (const Entry& entry : entries) {
     if (entry.group) {
       const auto* mask = dynamic_cast<const SpriteMask*>(entry.group);
       if (mask) list.PushClip(mask->GetObject().ToWorld(), mask->Outline());
-      Draw(entry.members, camera, view, list);
+      Draw(entry.members, camera, view, list, hidden);
       if (mask) list.PopClip();
-    } else if (entry.renderer->IsShownBy(camera) && entry.renderer->Bounds().Overlaps(view)) {
-      DrawOne(*entry.renderer, list);
+      continue;
     }
+    if (!entry.renderer->IsShownBy(camera)) continue;
+    const Rect bounds = entry.renderer->Bounds();
+    if (!bounds.Overlaps(view)) continue;
+    if (hidden && !hidden->empty()) {
+      const Rect pixels = list.PixelsOf(bounds);
+      if (std::ranges::any_of(*hidden, [&](const Rect& cover) { return Contains(cover, pixels); })) {
+        _skipped.emplace_back(_passStarts.size() - 1, pixels);
+        continue;
+      }
+    }
+    DrawOne(*entry.renderer, list);
   }
+}
+
+void DrawOrder::FindCovers(const DrawList& list, std::vector<std::vector<Rect>>& into) const {
+  into.clear();
+  // A camera that clears what came before leaves nothing of the earlier pictures to hide.
+  if (_clearedLater || _passStarts.empty()) return;
+  into.resize(_passStarts.size() - 1);
+  for (size_t pass = 0; pass < into.size(); ++pass) list.CoversFrom(_passStarts[pass + 1], into[pass]);
+}
+
+bool DrawOrder::StillHidden(const DrawList& list) {
+  if (_clearedLater) return true;
+  FindCovers(list, _hiddenNow);
+  return std::ranges::all_of(_skipped, [&](const std::pair<size_t, Rect>& skipped) {
+    const auto& [pass, pixels] = skipped;
+    return pass < _hiddenNow.size() &&
+           std::ranges::any_of(_hiddenNow[pass], [&](const Rect& cover) { return Contains(cover, pixels); });
+  });
 }
 
 }  // namespace engine
