@@ -98,6 +98,7 @@ size_t HashOf(const std::array<float, 4>& edge) {
 
 void DrawList::Begin(Vec2 screenSize) {
   _screen = {Vec2(0), screenSize};
+  _coversMade = 0;
   _twins.clear();
   _base = {};
   _clipEdges = {{{1, 0}, 0}, {{0, 1}, 0}, {{-1, 0}, -screenSize.x}, {{0, -1}, -screenSize.y}};
@@ -333,6 +334,7 @@ void DrawList::AddClipped(Batch& batch, std::span<const int> indices) {
 
 void DrawList::AddCover(const Rect& rect) {
   if (_latestBatch == kNoBatch) return;
+  const size_t made = _coversMade++;
   // The tiles of a tiled picture come row by row, and make one rectangle between them.
   const auto touches = [](float a, float b) { return std::abs(a - b) <= kHairline; };
   const auto joins = [&](const Cover& before, const Rect& next) {
@@ -345,7 +347,7 @@ void DrawList::AddCover(const Rect& rect) {
   if (!_covers.empty() && _covers.back().batch == _latestBatch && joins(_covers.back(), rect)) {
     _covers.back().rect = _covers.back().rect.Joined(rect);
   } else {
-    _covers.push_back({rect, _latestBatch, _latestIndex});
+    _covers.push_back({rect, _latestBatch, _latestIndex, made});
   }
   while (_covers.size() >= 2) {
     Cover& before = _covers[_covers.size() - 2];
@@ -378,10 +380,10 @@ void DrawList::CutAway(const Rect& cover) {
   _pieces.swap(_outside);
 }
 
-void DrawList::CoversFrom(size_t batch, std::vector<Rect>& into) const {
+void DrawList::CoversFrom(size_t made, std::vector<Rect>& into) const {
   into.clear();
   for (const Cover& cover : _covers) {
-    if (cover.batch >= batch) into.push_back(cover.rect);
+    if (cover.made >= made) into.push_back(cover.rect);
   }
 }
 

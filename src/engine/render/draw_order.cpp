@@ -132,11 +132,11 @@ void DrawOrder::DrawPasses(DrawList& list, bool skip) {
       _clearedLater = _clearedLater || !_passStarts.empty();
     }
     const size_t pass = _passStarts.size();
-    _passStarts.push_back(list.Batches().size());
+    _passStarts.push_back(list.CoversMade());
     list.SetView(camera->ToScreen());
     Draw(_world, *camera, camera->View(), list, skip && pass < _hiddenLater.size() ? &_hiddenLater[pass] : nullptr);
   }
-  _passStarts.push_back(list.Batches().size());
+  _passStarts.push_back(list.CoversMade());
   list.SetView({});
   for (Renderer* renderer : _screen) DrawOne(*renderer, list);
   const ProfileSection section("hiding what is covered");

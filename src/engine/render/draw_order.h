@@ -55,7 +55,7 @@ class DrawOrder {
   std::vector<Renderer*> _screen;
   /// Working space for one object's renderers and groups.
   std::vector<Sorted*> _own;
-  /// Where each camera's picture, and then the screen's, begins among the batches.
+  /// How many opaque rectangles were drawn before each camera's picture, and before the screen's.
   std::vector<size_t> _passStarts;
   /// Whether a camera after the first began with a clear background, which drops all before it.
   bool _clearedLater = false;

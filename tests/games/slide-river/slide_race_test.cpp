@@ -662,6 +662,34 @@ TEST_F(SlideRace, EveryFloatRestsClearOfTheFootbridges) {
   EXPECT_EQ(bridges, 3);
 }
 
+TEST_F(SlideRace, ARiderWhoLandsUnderABridgeIsUnderItFromTheFrameSheLands) {
+  // She lands before the zone under the deck, as her ring meets it, at the middle and past it.
+  for (const float takeOff : {-12.f, -11.f, -7.5f, -5.5f}) {
+    SCOPED_TRACE(takeOff);
+    BootRace("[{name: Sorter, Game.Scripts.SortingOrderSetter: {}}, {use: slide-race/track, name: Track}, " +
+             Rider("Nombo", "[0, 0]",
+                   "SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,") +
+             "]");
+    const Ref<Object> bridge = Named("Track/Bridges/Bridge0");
+    const Ref<Object> rider = Named("Nombo");
+    const Vec2 along = Rotated(Vec2(1, 0), bridge->Rotation());
+    const auto distance = [&] { return glm::dot(rider->Position() - bridge->Position(), along); };
+    rider->SetPosition(bridge->Position() + along * (takeOff - 1));
+    Named("Sorter")->Get<::Game::Scripts::SortingOrderSetter>()->AddSortingGroup(rider->Get<SortingGroup>());
+    Launch("Nombo", along);
+    ASSERT_TRUE(PlayUntil([&] { return distance() > takeOff; }, 3));
+    const auto jump = rider->Get<Jump>();
+    jump->ActivateJump();
+    ASSERT_TRUE(PlayUntil([&] { return !jump->IsJumping(); }, 3));
+    const int deck = Named("Track/Bridges/Bridge0/Deck")->Get<SpriteRenderer>()->Order();
+    // From where her ring meets the zone under the deck to where she comes out, the deck is over her.
+    for (int frame = 0; frame < 4 && distance() < 2.4f; ++frame) {
+      if (distance() > -1.8f) EXPECT_LT(rider->Get<SortingGroup>()->Order(), deck) << "at " << distance();
+      Step();
+    }
+  }
+}
+
 // Track building
 
 TEST_F(SlideRace, StraightStretchesLongerThanTheShortestGetAWaveEach) {
