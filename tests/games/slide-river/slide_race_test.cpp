@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/physics/physics.h"
 #include "engine/render/sorting.h"
@@ -81,6 +82,26 @@ class SlideRace : public test::GameTest {
     const auto movement = object->Get<Rigidbody2DVelocityMovement>();
     movement->IsMovementAllowed = true;
     return movement;
+  }
+
+  /// Boots the track with Nombo `from` units before its first footbridge and the objects in `others`, with her and
+  /// one named Other sorted by the scene's sorter, and sends her along under the bridge. Answers how far past its
+  /// middle she is.
+  std::function<float()> SlideUnderTheFirstBridge(float from, std::string_view others = "") {
+    BootRace("[{name: Sorter, Game.Scripts.SortingOrderSetter: {}}, {use: slide-race/track, name: Track}, " +
+             Rider("Nombo", "[0, 0]",
+                   "SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,") +
+             std::string(others) + "]");
+    const Ref<Object> bridge = Named("Track/Bridges/Bridge0");
+    const Ref<Object> rider = Named("Nombo");
+    const Vec2 along = Rotated(Vec2(1, 0), bridge->Rotation());
+    rider->SetPosition(bridge->Position() - along * from);
+    const auto sorter = Named("Sorter")->Get<::Game::Scripts::SortingOrderSetter>();
+    for (const char* name : {"Nombo", "Other"}) {
+      if (const Ref<Object> sorted = Stage::Find(name)) sorter->AddSortingGroup(sorted->Get<SortingGroup>());
+    }
+    Launch("Nombo", along);
+    return [=] { return glm::dot(rider->Position() - bridge->Position(), along); };
   }
 
   static bool LayersIgnored() {
@@ -603,19 +624,8 @@ TEST_F(SlideRace, ADrawingGroupWithoutARuleSaysSoOnceAndLeavesItsOrders) {
 TEST_F(SlideRace, ARiderOnTheWaterPassesUnderABridgeAndOneInTheAirOverIt) {
   for (const bool jumps : {false, true}) {
     SCOPED_TRACE(jumps ? "jumping" : "on the water");
-    BootRace("[{name: Sorter, Game.Scripts.SortingOrderSetter: {}}, {use: slide-race/track, name: Track}, " +
-             Rider("Nombo", "[0, 0]",
-                   "SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,") +
-             ", {name: Other, at: [0, -100], SortingGroup: {}}]");
-    const Ref<Object> bridge = Named("Track/Bridges/Bridge0");
+    const auto distance = SlideUnderTheFirstBridge(6, ", {name: Other, at: [0, -100], SortingGroup: {}}");
     const Ref<Object> rider = Named("Nombo");
-    const Vec2 along = Rotated(Vec2(1, 0), bridge->Rotation());
-    const auto distance = [&] { return glm::dot(rider->Position() - bridge->Position(), along); };
-    rider->SetPosition(bridge->Position() - along * 6.f);
-    const auto sorter = Named("Sorter")->Get<::Game::Scripts::SortingOrderSetter>();
-    sorter->AddSortingGroup(rider->Get<SortingGroup>());
-    sorter->AddSortingGroup(Named("Other")->Get<SortingGroup>());
-    Launch("Nombo", along);
     ASSERT_TRUE(PlayUntil([&] { return distance() > -3; }, 3));
     if (jumps) rider->Get<Jump>()->ActivateJump();
     const auto group = rider->Get<SortingGroup>();
@@ -666,17 +676,8 @@ TEST_F(SlideRace, ARiderWhoLandsUnderABridgeIsUnderItFromTheFrameSheLands) {
   // She lands before the zone under the deck, as her ring meets it, at the middle and past it.
   for (const float takeOff : {-12.f, -11.f, -7.5f, -5.5f}) {
     SCOPED_TRACE(takeOff);
-    BootRace("[{name: Sorter, Game.Scripts.SortingOrderSetter: {}}, {use: slide-race/track, name: Track}, " +
-             Rider("Nombo", "[0, 0]",
-                   "SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,") +
-             "]");
-    const Ref<Object> bridge = Named("Track/Bridges/Bridge0");
+    const auto distance = SlideUnderTheFirstBridge(1 - takeOff);
     const Ref<Object> rider = Named("Nombo");
-    const Vec2 along = Rotated(Vec2(1, 0), bridge->Rotation());
-    const auto distance = [&] { return glm::dot(rider->Position() - bridge->Position(), along); };
-    rider->SetPosition(bridge->Position() + along * (takeOff - 1));
-    Named("Sorter")->Get<::Game::Scripts::SortingOrderSetter>()->AddSortingGroup(rider->Get<SortingGroup>());
-    Launch("Nombo", along);
     ASSERT_TRUE(PlayUntil([&] { return distance() > takeOff; }, 3));
     const auto jump = rider->Get<Jump>();
     jump->ActivateJump();
