@@ -248,10 +248,10 @@ for k, (s, across) in enumerate([(58, 0.6), (110, -0.7), (150, 0.7), (222, -0.4)
 for k, (s, across) in enumerate([(76, -0.8), (140, 0.7), (198, -0.2)]):
     p, a = at_s(12 + s * K, across)
     w(f"      - {{use: slide-race/whirlpool, name: Whirlpool{k}, at: {P(p)}}}")
-# Floats are all rings, of one page of pictures.
+# Floats are all rings, of one page of pictures, each resting clear of the footbridges.
 floats = [(48, 1.3, "props/rings/pink"), (67, -1.4, "props/rings/duck"), (101, 0.2, "props/rings/yellow"),
           (120, 1.5, "props/rings/duck"), (162, -1.3, "props/rings/pink"), (186, 1.2, "props/rings/duck"),
-          (214, 1.0, "props/rings/yellow"), (245, -1.2, "props/rings/pink")]
+          (207, 1.0, "props/rings/yellow"), (245, -1.2, "props/rings/pink")]
 for k, (s, across, pic) in enumerate(floats):
     p, a = at_s(12 + s * K, across)
     w(f"      - {{use: slide-race/float, name: Float{k}, at: {P(p)}, with: {{picture: {pic}}}}}")

@@ -98,6 +98,7 @@ size_t HashOf(const std::array<float, 4>& edge) {
 
 void DrawList::Begin(Vec2 screenSize) {
   _screen = {Vec2(0), screenSize};
+  _coversMade = 0;
   _twins.clear();
   _base = {};
   _clipEdges = {{{1, 0}, 0}, {{0, 1}, 0}, {{-1, 0}, -screenSize.x}, {{0, -1}, -screenSize.y}};
@@ -357,6 +358,7 @@ void DrawList::AddClipped(Batch& batch, std::span<const int> indices) {
 
 void DrawList::AddCover(const Rect& rect) {
   if (_latestBatch == kNoBatch) return;
+  const size_t made = _coversMade++;
   // The tiles of a tiled picture come row by row, and make one rectangle between them.
   const auto touches = [](float a, float b) { return std::abs(a - b) <= kHairline; };
   const auto joins = [&](const Cover& before, const Rect& next) {
@@ -369,7 +371,7 @@ void DrawList::AddCover(const Rect& rect) {
   if (!_covers.empty() && _covers.back().batch == _latestBatch && joins(_covers.back(), rect)) {
     _covers.back().rect = _covers.back().rect.Joined(rect);
   } else {
-    _covers.push_back({rect, _latestBatch, _latestIndex});
+    _covers.push_back({rect, _latestBatch, _latestIndex, made});
   }
   while (_covers.size() >= 2) {
     Cover& before = _covers[_covers.size() - 2];
@@ -400,6 +402,13 @@ void DrawList::CutAway(const Rect& cover) {
     keep({{std::max(piece.min.x, cover.max.x), bottom}, {piece.max.x, top}});
   }
   _pieces.swap(_outside);
+}
+
+void DrawList::CoversFrom(size_t made, std::vector<Rect>& into) const {
+  into.clear();
+  for (const Cover& cover : _covers) {
+    if (cover.made >= made) into.push_back(cover.rect);
+  }
 }
 
 void DrawList::HideCovered() {

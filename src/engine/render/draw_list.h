@@ -119,6 +119,13 @@ class DrawList {
   bool HidesBackground() const;
   /// How many pixels the triangles cover, each counted as often as it is drawn.
   float DrawnArea() const { return _drawnArea; }
+  /// The upright rectangle of screen pixels, from the top left, around a rectangle under the view.
+  Rect PixelsOf(const Rect& rect) const { return _view.Bounds(rect); }
+  /// How many opaque rectangles have been drawn in this frame so far.
+  size_t CoversMade() const { return _coversMade; }
+  /// Once what is covered is left out: the rectangles of pixels that opaque pictures drawn after so many others hide
+  /// whole, whatever was drawn before them.
+  void CoversFrom(size_t made, std::vector<Rect>& into) const;
   /// Leaves out what opaque pictures drawn later would cover anyway, once the frame is complete, and draws
   /// an opaque batch that is left small together with its neighbour of the same page. The picture stays the same to
   /// the pixel.
@@ -130,6 +137,8 @@ class DrawList {
     Rect rect;
     size_t batch = 0;
     size_t index = 0;
+    /// How many were drawn before the first of those that it joins.
+    size_t made = 0;
   };
 
   /// No batch's index.
@@ -223,6 +232,7 @@ class DrawList {
   /// The upright, opaque quads that are as wide as the screen.
   std::vector<Rect> _opaqueBands;
   std::vector<Cover> _covers;
+  size_t _coversMade = 0;
   /// Where the latest triangles went, while they are added.
   size_t _latestBatch = 0;
   size_t _latestIndex = 0;

@@ -1,5 +1,7 @@
 // The shapes that a draw list turns into triangles.
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/render/clipping.h"
@@ -171,11 +173,23 @@ void DrawList::Patches(const Picture& picture, const Affine& pose, const Rect& r
                        const Rect& part) {
   _mesh.clear();
   _meshIndices.clear();
-  for (const Picture::Patch& patch : picture.Cover()) {
-    _polygon.clear();
-    for (const Vec2& corner : patch) _polygon.push_back({.uv = corner});
-    if (part != kWhole) ClipToPart(_polygon, _spare, part);
-    AddPolygonToMesh();
+  const std::span<const Picture::Patch> cover = picture.Cover();
+  if (part == kWhole) {
+    // Each patch whole, as a fan of two triangles: the usual case of a tile, laid without cutting.
+    _mesh.resize(cover.size() * 4);
+    _meshIndices.resize(cover.size() * 6);
+    for (size_t i = 0; i < cover.size(); ++i) {
+      for (size_t corner = 0; corner < 4; ++corner) _mesh[i * 4 + corner] = {.uv = cover[i][corner]};
+      const int first = static_cast<int>(i * 4);
+      std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, &_meshIndices[i * 6]);
+    }
+  } else {
+    for (const Picture::Patch& patch : cover) {
+      _polygon.clear();
+      for (const Vec2& corner : patch) _polygon.push_back({.uv = corner});
+      ClipToPart(_polygon, _spare, part);
+      AddPolygonToMesh();
+    }
   }
   // Mixing is exact at both ends, so that tiles meet without a seam.
   for (Vertex& vertex : _mesh) vertex.position = glm::mix(rect.min, rect.max, (vertex.uv - part.min) / part.Size());
@@ -186,7 +200,9 @@ void DrawList::AddPolygonToMesh() {
   const int first = static_cast<int>(_mesh.size());
   _mesh.insert(_mesh.end(), _polygon.begin(), _polygon.end());
   for (int last = first + 2; last < std::ssize(_mesh); ++last) {
-    _meshIndices.insert(_meshIndices.end(), {first, last - 1, last});
+    _meshIndices.push_back(first);
+    _meshIndices.push_back(last - 1);
+    _meshIndices.push_back(last);
   }
 }
 

@@ -21,9 +21,11 @@ class Renderer : public Sorted {
   /// Declares `sortingLayer`, `order`, `color` and `additive`. Call it after declaring the subclass's first field.
   void Describe(Fields& fields) override;
 
-  /// The upright rectangle around what it draws, in the world.
+  /// The upright rectangle around what it draws, in the world. It must hold all of it: what lies outside a camera's
+  /// view, or under an opaque picture drawn after it, is not drawn.
   virtual Rect Bounds() const = 0;
-  /// Submits what it shows. A headless run seldom draws, so nothing that the game can notice may happen here.
+  /// Submits what it shows. A headless run seldom draws, and a frame may draw it twice or leave it out, so nothing
+  /// that the game can notice may happen here.
   virtual void Draw(DrawList& list) = 0;
   /// Whether it is drawn above all cameras, with screen points in place of world units.
   virtual bool IsOnScreen() const { return false; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/frame_profile.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
@@ -33,6 +34,7 @@ void Lifecycle::Refresh(Object& object) { Change(object, object._parent->_active
 void Lifecycle::SpreadActivity(Object& object, bool parentIsActive, Components& affected) {
   const bool active = parentIsActive && object._activeSelf && !object._ending;
   if (std::exchange(object._activeInHierarchy, active) == active) return;
+  Global<Lifecycle>().NoteChange();
   object.Collect(affected);
   for (const auto& child : object._children) SpreadActivity(*child, active, affected);
 }
@@ -57,6 +59,7 @@ void Lifecycle::Refresh(Component& component) {
   Wake(component);
   const bool running = component._enabled && !component._ending && component._object->_activeInHierarchy;
   if (std::exchange(component._running, running) == running) return;
+  NoteChange();
   if (running) {
     if (!component._started) _unstarted.emplace_back(component);
     RunHook(component, &Component::OnEnable, "OnEnable");
@@ -109,6 +112,7 @@ void Lifecycle::End(Object& object) {
   // The hooks may hang more things under the object; those end with it.
   for (;;) {
     Components components;
+    NoteChange();
     object.Walk(Search::All, [&](Object& each) {
       each._ending = true;
       each._activeInHierarchy = false;
@@ -136,6 +140,7 @@ void Lifecycle::DestroyDoomed() {
       const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
       const std::unique_ptr<Component> ended = std::move(*place);
       siblings.erase(place);
+      NoteChange();
     }
     for (const auto& doomed : std::exchange(_doomedObjects, {})) {
       Object* object = doomed.Get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,13 @@ class Lifecycle {
   /// Ends all that is under a root now, so that it can be freed. Never from inside a hook.
   void EndRoot(Object& root) { End(root); }
 
+  /// Counts the changes after which what runs, and where it stands in the hierarchy, may differ: objects and
+  /// components that come, go, move or start or stop running. What keeps a digest of the hierarchy, as the drawing
+  /// order does, looks again when the count has moved on.
+  uint64_t Changes() const { return _changes; }
+  /// Counts a change of that kind that is none of those, such as a canvas that is given a camera.
+  void NoteChange() { ++_changes; }
+
  private:
   using Components = std::vector<Ref<Component>>;
 
@@ -51,6 +59,7 @@ class Lifecycle {
   Components _lateUpdates;
   Components _doomedComponents;
   std::vector<Ref<Object>> _doomedObjects;
+  uint64_t _changes = 0;
 };
 
 }  // namespace engine

@@ -142,6 +142,14 @@ class Object final : public Owner {
     return found;
   }
 
+  /// Visits every `T` on this object, in order, without making a list of them.
+  template <class T, class Visitor>
+  void ForEach(Visitor&& visit) const {
+    for (const auto& component : _components) {
+      if (T* match = dynamic_cast<T*>(component.get())) visit(*match);
+    }
+  }
+
   /// The first `T` on this object or below it.
   template <class T>
   Ref<T> GetInChildren(Search search = Search::Active) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/device/screen.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/layout_system.h"
 #include "engine/ui/rect_transform.h"
@@ -42,6 +43,7 @@ bool Canvas::IsShownBy(const Camera& camera) const {
 
 void Canvas::SetMode(CanvasMode mode) {
   _mode = mode;
+  Global<Lifecycle>().NoteChange();
   Refit();
 }
 
@@ -53,7 +55,13 @@ Ref<Camera> Canvas::GetCamera() const {
 
 void Canvas::SetCamera(Ref<Camera> camera) {
   _camera = camera;
+  Global<Lifecycle>().NoteChange();
   Refit();
+}
+
+void Canvas::SetOverrideSorting(bool own) {
+  _overrideSorting = own;
+  Global<Lifecycle>().NoteChange();
 }
 
 void Canvas::SetScaling(CanvasScaling scaling, Vec2 referenceSize, float match) {

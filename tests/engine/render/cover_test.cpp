@@ -1,4 +1,5 @@
 #include "engine/content/built_in_content.h"
+#include "engine/core/frame_profile.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -138,6 +139,29 @@ TEST_F(CoverTest, LeavesOutWhatOpaquePicturesInFrontHide) {
       }
     }
   }
+}
+
+TEST_F(CoverTest, WhatALaterCameraHidesWholeIsNotDrawnAndShowsTheFrameItIsUncovered) {
+  Show({"name: Hidden, scale: 0.3, SpriteRenderer: drawing/shapes/white",
+        "at: [100, 0], Camera: {size: 1, depth: 1, layers: [5], background: '#00000000'}",
+        "name: Card, at: [100, 0], layer: 5, SpriteRenderer: drawing/shapes/card"});
+  // How many sprites a look draws.
+  const auto drawn = [this] {
+    FrameProfile::Listen(true);
+    FrameProfile::Take();
+    Look();
+    const std::vector<FrameProfile::Entry> spent = FrameProfile::Take();
+    FrameProfile::Listen(false);
+    const auto sprites = std::ranges::find(spent, "draw SpriteRenderer", &FrameProfile::Entry::name);
+    return sprites == spent.end() ? 0 : sprites->count;
+  };
+  EXPECT_EQ(drawn(), 1) << "the card alone, once the last frame has shown that it hides the other";
+  EXPECT_THAT(At(0, 0), test::Shows(0x0000ff));
+  EXPECT_EQ(drawn(), 1);
+  Named("Card")->SetPosition({101.5f, 0});
+  EXPECT_EQ(drawn(), 3) << "the card, then both again";
+  EXPECT_THAT(At(0, 0), test::Shows(0xffffff));
+  EXPECT_EQ(drawn(), 2);
 }
 
 TEST_F(CoverTest, ADimDarkensWhatIsDrawnBeforeItAndCostsNoPixels) {

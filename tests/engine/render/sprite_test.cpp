@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -69,6 +71,46 @@ TEST_F(SpriteTest, SortsByLayerThenOrderThenDepthThenHierarchy) {
   for (const auto& objects : greenInFront) {
     Show(objects);
     EXPECT_THAT(At(0, 0), Shows(kGreen)) << objects[0];
+  }
+}
+
+TEST_F(SpriteTest, TheOrderFollowsEachChangeFromFrameToFrame) {
+  Show({"name: Red, " + Square(kRed), "name: Green, " + Square(kGreen)});
+  const auto red = [] { return Named("Red")->Get<SpriteRenderer>(); };
+  const std::vector<std::pair<std::function<void()>, unsigned>> steps = {
+      {[] {}, kGreen},
+      {[&] { red()->SetOrder(1); }, kRed},
+      {[&] { red()->SetOrder(0); }, kGreen},
+      {[] { Named("Red")->SetDepth(-1); }, kRed},
+      {[] { Named("Red")->SetDepth(0); }, kGreen},
+      {[] { Named("Red")->SetAsLastSibling(); }, kRed},
+      {[] { Named("Green")->SetAsLastSibling(); }, kGreen},
+      {[] { Named("Green")->Get<SpriteRenderer>()->SetEnabled(false); }, kRed},
+      {[] { Named("Green")->Get<SpriteRenderer>()->SetEnabled(true); }, kGreen},
+      {[&] {
+         const Ref<SpriteRenderer> blue = Object::Create("Blue")->Add<SpriteRenderer>();
+         blue->SetPicture(red()->GetPicture());
+         blue->SetColor(Color::Hex(kBlue));
+       },
+       kBlue},
+      {[] { Named("Blue")->SetActive(false); }, kGreen},
+      {[] { Named("Blue")->SetActive(true); }, kBlue},
+      {[this] {
+         Destroy(Named("Blue"));
+         Step();
+       },
+       kGreen},
+      {[] { Named("Red")->SetParent(Named("Green")); }, kRed},
+      {[this] {
+         Destroy(Named("Green/Red"));
+         Step();
+       },
+       kGreen},
+  };
+  for (size_t step = 0; step < steps.size(); ++step) {
+    steps[step].first();
+    Look();
+    EXPECT_THAT(At(0, 0), Shows(steps[step].second)) << "step " << step;
   }
 }
 

@@ -1,5 +1,10 @@
+#include <functional>
+#include <limits>
+
 #include "engine/animation/skeleton_animation.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -195,6 +200,34 @@ TEST_F(LaneSlide, AFlyingLaneJumpsAfterATakeOffAndSwimsWhereItLands) {
   ASSERT_TRUE(PlayUntil([&] { return !air->IsMoving(); }, 5));
   EXPECT_EQ(Animation(), "RescueTowerAndBigPoolSwimming");
   EXPECT_TRUE(Named("Nombo")->Get<SkeletonAnimation>()->Current()->IsLooping());
+}
+
+TEST_F(LaneSlide, SheTakesOffThoughSomethingStopsHerButNotOnALaneSheHasLeftNorAfterLanding) {
+  struct Case {
+    const char* what;
+    const char* lane;
+    std::function<void()> after;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"stopped on the way", "[[0, 0], [3, 4], [6, 4], [9, 0]]", [] { Girl().DisableMovement(); },
+       "RescueTowerIdleWithCircle"},
+      {"moved up a lane", "[[0, 0], [3, 4], [6, 4], [9, 0]]", [this] { TapOn("Up"); }, "RescueTowerAndBigPoolSwimming"},
+      {"landed already", "[[0, 0], [0.4, 0.3], [0.8, 0.3], [1.2, 0]]", [] {}, "RescueTowerAndBigPoolSwimming"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    OpenLanes(fmt::format(
+        "{{name: Air, Game.CubicBezierSpline: {{controlPoints: {}}}, "
+        "Game.Scripts.Game.WaterSlide.SlidePath: {{spline: ., isFlyingPath: true, topNeighbour: Lanes/T0}}}}",
+        each.lane));
+    Girl().SetCharacterAnimation("RescueTowerAndBigPoolSwimming", true);
+    Girl().BeginSliding(Named("Air")->Get<SlidePath>());
+    Play(0.35f);
+    each.after();
+    Play(0.6f);
+    EXPECT_EQ(Animation(), each.shown);
+  }
 }
 
 TEST_F(LaneSlide, WaypointEffectsFireAtSamplesCountedFromWhereSheJoined) {
@@ -473,6 +506,38 @@ TEST_F(LaneSlide, TheSceneWalksHerInAndJumpsAndTheLastLaneEndsInThePoolWithStars
   EXPECT_EQ(chatter(), before) << "she begins no line on the way into the pool";
   EXPECT_EQ(states.Current(), State::RescueTowerAndBigPoolIdle);
   EXPECT_EQ(Named("Flow")->Get<SceneIterator>()->Index(), 3);
+}
+
+TEST_F(LaneSlide, EveryRingAndGunStandsInALaneWithAnotherBesideItToGetPast) {
+  BootInto("LaneSlide");
+  Step();
+  const auto lanes = Stage::FindAll<SlidePath>(Search::All);
+  ASSERT_FALSE(lanes.empty());
+  // The stretch that passes nearest to a place, and how near.
+  const auto laneAt = [&](Vec2 place) {
+    std::pair<Ref<SlidePath>, float> nearest{nullptr, std::numeric_limits<float>::infinity()};
+    for (const auto& lane : lanes) {
+      for (const Vec2& point : lane->Get<Game::CubicBezierSpline>()->GetWorldPoints(100)) {
+        if (glm::distance(point, place) < nearest.second) nearest = {lane, glm::distance(point, place)};
+      }
+    }
+    return nearest;
+  };
+  std::vector<std::pair<std::string, Ref<SlidePath>>> held;
+  for (const auto& ring : Stage::FindAll<SwimRing>(Search::All)) {
+    const auto [lane, distance] = laneAt(ring->Get<Collider>()->Bounds().Centre());
+    EXPECT_LT(distance, 1) << ring->GetObject().Name() << " floats in no lane";
+    held.emplace_back(ring->GetObject().Name(), lane);
+  }
+  for (const auto& gun : Stage::FindAll<WaterGun>(Search::All))
+    held.emplace_back(gun->GetObject().Name(), gun->SprayedLane());
+  ASSERT_GE(held.size(), 2u);
+  for (const auto& [name, lane] : held) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(lane);
+    EXPECT_TRUE(lane->TopNeighbour() || lane->BottomNeighbour())
+        << "she could not get past it on " << lane->GetObject().Name();
+  }
 }
 
 TEST_F(LaneSlide, AChildWhoNeverChangesLaneIsShownTheWayPastAgainUntilSheDoes) {

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/physics/physics.h"
 #include "engine/render/sorting.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "game/game_test.h"
@@ -80,6 +82,26 @@ class SlideRace : public test::GameTest {
     const auto movement = object->Get<Rigidbody2DVelocityMovement>();
     movement->IsMovementAllowed = true;
     return movement;
+  }
+
+  /// Boots the track with Nombo `from` units before its first footbridge and the objects in `others`, with her and
+  /// one named Other sorted by the scene's sorter, and sends her along under the bridge. Answers how far past its
+  /// middle she is.
+  std::function<float()> SlideUnderTheFirstBridge(float from, std::string_view others = "") {
+    BootRace("[{name: Sorter, Game.Scripts.SortingOrderSetter: {}}, {use: slide-race/track, name: Track}, " +
+             Rider("Nombo", "[0, 0]",
+                   "SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,") +
+             std::string(others) + "]");
+    const Ref<Object> bridge = Named("Track/Bridges/Bridge0");
+    const Ref<Object> rider = Named("Nombo");
+    const Vec2 along = Rotated(Vec2(1, 0), bridge->Rotation());
+    rider->SetPosition(bridge->Position() - along * from);
+    const auto sorter = Named("Sorter")->Get<::Game::Scripts::SortingOrderSetter>();
+    for (const char* name : {"Nombo", "Other"}) {
+      if (const Ref<Object> sorted = Stage::Find(name)) sorter->AddSortingGroup(sorted->Get<SortingGroup>());
+    }
+    Launch("Nombo", along);
+    return [=] { return glm::dot(rider->Position() - bridge->Position(), along); };
   }
 
   static bool LayersIgnored() {
@@ -602,19 +624,8 @@ TEST_F(SlideRace, ADrawingGroupWithoutARuleSaysSoOnceAndLeavesItsOrders) {
 TEST_F(SlideRace, ARiderOnTheWaterPassesUnderABridgeAndOneInTheAirOverIt) {
   for (const bool jumps : {false, true}) {
     SCOPED_TRACE(jumps ? "jumping" : "on the water");
-    BootRace("[{name: Sorter, Game.Scripts.SortingOrderSetter: {}}, {use: slide-race/track, name: Track}, " +
-             Rider("Nombo", "[0, 0]",
-                   "SortingGroup: {}, Game.ZoverOzura2.Scripts.SortingLayers.SortingGroupLayerSortable: ,") +
-             ", {name: Other, at: [0, -100], SortingGroup: {}}]");
-    const Ref<Object> bridge = Named("Track/Bridges/Bridge0");
+    const auto distance = SlideUnderTheFirstBridge(6, ", {name: Other, at: [0, -100], SortingGroup: {}}");
     const Ref<Object> rider = Named("Nombo");
-    const Vec2 along = Rotated(Vec2(1, 0), bridge->Rotation());
-    const auto distance = [&] { return glm::dot(rider->Position() - bridge->Position(), along); };
-    rider->SetPosition(bridge->Position() - along * 6.f);
-    const auto sorter = Named("Sorter")->Get<::Game::Scripts::SortingOrderSetter>();
-    sorter->AddSortingGroup(rider->Get<SortingGroup>());
-    sorter->AddSortingGroup(Named("Other")->Get<SortingGroup>());
-    Launch("Nombo", along);
     ASSERT_TRUE(PlayUntil([&] { return distance() > -3; }, 3));
     if (jumps) rider->Get<Jump>()->ActivateJump();
     const auto group = rider->Get<SortingGroup>();
@@ -629,6 +640,54 @@ TEST_F(SlideRace, ARiderOnTheWaterPassesUnderABridgeAndOneInTheAirOverIt) {
     ASSERT_TRUE(PlayUntil([&] { return distance() > 3.3f; }, 3));
     Step();
     EXPECT_GT(group->Order(), deck) << "out from under it";
+  }
+}
+
+TEST_F(SlideRace, EveryFloatRestsClearOfTheFootbridges) {
+  BootRace("[{use: slide-race/track, name: Track}]");
+  Step();
+  const auto floats = Stage::FindAll<Obstacles::PhysicsObstacle>(Search::All);
+  ASSERT_FALSE(floats.empty());
+  int bridges = 0;
+  for (int k = 0; const Ref<Object> deck = Stage::Find(fmt::format("Track/Bridges/Bridge{}/Deck", k)); ++k) {
+    ++bridges;
+    const auto picture = deck->Get<SpriteRenderer>();
+    const Affine toDeck = deck->ToLocal();
+    for (const auto& each : floats) {
+      for (const auto& renderer : each->GetObject().GetAllInChildren<SpriteRenderer>()) {
+        // Where the float's picture lies across and along the deck.
+        std::vector<Vec2> corners;
+        const Rect bounds = renderer->Bounds();
+        for (const Vec2& corner :
+             {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+          corners.push_back(toDeck * corner);
+        }
+        Rect onDeck{corners[0], corners[0]};
+        for (const Vec2& corner : corners) onDeck = {glm::min(onDeck.min, corner), glm::max(onDeck.max, corner)};
+        EXPECT_FALSE(onDeck.Overlaps(picture->LocalBounds()))
+            << renderer->GetObject().Path() << " lies over the edge of " << deck->Path();
+      }
+    }
+  }
+  EXPECT_EQ(bridges, 3);
+}
+
+TEST_F(SlideRace, ARiderWhoLandsUnderABridgeIsUnderItFromTheFrameSheLands) {
+  // She lands before the zone under the deck, as her ring meets it, at the middle and past it.
+  for (const float takeOff : {-12.f, -11.f, -7.5f, -5.5f}) {
+    SCOPED_TRACE(takeOff);
+    const auto distance = SlideUnderTheFirstBridge(1 - takeOff);
+    const Ref<Object> rider = Named("Nombo");
+    ASSERT_TRUE(PlayUntil([&] { return distance() > takeOff; }, 3));
+    const auto jump = rider->Get<Jump>();
+    jump->ActivateJump();
+    ASSERT_TRUE(PlayUntil([&] { return !jump->IsJumping(); }, 3));
+    const int deck = Named("Track/Bridges/Bridge0/Deck")->Get<SpriteRenderer>()->Order();
+    // From where her ring meets the zone under the deck to where she comes out, the deck is over her.
+    for (int frame = 0; frame < 4 && distance() < 2.4f; ++frame) {
+      if (distance() > -1.8f) EXPECT_LT(rider->Get<SortingGroup>()->Order(), deck) << "at " << distance();
+      Step();
+    }
   }
 }
 

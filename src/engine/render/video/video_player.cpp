@@ -2,7 +2,9 @@
 
 #include "engine/app.h"
 #include "engine/audio/voice.h"
+#include "engine/core/global.h"
 #include "engine/device/screen.h"
+#include "engine/scene/lifecycle.h"
 
 namespace engine {
 
@@ -34,6 +36,11 @@ void VideoPlayer::SetClip(Asset<VideoClip> clip, Asset<SoundClip> sound) {
   Stop();
   _clip = std::move(clip);
   _sound = std::move(sound);
+}
+
+void VideoPlayer::SetFullScreen(bool fullScreen) {
+  _fullScreen = fullScreen;
+  Global<Lifecycle>().NoteChange();
 }
 
 void VideoPlayer::Prepare() {

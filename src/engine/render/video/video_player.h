@@ -24,7 +24,7 @@ class VideoPlayer final : public Renderer {
   /// Stops, and takes another film, with a sound to play beside it if one is given.
   void SetClip(Asset<VideoClip> clip, Asset<SoundClip> sound = nullptr);
   /// Fills the screen above all cameras, keeping the film's shape and cropping what overflows.
-  void SetFullScreen(bool fullScreen) { _fullScreen = fullScreen; }
+  void SetFullScreen(bool fullScreen);
   /// What fills its place while there is no frame to show yet.
   void SetBackground(Color color) { _background = color; }
 

@@ -121,6 +121,8 @@ class WaterGun final : public Obstacle {
   void OnCharacterExit(Character& character) override;
 
   bool IsSpraying() const { return _isSpraying; }
+  /// The lane that it sprays, and holds her on.
+  engine::Ref<SlidePath> SprayedLane() const { return _slidePath; }
   const QEL::Audio::PlayingSound& Sound() const { return _playingSound; }
 
  private:

@@ -114,9 +114,12 @@ void SlidePath::ActivateMovement(Character& character, Vec2 additionalVector) {
     return;
   }
   if (_isFlyingPath) {
-    _takeOff = DelayedCall(kTakeOffSeconds, {this, [girl] {
-                                               if (girl) girl->SetCharacterAnimation(kJumpAnimation, false);
-                                             }});
+    // She takes off even if something stops her on the way, but not on a lane that she has left, nor after landing.
+    DelayedCall(kTakeOffSeconds, {this, [this, girl, ride = _rides] {
+                                    if (girl && girl->CurrentSlidePath() == this && ride == _rides) {
+                                      girl->SetCharacterAnimation(kJumpAnimation, false);
+                                    }
+                                  }});
   }
   // Joined at the very end, there is no way left to go.
   if (path.size() == 1) {
@@ -134,7 +137,6 @@ void SlidePath::ActivateMovement(Character& character, Vec2 additionalVector) {
 
 void SlidePath::DisableMovement() {
   if (_movementTween) _movementTween.Kill();
-  if (_takeOff) _takeOff.Kill();
 }
 
 void SlidePath::Reached(Ref<Character> character, int index) {
@@ -150,10 +152,8 @@ void SlidePath::Reached(Ref<Character> character, int index) {
 }
 
 void SlidePath::Completed(Ref<Character> character) {
-  if (_isFlyingPath && character) {
-    if (_takeOff) _takeOff.Kill();
-    character->SetCharacterAnimation(kSwimAnimation, true);
-  }
+  ++_rides;
+  if (_isFlyingPath && character) character->SetCharacterAnimation(kSwimAnimation, true);
   _onPathCompleted.Raise();
 }
 

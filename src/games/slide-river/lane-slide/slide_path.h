@@ -115,7 +115,7 @@ class SlidePath final : public engine::Component {
   std::vector<engine::Vec2> GetPath(engine::Vec2 fromPosition) const;
   /// Carries her along from the sample nearest to her place plus the offset.
   void ActivateMovement(Character& character, engine::Vec2 additionalVector = {0, 0});
-  /// Stops her where she is.
+  /// Stops her where she is. On a flying lane she still takes off.
   void DisableMovement();
 
   /// Raised when she reaches the end of the lane.
@@ -136,7 +136,8 @@ class SlidePath final : public engine::Component {
   bool _isFlyingPath = false;
   engine::Ref<::Game::CubicBezierSpline> _cubicBezierSpline;
   engine::Tween _movementTween;
-  engine::Tween _takeOff;
+  /// How often she has reached its end.
+  int _rides = 0;
   engine::Event<> _onPathCompleted;
 };
 
