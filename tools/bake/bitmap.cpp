@@ -8,8 +8,6 @@
 namespace bake {
 namespace {
 
-/// From 0 to 9. Higher ones take several times as long for files that are a tenth smaller.
-constexpr int kCompressionEffort = 1;
 /// The mean difference, in steps of a channel, up to which two edges count as the same.
 constexpr int kSeamTolerance = 12;
 /// Edges that fall between pixels leave a trace of transparency, which does not count.
@@ -98,25 +96,30 @@ void Bitmap::Paste(const Bitmap& other, int x, int y) {
 void Bitmap::Save(const std::filesystem::path& file) const {
   std::vector<uint32_t> straight(_pixels.size());
   std::ranges::transform(_pixels, straight.begin(), Straightened);
+  WriteWebP(file, straight, _width, _height, kQuickEffort);
+}
 
+void WriteWebP(const std::filesystem::path& file, std::span<const uint32_t> pixels, int width, int height, int effort) {
   std::ofstream out(file, std::ios::binary);
   WebPConfig config;
   WebPPicture picture;
-  if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kCompressionEffort) ||
-      !WebPPictureInit(&picture)) {
+  if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, effort) || !WebPPictureInit(&picture)) {
     throw std::runtime_error("the WebP library is not the one that was compiled against");
   }
   picture.use_argb = 1;
-  picture.width = picture.argb_stride = _width;
-  picture.height = _height;
-  picture.argb = straight.data();
+  picture.width = picture.argb_stride = width;
+  picture.height = height;
+  // The encoder only reads them.
+  picture.argb = const_cast<uint32_t*>(pixels.data());
   picture.custom_ptr = &out;
   picture.writer = [](const uint8_t* bytes, size_t size, const WebPPicture* from) -> int {
     return static_cast<std::ofstream*>(from->custom_ptr)
         ->write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size))
         .good();
   };
-  if (!WebPEncode(&config, &picture) || !out.flush()) throw std::runtime_error("cannot write " + file.string());
+  const bool written = WebPEncode(&config, &picture);
+  WebPPictureFree(&picture);
+  if (!written || !out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace bake

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 namespace bake {
@@ -35,7 +36,7 @@ class Bitmap {
   Bitmap Padded(int margin, bool tile) const;
   void Paste(const Bitmap& other, int x, int y);
 
-  /// Writes a lossless WebP file.
+  /// Writes a lossless WebP file, quickly.
   void Save(const std::filesystem::path& file) const;
 
  private:
@@ -45,5 +46,13 @@ class Bitmap {
   int _height = 0;
   std::vector<uint32_t> _pixels;
 };
+
+/// From 0 to 9: how hard a lossless WebP encoder works. The highest takes some forty times as long as the lowest for
+/// files a third smaller, which the game decodes as quickly.
+inline constexpr int kQuickEffort = 1;
+inline constexpr int kSmallestEffort = 9;
+
+/// Writes straight 0xAARRGGBB pixels, the top row first, as a lossless WebP file.
+void WriteWebP(const std::filesystem::path& file, std::span<const uint32_t> pixels, int width, int height, int effort);
 
 }  // namespace bake

@@ -1,18 +1,19 @@
 // bake SOURCE OUTPUT: turns every SVG file under one folder into an atlas under the other, and every YAML file into
 // its parsed tree; scenery marked to be flattened becomes one picture.
 // bake --bundles CONTENT ROOT PLATFORM [VERSION]: packs the content bundles for a server; see docs/bundles.md.
+// bake --pack OUTPUT FOLDER: copies the pages of the atlases, packed as small as they go, for the installed game.
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "bake/atlas.h"
 #include "bake/bundles.h"
 #include "bake/flat.h"
+#include "bake/pack.h"
+#include "bake/parallel.h"
 #include "bake/sheet.h"
 #include "bake/tree.h"
 
@@ -71,16 +72,6 @@ void Run(Job& job) {
   }
 }
 
-void RunInParallel(std::vector<Job>& jobs) {
-  std::atomic<size_t> next = 0;
-  std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
-  for (std::jthread& worker : workers) {
-    worker = std::jthread([&] {
-      for (size_t i = next++; i < jobs.size(); i = next++) Run(jobs[i]);
-    });
-  }
-}
-
 /// Removes what was baked from art or data that is gone: an index with its pages, or a tree; never a file of anybody
 /// else's.
 void RemoveStale(const fs::path& output, const std::vector<Job>& jobs) {
@@ -107,7 +98,7 @@ bool Bake(const fs::path& source, const fs::path& output) {
     }
   }
   fs::create_directories(output);
-  RunInParallel(jobs);
+  bake::ForEachInParallel(jobs.size(), [&jobs](size_t i) { Run(jobs[i]); });
   RemoveStale(output, jobs);
 
   std::erase_if(jobs, [](const Job& job) { return job.fault.empty(); });
@@ -118,16 +109,24 @@ bool Bake(const fs::path& source, const fs::path& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool bundles = argc > 1 && std::string_view(argv[1]) == "--bundles";
-  if (bundles ? argc != 5 && argc != 6 : argc != 3) {
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  const bool bundles = mode == "--bundles";
+  const bool pack = mode == "--pack";
+  if (bundles ? argc != 5 && argc != 6 : argc != (pack ? 4 : 3)) {
     fmt::print(stderr,
                "usage: bake SOURCE_FOLDER OUTPUT_FOLDER\n"
-               "       bake --bundles CONTENT_FOLDER SERVER_FOLDER Desktop|Android|iOS [VERSION]\n");
+               "       bake --bundles CONTENT_FOLDER SERVER_FOLDER Desktop|Android|iOS [VERSION]\n"
+               "       bake --pack OUTPUT_FOLDER PACKED_FOLDER\n");
     return 2;
   }
   try {
-    if (!bundles) return Bake(argv[1], argv[2]) ? 0 : 1;
-    bake::BakeBundles(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "");
+    if (pack) {
+      bake::PackPages(argv[2], argv[3]);
+    } else if (bundles) {
+      bake::BakeBundles(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "");
+    } else {
+      return Bake(argv[1], argv[2]) ? 0 : 1;
+    }
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
