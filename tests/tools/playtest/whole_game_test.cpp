@@ -75,7 +75,6 @@ TEST_P(AChildPlays, AtAnyPaceOnAnyScreen) {
 // Where a game's rules start a voice at once over another, these lines may still be heard together in that scene; a
 // name that ends in * stands for all that begin so. Any other two voices at once are a fault of the scene's timing.
 const std::map<std::string, std::vector<std::string>, std::less<>> kRulesTalkOver = {
-    {"BeachFeeding", {"bar-*", "cub-happy-2"}},
     {"BigPoolScene", {"ep-vk-*", "n-57"}},
     {"BlowScaper", {"cub-blow-ring-*", "giant-blow-ring-*", "ep-ow-*", "ep-vk-*", "n-blow-ring-press"}},
     {"FishingScene", {"fish-yes-*", "n-31", "n-63"}},
