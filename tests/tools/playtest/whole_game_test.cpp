@@ -75,7 +75,6 @@ TEST_P(AChildPlays, AtAnyPaceOnAnyScreen) {
 // Where a game's rules start a voice at once over another, these lines may still be heard together in that scene; a
 // name that ends in * stands for all that begin so. Any other two voices at once are a fault of the scene's timing.
 const std::map<std::string, std::vector<std::string>, std::less<>> kRulesTalkOver = {
-    {"BigPoolScene", {"ep-vk-*", "n-57"}},
     {"BlowScaper", {"cub-blow-ring-*", "giant-blow-ring-*", "ep-ow-*", "ep-vk-*", "n-blow-ring-press"}},
     {"FishingScene", {"fish-yes-*", "n-31", "n-63"}},
     {"JumpingFromSpringboardGame", {"uv-vk-*", "m-7", "mk-1", "vk-71", "vk-114"}},
