@@ -27,6 +27,8 @@ struct TwoVoices {
   std::string Text() const;
 };
 
+/// The moments of a trace at which two voices are heard at once, each with the name of its run.
+std::vector<TwoVoices> OverlapsIn(const std::filesystem::path& trace, const std::string& run);
 /// Plays a scene with seeds 1 to 3, in English and in Russian, and lists each moment at which two voices are heard at
 /// once. `passed` becomes false if a run logs an error or does not finish.
 std::vector<TwoVoices> HearVoices(const Settings& settings, const Player& player, bool& passed);

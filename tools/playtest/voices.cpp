@@ -47,7 +47,11 @@ std::vector<Spoken> VoicesOf(const fs::path& trace) {
   return voices;
 }
 
-void AddOverlaps(const std::vector<Spoken>& voices, const std::string& run, std::vector<TwoVoices>& overlaps) {
+}  // namespace
+
+std::vector<TwoVoices> OverlapsIn(const fs::path& trace, const std::string& run) {
+  const std::vector<Spoken> voices = VoicesOf(trace);
+  std::vector<TwoVoices> overlaps;
   for (size_t first = 0; first < voices.size(); ++first) {
     for (size_t second = first + 1; second < voices.size(); ++second) {
       const Spoken& a = voices[first];
@@ -56,9 +60,8 @@ void AddOverlaps(const std::vector<Spoken>& voices, const std::string& run, std:
       overlaps.push_back({run, b.scene, a.name, b.name, a.start, a.end, b.start, b.end});
     }
   }
+  return overlaps;
 }
-
-}  // namespace
 
 std::string TwoVoices::Text() const {
   return fmt::format("{} in {}: {} ({:.2f}-{:.2f} s) and {} ({:.2f}-{:.2f} s)", run, scene, first, firstStart, firstEnd,
@@ -76,7 +79,8 @@ std::vector<TwoVoices> HearVoices(const Settings& settings, const Player& player
       own.trace = trace;
       std::ofstream(trace).close();
       passed = PlayScene(own, player) && passed;
-      AddOverlaps(VoicesOf(trace), fmt::format("{}, seed {}, {}", player.scene, seed, language), overlaps);
+      std::ranges::move(OverlapsIn(trace, fmt::format("{}, seed {}, {}", player.scene, seed, language)),
+                        std::back_inserter(overlaps));
     }
   }
   std::error_code ignored;
