@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "playtest/players/players.h"
 #include "playtest/session.h"
 
 // Each command answers whether all went well.
@@ -13,6 +15,25 @@ bool ListScenes(const Settings& settings);
 bool Check(const Settings& settings);
 /// A scripted child plays a scene to its exit, the whole "day", or "all" the games.
 bool Play(const Settings& settings, const std::string& what);
+/// A scripted child plays one scene to its exit.
+bool PlayScene(Settings settings, const Player& player);
+/// Two voice lines that were heard at once, with their times in seconds.
+struct TwoVoices {
+  std::string run;  // the scene played, the seed and the language
+  std::string scene;
+  std::string first, second;
+  float firstStart, firstEnd, secondStart, secondEnd;
+
+  std::string Text() const;
+};
+
+/// The moments of a trace at which two voices are heard at once, each with the name of its run.
+std::vector<TwoVoices> OverlapsIn(const std::filesystem::path& trace, const std::string& run);
+/// Plays a scene with seeds 1 to 3, in English and in Russian, and lists each moment at which two voices are heard at
+/// once. `passed` becomes false if a run logs an error or does not finish.
+std::vector<TwoVoices> HearVoices(const Settings& settings, const Player& player, bool& passed);
+/// The same for a scene, or "all" that have a player, printing each moment.
+bool CheckVoices(const Settings& settings, const std::string& what);
 /// Follows the lines of a file, or of standard input for "-".
 bool RunScript(const Settings& settings, const std::string& file);
 /// Taps, drags, presses Escape and pauses at random.

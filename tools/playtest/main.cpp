@@ -19,6 +19,8 @@ int main(int argc, char** argv) try {
   const auto* check = commandLine.add_subcommand("check", "Validate all content");
   auto* play = commandLine.add_subcommand("play", "Let a scripted child play");
   play->add_option("what", subject, "A scene's name, day or all")->required();
+  auto* voices = commandLine.add_subcommand("voices", "List where two voices speak at once");
+  voices->add_option("what", subject, "A scene's name, or all")->required();
   auto* script = commandLine.add_subcommand("script", "Follow a script of touches");
   script->add_option("file", subject, "The script, or - for standard input")->required();
   auto* monkey = commandLine.add_subcommand("monkey", "Touch the screen at random");
@@ -34,6 +36,7 @@ int main(int argc, char** argv) try {
   const bool passed = *scenes   ? playtest::ListScenes(settings)
                       : *check  ? playtest::Check(settings)
                       : *play   ? playtest::Play(settings, subject)
+                      : *voices ? playtest::CheckVoices(settings, subject)
                       : *script ? playtest::RunScript(settings, subject)
                       : *monkey ? playtest::Monkey(settings, seconds)
                                 : playtest::Bench(settings, seconds, breakdown);

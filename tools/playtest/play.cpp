@@ -32,14 +32,6 @@ bool PlayRun(const Settings& settings, std::string_view title, const std::functi
   return passed;
 }
 
-bool PlayScene(Settings settings, const Player& player) {
-  settings.app.scene = player.scene;
-  return PlayRun(settings, player.scene, [&](const Autopilot& autopilot) {
-    if (autopilot.Visits(player.scene) == 0) return false;
-    return player.exit.empty() ? autopilot.IsIdle() : autopilot.Visits(player.exit) > 0;
-  });
-}
-
 bool PlayAllGames(const Settings& settings) {
   bool passed = true;
   for (const Player& player : Players()) {
@@ -52,6 +44,14 @@ bool PlayAllGames(const Settings& settings) {
 }
 
 }  // namespace
+
+bool PlayScene(Settings settings, const Player& player) {
+  settings.app.scene = player.scene;
+  return PlayRun(settings, player.scene, [&](const Autopilot& autopilot) {
+    if (autopilot.Visits(player.scene) == 0) return false;
+    return player.exit.empty() ? autopilot.IsIdle() : autopilot.Visits(player.exit) > 0;
+  });
+}
 
 bool Play(const Settings& settings, const std::string& what) {
   if (what == "day") return PlayRun(settings, "The day", [](const Autopilot& pilot) { return pilot.Visits(kHub) > 1; });

@@ -9,6 +9,7 @@
 #include "engine/render/display.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/service_fade.h"
+#include "playtest/sound_records.h"
 
 namespace playtest {
 namespace {
@@ -20,6 +21,13 @@ constexpr float kLongestBoot = 30;
 
 std::string AsJson(const nlohmann::json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// What an entry's value means: a sound's length in seconds, or the position at which it was stopped.
+std::string_view KeyOf(const TraceEntry& entry) {
+  if (entry.event == "sound") return "length";
+  if (entry.event == "sound stopped") return "at";
+  return "value";
 }
 
 std::filesystem::path MakeScratchFolder() {
@@ -97,9 +105,20 @@ void Session::Record(const TraceEntry& entry, std::string_view level) {
   std::string line = fmt::format(R"({{"t": {:.2f}, "event": "{}")", _now, entry.event);
   if (!level.empty()) line += fmt::format(R"(, "level": "{}")", level);
   line += R"(, "name": )" + AsJson(entry.name);
+  if (entry.event == "sound") {
+    if (_soundGroups.empty()) _soundGroups = SoundGroups();
+    const auto group = _soundGroups.find(std::string(entry.name));
+    line += fmt::format(R"(, "group": "{}")", group == _soundGroups.end() ? "effect" : group->second);
+  }
+  const bool isSound = entry.event.starts_with("sound");
   std::visit(
       [&]<class T>(const T& value) {
-        if constexpr (!std::same_as<T, std::monostate>) line += R"(, "value": )" + AsJson(value);
+        if constexpr (std::same_as<T, float>) {
+          // a sound's times to the millisecond
+          if (isSound) return void(line += fmt::format(R"(, "{}": {})", KeyOf(entry), std::round(value * 1000) / 1000));
+        }
+        if constexpr (!std::same_as<T, std::monostate>)
+          line += fmt::format(R"(, "{}": )", KeyOf(entry)) + AsJson(value);
       },
       entry.value);
   _trace << line << "}\n";

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "engine/app.h"
@@ -51,6 +52,7 @@ class Session : public engine::Owner {
   float _now = 0;
   int _errors = 0;
   int _shotCount = 0;
+  std::map<std::string, std::string> _soundGroups;  // read when the first sound is traced
   engine::LogListener _listener;
   std::optional<engine::App> _app;
 };

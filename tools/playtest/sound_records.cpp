@@ -112,4 +112,23 @@ void CheckSoundRecords() {
   CheckEach(".abc", &CheckTune);
 }
 
+std::map<std::string, std::string> SoundGroups() {
+  std::map<std::string, std::string> groups;
+  const auto each = [&](std::string_view suffix, const std::function<void(const fs::path&)>& take) {
+    for (const ContentFile& file : Content().List(kSources, suffix)) {
+      Guarded("Reading a sound's source", [&] { take(file.path); });
+    }
+  };
+  each("/lines.yaml", [&](const fs::path& file) {
+    for (const auto& [name, line] : Data::ReadFile(file).Entries()) groups[name.Text()] = "voice";
+  });
+  each("/effects.yaml", [&](const fs::path& file) {
+    for (const auto& [name, effect] : Data::ReadFile(file).Entries()) {
+      groups[name.Text()] = effect["loop"] ? "ambience" : "effect";
+    }
+  });
+  each(".abc", [&](const fs::path& file) { groups[file.stem().string()] = "music"; });
+  return groups;
+}
+
 }  // namespace playtest

@@ -26,8 +26,12 @@ std::shared_ptr<Voice> Voice::Start(Asset<SoundClip> clip, double seconds, const
   voice->settings = settings;
   voice->Seek(seconds);
   Global<SoundSystem>().Add(voice);
-  Trace("sound", voice->_clip->Name());
+  Trace("sound", voice->_clip->Name(), voice->_clip->Length());
   return voice;
+}
+
+Voice::~Voice() {
+  if (!_ended && _clip) Trace("sound stopped", _clip->Name(), static_cast<float>(_position));
 }
 
 void Voice::Seek(double seconds) {

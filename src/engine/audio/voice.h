@@ -22,8 +22,14 @@ class Voice {
     bool ignoreListenerPause = false;
   };
 
-  /// Starts the clip at a position in seconds.
+  /// Starts the clip at a position in seconds, and traces a "sound" with the clip's length. A voice let go
+  /// before it has played to its end traces "sound stopped" with the position that it reached.
   static std::shared_ptr<Voice> Start(Asset<SoundClip> clip, double seconds, const Settings& settings);
+
+  Voice() = default;
+  Voice(const Voice&) = delete;
+  Voice& operator=(const Voice&) = delete;
+  ~Voice();
 
   /// Whether it has played to its end.
   bool HasEnded() const { return _ended; }

@@ -193,6 +193,24 @@ TEST_F(AudioSourceTest, TimingAndTraceAreTheSameWithNothingMixed) {
   EXPECT_EQ(mixed.front(), "low");
 }
 
+TEST_F(AudioSourceTest, TheTraceTellsASoundsLengthAndWhereItWasStopped) {
+  std::vector<std::tuple<std::string, std::string, TraceEntry::Value>> log;
+  const Owner listener;
+  OnTrace().Add({listener, [&](const TraceEntry& entry) { log.emplace_back(entry.event, entry.name, entry.value); }});
+  low->SetPitch(2);
+  low->Play();
+  Play(0.25f);
+  low->Stop();
+  high->Play();
+  EXPECT_TRUE(PlayUntil([&] { return !high->IsPlaying(); }, 1.1f));
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0], std::tuple("sound", "low", TraceEntry::Value(1.f)));
+  EXPECT_EQ(std::get<1>(log[1]), "low");
+  EXPECT_EQ(std::get<0>(log[1]), "sound stopped");
+  EXPECT_NEAR(std::get<float>(std::get<2>(log[1])), 0.5f, 0.05f);          // at twice the speed
+  EXPECT_EQ(log[2], std::tuple("sound", "high", TraceEntry::Value(1.f)));  // one that plays to its end says no more
+}
+
 TEST_F(AudioSourceTest, AMalformedSoundNamesItsFile) {
   std::string holed = ToneClip(kLow, 5);
   holed.replace(holed.size() / 2, 100, 100, 'x');

@@ -4,6 +4,7 @@
 
 #include "engine/content/built_in_content.h"
 #include "engine/render/pixels.h"
+#include "playtest/autopilot.h"
 #include "playtest/commands.h"
 #include "playtest/players/players.h"
 
@@ -71,11 +72,43 @@ TEST_P(AChildPlays, AtAnyPaceOnAnyScreen) {
   }
 }
 
+// Where a game's rules start a voice at once over another, these lines may still be heard together in that scene; a
+// name that ends in * stands for all that begin so. Any other two voices at once are a fault of the scene's timing.
+const std::map<std::string, std::vector<std::string>, std::less<>> kRulesTalkOver = {
+    {"BlowScaper", {"cub-blow-ring-*", "giant-blow-ring-*", "ep-ow-*", "ep-vk-*", "n-blow-ring-press"}},
+    {"FishingScene", {"fish-yes-*", "n-31", "n-63"}},
+    {"JumpingFromSpringboardGame", {"uv-vk-*", "m-7", "mk-1", "vk-71", "vk-114"}},
+    {"ResqueTowerScene", {"cub-happy-2", "ep-mv-*", "n-35"}},
+    {"RollerCoasterScene", {"ep-vk-*", "n-11"}},
+    {"WaterGunScene", {"n-69", "n-70", "n-72"}},
+    {"WaterSlide", {"ep-vk-*", "uv-vk-*", "n-11", "vk-race-whee"}},
+};
+
+bool RulesTalkOver(std::string_view scene, std::string_view line) {
+  const auto lines = kRulesTalkOver.find(scene);
+  return lines != kRulesTalkOver.end() && std::ranges::any_of(lines->second, [&](std::string_view known) {
+           return known.ends_with('*') ? line.starts_with(known.substr(0, known.size() - 1)) : line == known;
+         });
+}
+
+class AChildHears : public testing::TestWithParam<std::string> {};
+
+TEST_P(AChildHears, OneVoiceAtATime) {
+  bool passed = true;
+  const std::string& scene = GetParam();
+  for (const playtest::TwoVoices& two :
+       playtest::HearVoices(SettingsFor("", 1), *playtest::Autopilot::PlayerOf(scene), passed)) {
+    EXPECT_TRUE(RulesTalkOver(scene, two.first) && RulesTalkOver(scene, two.second)) << two.Text();
+  }
+  EXPECT_TRUE(passed);
+}
+
 class AMonkey : public testing::TestWithParam<std::string> {};
 
 TEST_P(AMonkey, BreaksNothingInTenMinutes) { EXPECT_TRUE(playtest::Monkey(SettingsFor(GetParam(), 1), 600)); }
 
 INSTANTIATE_TEST_SUITE_P(WholeGame, AChildPlays, testing::ValuesIn(ScenesWithAPlayer()), OwnName);
+INSTANTIATE_TEST_SUITE_P(WholeGame, AChildHears, testing::ValuesIn(ScenesWithAPlayer()), OwnName);
 INSTANTIATE_TEST_SUITE_P(WholeGame, AMonkey, testing::ValuesIn(SceneNames()), OwnName);
 
 }  // namespace
