@@ -15,8 +15,9 @@ bool Check(const Settings& settings);
 bool Play(const Settings& settings, const std::string& what);
 /// Follows the lines of a file, or of standard input for "-".
 bool RunScript(const Settings& settings, const std::string& file);
-/// Taps, drags, presses Escape and pauses at random.
-bool Monkey(const Settings& settings, float seconds);
+/// Taps, drags, presses Escape and pauses at random. With `thenMap`, a grown-up then finds the way to the map by
+/// touches, and not finding it within a few minutes is a failure.
+bool Monkey(const Settings& settings, float seconds, bool thenMap = false);
 /// Measures each scene, or the one that was asked for, over so many seconds of play. With `breakdown`, it also tells
 /// where the draw calls and pixels of the frames with the most of them went.
 bool Bench(const Settings& settings, float seconds, bool breakdown = false);

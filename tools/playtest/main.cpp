@@ -22,6 +22,8 @@ int main(int argc, char** argv) try {
   auto* script = commandLine.add_subcommand("script", "Follow a script of touches");
   script->add_option("file", subject, "The script, or - for standard input")->required();
   auto* monkey = commandLine.add_subcommand("monkey", "Touch the screen at random");
+  bool thenMap = false;
+  monkey->add_flag("--then-map", thenMap, "Then find the way to the map by touches, and fail if it is not found");
   auto* bench = commandLine.add_subcommand("bench", "Measure each scene");
   bool breakdown = false;
   bench->add_flag("--breakdown", breakdown, "Tell by call, page and object where the most calls and pixels went");
@@ -35,7 +37,7 @@ int main(int argc, char** argv) try {
                       : *check  ? playtest::Check(settings)
                       : *play   ? playtest::Play(settings, subject)
                       : *script ? playtest::RunScript(settings, subject)
-                      : *monkey ? playtest::Monkey(settings, seconds)
+                      : *monkey ? playtest::Monkey(settings, seconds, thenMap)
                                 : playtest::Bench(settings, seconds, breakdown);
   return passed ? 0 : 1;
 } catch (const app::UsageError& error) {

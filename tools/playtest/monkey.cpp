@@ -1,7 +1,9 @@
 #include "engine/device/screen.h"
 #include "engine/input/feed.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "playtest/autopilot.h"
 #include "playtest/commands.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 namespace {
@@ -10,6 +12,11 @@ using namespace engine;
 
 constexpr int kFingers = 3;
 constexpr float kLongestOuting = 3;
+/// A grown-up who takes the tablet back needs no more than this to find the map.
+constexpr float kLongestWayHome = 180;
+/// How long a tap on the way home may take to show its answer.
+constexpr float kLongestAnswer = 8;
+constexpr std::string_view kHub = "Map";
 
 /// Paws at the screen with several fingers at once, each at its own pace.
 class Ape : public Owner {
@@ -74,18 +81,61 @@ class Ape : public Owner {
   RandomSource _whim;
 };
 
+bool IsOnTheMap() { return IsSettled() && Stage::ActiveScene() == kHub; }
+
+/// Goes home by touches: the home button where the scene shows one, and elsewhere what its player would do.
+Routine WalkHome(Child& grownUp) {
+  for (;;) {
+    co_await Until(IsSettled);
+    const std::string scene(Stage::ActiveScene());
+    if (scene == kHub) co_return;
+    if (const Ref<Object> home = Stage::Find("Home"); home && InReach(*home)) {
+      co_await grownUp.Think();
+      co_await grownUp.TapOn(home);
+      const Deadline answer(kLongestAnswer, Clock::Real);
+      co_await Until([&] { return Stage::ActiveScene() != scene || answer.HasPassed(); });
+    } else if (const Player* player = Autopilot::PlayerOf(scene)) {
+      // Such a scene leads on by itself once it is played; its player may need a good while.
+      RoutineHandle helping = StartRoutine(grownUp, player->play(grownUp));
+      co_await Until([&] { return Stage::ActiveScene() != scene; });
+      helping.Stop();
+      grownUp.Release();
+    } else {
+      Log::Error("{} has neither a home button nor a player to find the way on", scene);
+      co_return;
+    }
+  }
+}
+
+/// After the monkey, a grown-up takes the tablet and finds the map. Answers whether it came in time.
+bool ReturnToMap(Session& session) {
+  for (FingerId finger = 0; finger < kFingers; ++finger) Feed::Release(finger);
+  App::SetPaused(false);
+  Child grownUp(App::Options().seed);
+  const RoutineHandle walking = StartRoutine(grownUp, WalkHome(grownUp));
+  const std::string from(Stage::ActiveScene());
+  if (session.PlayUntil(IsOnTheMap, kLongestWayHome)) return true;
+  Log::Error("The map was not reached from {} within {:.0f} s: the way ended in {}", from, kLongestWayHome,
+             Stage::ActiveScene());
+  return false;
+}
+
 }  // namespace
 
-bool Monkey(const Settings& settings, float seconds) {
+bool Monkey(const Settings& settings, float seconds, bool thenMap) {
   Settings next = settings;
   // The monkey may quit the game; it then starts again, with other whims.
   for (float left = seconds; left > 0; ++next.app.seed) {
     Session session(next);
     session.BootIntoScene();
-    const Ape ape(next.app.seed);
+    std::optional<Ape> ape(std::in_place, next.app.seed);
     const float start = Time::Now(Clock::Real);
     session.Play(left);
     left = App::IsQuitting() ? left - (Time::Now(Clock::Real) - start) : 0;
+    ape.reset();
+    if (left <= 0 && thenMap && !App::IsQuitting() && ReturnToMap(session)) {
+      fmt::print("The map was reached from where the monkey left off.\n");
+    }
     if (!session.Finish()) return false;
   }
   fmt::print("The game survived {:.0f} s.\n", seconds);
