@@ -12,7 +12,8 @@ bool ListScenes(const Settings& settings);
 /// Validates all content, and that each sound that the code names exists.
 bool Check(const Settings& settings);
 /// A scripted child plays a scene to its exit, the whole "day", or "all" the games.
-bool Play(const Settings& settings, const std::string& what);
+/// With `rounds`, "all" plays every game that many times over in one run, and tells what the process holds after each.
+bool Play(const Settings& settings, const std::string& what, int rounds = 0);
 /// Follows the lines of a file, or of standard input for "-".
 bool RunScript(const Settings& settings, const std::string& file);
 /// Taps, drags, presses Escape and pauses at random. With `thenMap`, a grown-up then finds the way to the map by

@@ -19,6 +19,9 @@ int main(int argc, char** argv) try {
   const auto* check = commandLine.add_subcommand("check", "Validate all content");
   auto* play = commandLine.add_subcommand("play", "Let a scripted child play");
   play->add_option("what", subject, "A scene's name, day or all")->required();
+  int rounds = 0;
+  play->add_option("--rounds", rounds, "With all: play every game so many times in one run, and tell the memory")
+      ->check(CLI::PositiveNumber);
   auto* script = commandLine.add_subcommand("script", "Follow a script of touches");
   script->add_option("file", subject, "The script, or - for standard input")->required();
   auto* monkey = commandLine.add_subcommand("monkey", "Touch the screen at random");
@@ -35,7 +38,7 @@ int main(int argc, char** argv) try {
   if (!settings.trace.empty()) std::ofstream emptied(settings.trace);
   const bool passed = *scenes   ? playtest::ListScenes(settings)
                       : *check  ? playtest::Check(settings)
-                      : *play   ? playtest::Play(settings, subject)
+                      : *play   ? playtest::Play(settings, subject, rounds)
                       : *script ? playtest::RunScript(settings, subject)
                       : *monkey ? playtest::Monkey(settings, seconds, thenMap)
                                 : playtest::Bench(settings, seconds, breakdown);

@@ -17,6 +17,10 @@ constexpr float kLongestWayHome = 180;
 /// How long a tap on the way home may take to show its answer.
 constexpr float kLongestAnswer = 8;
 constexpr std::string_view kHub = "Map";
+/// A child reaches a game no sooner than this after the app starts, past the splash and the menu: by then the game has
+/// set up what it starts a few seconds in, such as the ads of a phone. A scene asked for by name opens at once, so
+/// there the monkey waits as long before it touches.
+constexpr float kSecondsBeforeAGame = 6;
 
 /// Paws at the screen with several fingers at once, each at its own pace.
 class Ape : public Owner {
@@ -128,9 +132,10 @@ bool Monkey(const Settings& settings, float seconds, bool thenMap) {
   for (float left = seconds; left > 0; ++next.app.seed) {
     Session session(next);
     session.BootIntoScene();
-    std::optional<Ape> ape(std::in_place, next.app.seed);
     const float start = Time::Now(Clock::Real);
-    session.Play(left);
+    if (!next.app.scene.empty()) session.Play(std::min(left, kSecondsBeforeAGame));
+    std::optional<Ape> ape(std::in_place, next.app.seed);
+    session.Play(left - (Time::Now(Clock::Real) - start));
     left = App::IsQuitting() ? left - (Time::Now(Clock::Real) - start) : 0;
     ape.reset();
     if (left <= 0 && thenMap && !App::IsQuitting() && ReturnToMap(session)) {
