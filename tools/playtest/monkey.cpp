@@ -1,3 +1,6 @@
+#include <array>
+
+#include "app/options.h"
 #include "engine/device/screen.h"
 #include "engine/input/feed.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -11,24 +14,31 @@ namespace {
 using namespace engine;
 
 constexpr int kFingers = 3;
-constexpr float kLongestOuting = 3;
+/// Longer than any answer that a touch sets going after a moment, such as a button that leads on.
+constexpr float kStillness = 3;
 /// A grown-up who takes the tablet back needs no more than this to find the map.
 constexpr float kLongestWayHome = 180;
 /// How long a tap on the way home may take to show its answer.
 constexpr float kLongestAnswer = 8;
 constexpr std::string_view kHub = "Map";
 /// A child reaches a game no sooner than this after the app starts, past the splash and the menu: by then the game has
-/// set up what it starts a few seconds in, such as the ads of a phone. A scene asked for by name opens at once, so
-/// there the monkey waits as long before it touches.
+/// set up what it starts a few seconds in, such as the ads of a phone.
 constexpr float kSecondsBeforeAGame = 6;
+constexpr float kLongestLoad = 30;
+/// Scenes that no transition may lead to, which a run asked for by name opens at once: the boot, and the question of a
+/// rating that comes only on the way out of a game.
+constexpr std::array<std::string_view, 2> kOpenedOnlyByTheGame = {"InitScene", "RateMeScene"};
+
+bool IsOnTheMap() { return IsSettled() && Stage::ActiveScene() == kHub; }
 
 /// Paws at the screen with several fingers at once, each at its own pace.
 class Ape : public Owner {
  public:
-  explicit Ape(uint64_t seed) : _whim(RandomSource(seed).Fork()) {
+  /// With a scene, it keeps coming back there.
+  Ape(uint64_t seed, std::string scene) : _whim(RandomSource(seed).Fork()) {
     for (FingerId finger = 0; finger < kFingers; ++finger) StartRoutine(this, Paw(finger));
     StartRoutine(this, Meddle());
-    if (!App::Options().scene.empty()) StartRoutine(this, KeepComingBack(App::Options().scene));
+    if (!scene.empty()) StartRoutine(this, KeepComingBack(std::move(scene)));
   }
 
  private:
@@ -42,22 +52,26 @@ class Ape : public Owner {
     const float longestRest = finger == 0 ? 0.4f : 3;
     for (;;) {
       co_await RealSeconds(_whim.Range(0.f, longestRest));
+      co_await Until([this] { return !_resting; });
       const Vec2 from = Anywhere();
       const bool drags = _whim.Range(0, 4) == 0;
       const Vec2 to = drags ? Anywhere() : from;
       const int frames = _whim.Range(0, drags ? 60 : 8);
       Feed::Press(finger, from);
+      ++_pressing;
       for (int frame = 1; frame <= frames; ++frame) {
         co_await NextFrame();
         Feed::Move(finger, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
       }
       Feed::Release(finger);
+      --_pressing;
     }
   }
 
   Routine Meddle() {
     for (;;) {
       co_await RealSeconds(_whim.Range(5.f, 50.f));
+      co_await Until([this] { return !_resting; });
       if (_whim.Range(0, 2) == 0) {
         Feed::KeyDown(Key::Escape);
         Feed::KeyUp(Key::Escape);
@@ -69,23 +83,27 @@ class Ape : public Owner {
     }
   }
 
-  /// The monkey soon finds the way out of any scene; one that was asked for by name gets it back.
-  static Routine KeepComingBack(std::string scene) {
+  /// The monkey soon finds the way out of any scene, and every way leads to the map; from there, a scene that was
+  /// asked for by name is opened again, as a child goes back to a game. First its paws keep still for a while, so that
+  /// what its last touches set going has happened: no child sees the game leap from under a button about to lead on.
+  Routine KeepComingBack(std::string scene) {
     for (;;) {
-      co_await Until([&] { return Stage::ActiveScene() != scene; });
-      co_await RealSeconds(kLongestOuting);
-      co_await Until(IsSettled);
-      // The game may have gone back there by itself meanwhile, and may be on its way out again.
-      if (Stage::ActiveScene() == scene) continue;
-      QEL::SceneManagement::SceneLoaderBase::SwitchToScene(scene);
-      co_await Until(IsSettled);
+      co_await Until(IsOnTheMap);
+      _resting = true;
+      co_await Until([this] { return _pressing == 0; });
+      co_await RealSeconds(kStillness);
+      if (IsOnTheMap()) {
+        QEL::SceneManagement::SceneLoaderBase::SwitchToScene(scene);
+        co_await Until(IsSettled);
+      }
+      _resting = false;
     }
   }
 
   RandomSource _whim;
+  bool _resting = false;
+  int _pressing = 0;
 };
-
-bool IsOnTheMap() { return IsSettled() && Stage::ActiveScene() == kHub; }
 
 /// Goes home by touches: the home button where the scene shows one, and elsewhere what its player would do.
 Routine WalkHome(Child& grownUp) {
@@ -127,14 +145,25 @@ bool ReturnToMap(Session& session) {
 }  // namespace
 
 bool Monkey(const Settings& settings, float seconds, bool thenMap) {
+  // The game starts as it does on a device, and is taken to the scene asked for once a child could have got there.
+  const std::string scene = settings.app.scene;
+  const bool opensAtOnce = std::ranges::find(kOpenedOnlyByTheGame, scene) != kOpenedOnlyByTheGame.end();
   Settings next = settings;
+  if (!opensAtOnce) next.app.scene.clear();
   // The monkey may quit the game; it then starts again, with other whims.
   for (float left = seconds; left > 0; ++next.app.seed) {
     Session session(next);
     session.BootIntoScene();
     const float start = Time::Now(Clock::Real);
-    if (!next.app.scene.empty()) session.Play(std::min(left, kSecondsBeforeAGame));
-    std::optional<Ape> ape(std::in_place, next.app.seed);
+    if (!scene.empty() && !opensAtOnce) {
+      app::RequireScene(scene);
+      session.Play(std::min(left, kSecondsBeforeAGame));
+      QEL::SceneManagement::SceneLoaderBase::SwitchToScene(scene);
+      if (!session.PlayUntil([&] { return IsSettled() && Stage::ActiveScene() == scene; }, kLongestLoad)) {
+        Log::Error("{} never opened", scene);
+      }
+    }
+    std::optional<Ape> ape(std::in_place, next.app.seed, opensAtOnce ? std::string() : scene);
     session.Play(left - (Time::Now(Clock::Real) - start));
     left = App::IsQuitting() ? left - (Time::Now(Clock::Real) - start) : 0;
     ape.reset();
