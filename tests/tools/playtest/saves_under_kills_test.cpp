@@ -45,7 +45,8 @@ struct Round {
 /// that was saved whole on the pipe. It never ends by itself.
 [[noreturn]] void SaveForever(const fs::path& folder, int told) {
   playtest::Session session(SettingsFor(folder));
-  session.BootIntoScene();
+  session.Boot();
+  session.Step();
   const Ref<Game::DataScript> data = Game::DataScript::Ensure();
   for (Round round{1};; ++round.number) {
     AudioControllerBase::SetMusicVolume(round.Volume(), true);
