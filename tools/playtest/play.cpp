@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "app/options.h"
@@ -76,6 +77,7 @@ void PrintHoldings(std::string_view when) {
   fmt::print("{:>9}: {:6.1f} MiB resident, {:4} pictures, {:3} sounds, {:5} objects, {:4} routines, {:4} tweens\n",
              when, ResidentMebibytes(), LiveCounted<Texture>::LiveCount(), LiveCounted<Voice>::LiveCount(),
              LiveCounted<Object>::LiveCount(), RunningRoutineCount(), RunningTween::All().size());
+  std::fflush(stdout);  // a round takes a while, and may be watched
 }
 
 /// Plays every game, one after another from the map, so many times over in one run, and tells what the process holds
