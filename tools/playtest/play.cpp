@@ -82,11 +82,16 @@ void PrintHoldings(std::string_view when) {
 
 /// Plays every game, one after another from the map, so many times over in one run, and tells what the process holds
 /// on the map after each round.
-bool PlayRounds(Settings settings, int rounds) {
-  if (settings.app.scene.empty()) settings.app.scene = kHub;
+bool PlayRounds(const Settings& settings, int rounds) {
   Session session(settings);
   const Autopilot autopilot{std::string(kHub)};
-  session.BootIntoScene();
+  // The child takes the day's road to the map, as on a device, where the game has set itself up by then.
+  session.Boot();
+  if (!session.PlayUntil([] { return IsSettled() && Stage::ActiveScene() == kHub; }, kLongestScene)) {
+    Log::Error("The child never reached the map: the way ended in {}", Stage::ActiveScene());
+    session.Finish();
+    return false;
+  }
   session.Play(1);
   Display::Draw();
   PrintHoldings("start");
