@@ -22,7 +22,10 @@ Routine CloseAds(Child& grownUp) {
 
 }  // namespace
 
-Autopilot::Autopilot() : _child(App::Options().seed), _grownUp(App::Options().seed + 1, kGrownUpsFinger) {
+Autopilot::Autopilot(std::string leftAlone)
+    : _child(App::Options().seed),
+      _grownUp(App::Options().seed + 1, kGrownUpsFinger),
+      _leftAlone(std::move(leftAlone)) {
   Stage::OnLoaded().Add({this, &Autopilot::TakeOver});
 }
 
@@ -39,6 +42,7 @@ void Autopilot::TakeOver(std::string_view scene, LoadMode mode) {
   _visited.emplace_back(scene);
   _playing.Stop();
   _child.Release();
+  if (scene == _leftAlone) return;
   if (const Player* player = PlayerOf(scene)) _playing = StartRoutine(_child, player->play(_child));
 }
 

@@ -11,7 +11,8 @@ namespace playtest {
 /// Make it before the game boots.
 class Autopilot : public engine::Owner {
  public:
-  Autopilot();
+  /// The scene left alone has no player started in it.
+  explicit Autopilot(std::string leftAlone = {});
 
   /// The player of that scene, or null.
   static const Player* PlayerOf(std::string_view scene);
@@ -29,6 +30,7 @@ class Autopilot : public engine::Owner {
   engine::RoutineHandle _playing;
   engine::RoutineHandle _closingAds;
   std::vector<std::string> _visited;
+  std::string _leftAlone;
 };
 
 }  // namespace playtest

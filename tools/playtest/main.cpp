@@ -21,9 +21,14 @@ int main(int argc, char** argv) try {
   play->add_option("what", subject, "A scene's name, day or all")->required();
   auto* voices = commandLine.add_subcommand("voices", "List where two voices speak at once");
   voices->add_option("what", subject, "A scene's name, or all")->required();
+  int rounds = 0;
+  play->add_option("--rounds", rounds, "With all: play every game so many times in one run, and tell the memory")
+      ->check(CLI::PositiveNumber);
   auto* script = commandLine.add_subcommand("script", "Follow a script of touches");
   script->add_option("file", subject, "The script, or - for standard input")->required();
   auto* monkey = commandLine.add_subcommand("monkey", "Touch the screen at random");
+  bool thenMap = false;
+  monkey->add_flag("--then-map", thenMap, "Then find the way to the map by touches, and fail if it is not found");
   auto* bench = commandLine.add_subcommand("bench", "Measure each scene");
   bool breakdown = false;
   bench->add_flag("--breakdown", breakdown, "Tell by call, page and object where the most calls and pixels went");
@@ -35,10 +40,10 @@ int main(int argc, char** argv) try {
   if (!settings.trace.empty()) std::ofstream emptied(settings.trace);
   const bool passed = *scenes   ? playtest::ListScenes(settings)
                       : *check  ? playtest::Check(settings)
-                      : *play   ? playtest::Play(settings, subject)
+                      : *play   ? playtest::Play(settings, subject, rounds)
                       : *voices ? playtest::CheckVoices(settings, subject)
                       : *script ? playtest::RunScript(settings, subject)
-                      : *monkey ? playtest::Monkey(settings, seconds)
+                      : *monkey ? playtest::Monkey(settings, seconds, thenMap)
                                 : playtest::Bench(settings, seconds, breakdown);
   return passed ? 0 : 1;
 } catch (const app::UsageError& error) {

@@ -4,12 +4,13 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/core/live_count.h"
 
 namespace engine {
 
 /// One playing of a clip. Its position moves on the engine's real clock, whether or not anything is heard.
 /// It stops when its last holder lets go. Games use an `AudioSource`.
-class Voice {
+class Voice : public LiveCounted<Voice> {
  public:
   /// A higher pitch plays at this one. At 0 or below a voice stands still.
   static constexpr float kHighestPitch = 8;

@@ -100,6 +100,8 @@ class RoutineRunner {
     std::erase_if(_running, [](const auto& running) { return running->stopped; });
   }
 
+  int Count() const { return static_cast<int>(_running.size()); }
+
   void Stop(std::optional<OwnerId> owner) {
     for (size_t i = 0, count = _running.size(); i < count; ++i) {
       if (!owner || _running[i]->owner == *owner) _running[i]->Stop();
@@ -143,6 +145,8 @@ RoutineHandle StartRoutine(AnyOwner owner, Routine routine) {
 }
 
 void StopAllRoutines(AnyOwner owner) { Global<RoutineRunner>().Stop(owner); }
+
+int RunningRoutineCount() { return Global<RoutineRunner>().Count(); }
 
 void detail::ResumeRoutines(ResumePoint point) { Global<RoutineRunner>().ResumeAll(point); }
 

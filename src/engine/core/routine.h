@@ -130,6 +130,8 @@ class RoutineHandle {
 /// Runs the routine up to its first wait, and on from there until it or its owner ends. A failure is logged.
 RoutineHandle StartRoutine(AnyOwner owner, Routine routine);
 void StopAllRoutines(AnyOwner owner);
+/// How many routines are running, or are stopped and not yet cleared away.
+int RunningRoutineCount();
 
 namespace detail {
 

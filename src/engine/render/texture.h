@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/live_count.h"
 #include "engine/core/math.h"
 #include "engine/render/pixels.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 class Graphics;
 
 /// Pixels for the graphics card: a page of an atlas, or ones made at run time. It is freed with its last holder.
-class Texture {
+class Texture : public LiveCounted<Texture> {
  public:
   /// A page in a file. A live app decodes it at once in the background, and so does a headless one that has drawn
   /// before; otherwise that waits until it is drawn.

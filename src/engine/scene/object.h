@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/live_count.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -20,7 +21,7 @@ enum class Search { Active, All };
 
 /// A thing in a scene: a name, a place in the hierarchy, a pose and components.
 /// It belongs to its parent or its scene; hold it through a `Ref` and end it with `Destroy`.
-class Object final : public Owner {
+class Object final : public Owner, public LiveCounted<Object> {
  public:
   /// A new, empty, active object under `parent`, or at the top of the active scene.
   static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);

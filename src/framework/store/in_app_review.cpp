@@ -54,6 +54,11 @@ void Launch(Action callback) {
 }
 
 void OpenBrowser() {
+  // A build that is not yet listed in its store, as an iPhone's may be, has no page to open.
+  if (ConstSettings::GetApplicationAlias().size() < 2) {
+    Debug::Log(kChannel, "The app has no store page yet");
+    return;
+  }
   const std::string link = ConstSettings::GetApplicationMarketURL();
   if (link.size() > 1) OpenLink(link);
 }

@@ -12,7 +12,7 @@ using namespace engine;
 class BridgesTest : public test::CoreTest {
  protected:
   void SetUp() override {
-    platform = Platform::Android;
+    platform = device;
     WriteScenes({"First"});
     WriteContent("ProjectSettings.yaml", "first_scene_name: First\n");
     CoreTest::SetUp();
@@ -25,6 +25,7 @@ class BridgesTest : public test::CoreTest {
   /// The listener that the plug-in was handed in its last call.
   NativeListener& Listener() { return std::get<NativeListener>(bridge->calls.back().arguments.at(0)); }
 
+  Platform device = Platform::Android;
   test::FakeLinkOpener* links = nullptr;
   test::FakeNativeBridge* bridge = nullptr;
 };
@@ -47,6 +48,19 @@ TEST_F(BridgesTest, AReviewWithoutThePlugInOrAFailedOneOpensTheStorePageAndCalls
   }
   EXPECT_EQ(calledBack, 3);
   EXPECT_EQ(links->opened.size(), 2) << "only the failure opens the page";
+}
+
+class BridgesOnAnUnlistedIphoneTest : public BridgesTest {
+ protected:
+  BridgesOnAnUnlistedIphoneTest() { device = Platform::Ios; }
+};
+
+TEST_F(BridgesOnAnUnlistedIphoneTest, AReviewWithNoStorePageToFallBackOnOpensNothingAndCallsBack) {
+  int calledBack = 0;
+  InAppReview::Launch({kForever, [&] { ++calledBack; }});
+  Play(0.1f);
+  EXPECT_EQ(calledBack, 1);
+  EXPECT_TRUE(links->opened.empty());
 }
 
 TEST_F(BridgesTest, TheUpdateCheckEndsAtOnceWithoutThePlugInAndShowsItsDownload) {

@@ -39,6 +39,7 @@ const std::vector<Player>& Players() {
       {.scene = "SurfingInPool", .play = PlaySurfing, .exit = "Map", .isGame = true},
       {.scene = "SurfingInPoolBreak", .play = PlaySurfingBreak, .exit = "SurfingInPool"},
       {.scene = "SurfingInPoolFinish", .play = WatchSurfingFinish, .exit = "Map"},
+      {.scene = "RateMeScene", .play = DeclineRating},
   };
   return players;
 }

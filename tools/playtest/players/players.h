@@ -53,5 +53,6 @@ engine::Routine PlayRafting(Child& child);
 engine::Routine PlaySurfing(Child& child);
 engine::Routine PlaySurfingBreak(Child& child);
 engine::Routine WatchSurfingFinish(Child& child);
+engine::Routine DeclineRating(Child& child);
 
 }  // namespace playtest
