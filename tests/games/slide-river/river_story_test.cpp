@@ -170,6 +170,29 @@ TEST_F(RiverStory, SkippingEndsTheDialogueSoThatNothingMoreIsSaidOrSwitched) {
   EXPECT_EQ(Heard("ma_mv-61"), 0);
 }
 
+TEST_F(RiverStory, TheGirlsLapsAtThePumpPassBehindTheBoyAndInFrontOfHim) {
+  BootInto("InflateTheBoatGame");
+  const Ref<Object> girl = Named("Nombo");
+  const Ref<Object> boy = Named("Orvik");
+  const float standing = boy->Position().y;  // he hops up from where he stands
+  bool behind = false;
+  bool inFront = false;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    Step();
+    const int hers = girl->Get<SkeletonAnimation>()->Order();
+    const int his = boy->Get<SkeletonAnimation>()->Order();
+    const float y = girl->Position().y;
+    if (y > standing + 0.52f) {
+      behind = true;
+      EXPECT_LT(hers, his) << "at the back of her lap, at y " << y;
+    } else if (y < standing - 0.52f) {
+      inFront = true;
+      EXPECT_GT(hers, his) << "at the front of her lap, at y " << y;
+    }
+  }
+  EXPECT_TRUE(behind && inFront) << "a whole lap was run";
+}
+
 TEST_F(RiverStory, TheEndSceneGoesOnOnlyOnceThePushedBoatHasGlidedAway) {
   BootInto("InflateTheBoatCutSceneEnd");
   const Ref<Object> girl = Named("Boat/Nombo");

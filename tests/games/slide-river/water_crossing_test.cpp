@@ -217,9 +217,16 @@ TEST_F(WaterCrossingGame, AllFourCrossInTurnAndTheLastArrivalEndsTheGameOnce) {
   }
   EXPECT_FALSE(game->IsGameOver());
   ASSERT_TRUE(PlayUntil([&] { return game->IsGameOver(); }, 5));
-  EXPECT_THAT(At("Mother"), IsNear({8.95f, 0})) << "the family stand in a row about the gathering point";
-  EXPECT_THAT(At("Boy"), IsNear({9.65f, 0}));
-  EXPECT_THAT(At("Father"), IsNear({11.05f, 0}));
+  // The family stand in a group about the gathering point, each on a spot of their own, the mother and the girl at
+  // the back and the boy and the father in front.
+  for (size_t one = 0; one < family.size(); ++one) {
+    EXPECT_LT(glm::distance(At(family[one]), Vec2(10, 0)), 1.5f) << family[one];
+    for (size_t other = one + 1; other < family.size(); ++other) {
+      EXPECT_GT(glm::distance(At(family[one]), At(family[other])), 0.85f) << family[one] << " and " << family[other];
+    }
+  }
+  EXPECT_GT(At("Mother").y, At("Father").y);
+  EXPECT_GT(At("Girl").y, At("Boy").y);
   EXPECT_FALSE(game->CanJump());
 
   EXPECT_TRUE(Game::FinishController::Instance()->IsFinishing());

@@ -9,6 +9,7 @@
 #include "games/volleyball-springboard/module.h"
 #include "games/volleyball-springboard/springboard/entity.h"
 #include "games/volleyball-springboard/springboard/scene10.h"
+#include "playtest/sight.h"
 
 namespace JumpingFromSpringboard {
 namespace {
@@ -127,6 +128,44 @@ TEST_F(SpringboardGame, TheFirstJumperWaitsInTheAirForTheRightSwipeAndOnlyThatSc
   ASSERT_TRUE(TrickEnds());
   EXPECT_FALSE(Game().IsHeldForTutorial());
   EXPECT_TRUE(PlayUntil([height] { return Named("Nombo_mama")->Position().y > height + 5; }, 2));
+}
+
+TEST_F(SpringboardGame, ADeepDiveSinksTheCameraBelowTheDiverSoThatThePoolFloorShowsUnderIt) {
+  BootInto("JumpingFromSpringboardGame");
+  const auto diver = Named("Nombo_mama");
+  const float surface = Named("SurfaceLine")->Position().y;
+  const auto inTheWater = [&] { return diver->Position().y < surface; };
+  for (int swipes = 0; swipes < 40 && !inTheWater(); ++swipes) {
+    const bool asked = PlayUntil(
+        [&] {
+          return inTheWater() ||
+                 (Game().IsSwipeEnabled() && Game().Target() != Direction::none && !Game().IsTrickPlaying());
+        },
+        30);
+    if (!asked || inTheWater()) break;
+    Stroke(Game().Target());
+    TrickEnds();
+  }
+  ASSERT_TRUE(inTheWater());
+
+  float deepest = surface;
+  bool drainSeen = false;
+  bool diverOverFloor = true;
+  PlayUntil(
+      [&] {
+        const float y = diver->Position().y;
+        if (y < deepest) {
+          deepest = y;
+          drainSeen = playtest::OnScreen(Named("Poolside/Pool/Drain")->Position()).y > 0;
+          const auto body = playtest::OwnScreenRect(*diver);
+          diverOverFloor = body && body->min.y > playtest::OnScreen(Named("Poolside/Pool/Floor")->Position()).y;
+        }
+        return y > deepest + 1;
+      },
+      8);
+  EXPECT_LT(deepest, surface - 8);
+  EXPECT_TRUE(drainSeen) << "at the deepest the floor and its drain are in sight";
+  EXPECT_TRUE(diverOverFloor) << "and the diver stays above the floor";
 }
 
 TEST_F(SpringboardGame, ATapOnTheHeldJumperLetsItGoOnAfterAWhileWithoutWalkingInTheAir) {

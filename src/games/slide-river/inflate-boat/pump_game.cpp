@@ -38,7 +38,8 @@ constexpr Vec2 kShadowShift{0.025f, 0.01f};
 constexpr float kShadowShifts = 0.15f;
 constexpr float kBeforeTheEnd = 2;
 constexpr float kLap = 5;
-constexpr int kOrderBehind = 29;
+/// The boy stands at order 29: the girl passes behind him along the back of her lap and in front along the front.
+constexpr int kOrderBehind = 28;
 constexpr int kOrderInFront = 30;
 constexpr float kRunToBoat = 2;
 constexpr float kJumpIn = 0.25f;

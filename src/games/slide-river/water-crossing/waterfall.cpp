@@ -1,6 +1,7 @@
 #include "games/slide-river/water-crossing/waterfall.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/input/input.h"
@@ -53,7 +54,11 @@ constexpr float kFallForward = 1;
 constexpr float kComingUp = 1;
 constexpr float kBeforeWalkingOn = 1;
 constexpr float kWalkToGathering = 3;
-constexpr float kInTheRow = 0.7f;
+/// Where each of the family stands about the gathering point, in the order they cross: father, girl, boy, mother.
+/// The mother and the girl stand back, the father between them in front and the boy beside him, so that the group
+/// keeps to the far ledge on the narrowest screen. The scene draws them in the same order from back to front.
+constexpr std::array<Vec2, Waterfall::kFamily> kGatheredAt{
+    {{0.15f, -0.35f}, {0.75f, 0.35f}, {1.3f, -0.5f}, {-0.5f, 0.45f}}};
 
 constexpr std::string_view kJump = "Jump";
 constexpr std::string_view kFallDown = "FallDown";
@@ -206,8 +211,8 @@ Routine Waterfall::WalkToGatheringPoint(int member) {
   const Ref<Animator> walker = entity.at(member).anim;
   co_await Seconds(kBeforeWalkingOn);
   walker->SetBool(kIsRun, true);
-  // The family gather in a row about the point, the first to cross furthest on, rather than on one spot.
-  const Vec2 place = Spot(kGatheringPoint) + Vec2(kInTheRow * ((kFamily - 1) * 0.5f - member), 0);
+  // The family gather in a group about the point rather than on one spot.
+  const Vec2 place = Spot(kGatheringPoint) + kGatheredAt.at(member);
   // Stopped at the end of the game, the walker stands still rather than run on the spot.
   const auto stand = [walker] { walker->SetBool(kIsRun, false); };
   _walks.at(member) = MoveTo(&walker->GetObject(), place, kWalkToGathering).SetOwner(this).OnKill({this, stand});

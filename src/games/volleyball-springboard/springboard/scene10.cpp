@@ -30,6 +30,10 @@ constexpr char kIntroLine[] = "vk-66";
 constexpr char kNextJumperLine[] = "vk-71";
 constexpr char kPodiumLine[] = "vk-62";
 constexpr char kPointsLine[] = "vk-72";
+/// Under the water the camera sinks from above the diver to just below it over this depth, so that the deepest dive
+/// shows the pool's floor beneath it rather than only the water above.
+constexpr float kCameraUnderWaterOffset = -1.2f;
+constexpr float kCameraSinkDepth = 8;
 
 struct Published {
   Ref<Scene10> instance;
@@ -123,7 +127,12 @@ void Scene10::LateUpdate() {
                        currentGameType == Scene10_GameType::down;
   if (!follows || !currentCharacter) return;
   const Vec2 jumper = currentCharacter->GetObject().Position();
-  GetObject().SetPosition({jumper.x, jumper.y + _cameraOffset});
+  float offset = _cameraOffset;
+  if (_waterSurface) {
+    const float depth = _waterSurface->Position().y - jumper.y;
+    if (depth > 0) offset = Lerp(_cameraOffset, kCameraUnderWaterOffset, std::min(1.0f, depth / kCameraSinkDepth));
+  }
+  GetObject().SetPosition({jumper.x, jumper.y + offset});
 }
 
 void Scene10::Update() {
