@@ -142,11 +142,14 @@ void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& 
     }
   }
 
-  // What its middle covers need not be drawn behind it, upright or turned.
-  const Rect core{glm::max(picture.Core().min, part.min), glm::min(picture.Core().max, part.max)};
-  if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
+  // What its opaque middles cover need not be drawn behind it, upright or turned.
   const auto inRect = [&](Vec2 fraction) { return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size()); };
-  AddCoverOf(picture, pose, {inRect(core.min), inRect(core.max)}, rect, paint);
+  for (const Rect& whole : picture.Cores()) {
+    const Rect core{glm::max(whole.min, part.min), glm::min(whole.max, part.max)};
+    if (core.min.x < core.max.x && core.min.y < core.max.y) {
+      AddCoverOf(picture, pose, {inRect(core.min), inRect(core.max)}, rect, paint);
+    }
+  }
 }
 
 void DrawList::AddCoverOf(const Picture& picture, const Affine& pose, const Rect& core, const Rect& whole,
@@ -228,18 +231,18 @@ void DrawList::NineSlice(const Picture& picture, const Affine& pose, const Rect&
   Triangles(&picture, pose, grid, indices, paint);
 
   // The middle hides what lies behind it as a stretched picture's does, wherever the slicing moves it.
-  const Rect& core = picture.Core();
-  if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
   const auto place = [](float fraction, const std::array<float, 4>& from, const std::array<float, 4>& to) {
     size_t cell = 0;
     while (cell < 2 && fraction > from[cell + 1]) ++cell;
     const float span = from[cell + 1] - from[cell];
     return std::lerp(to[cell], to[cell + 1], span > 0 ? Clamp01((fraction - from[cell]) / span) : 0.f);
   };
-  AddCoverOf(
-      picture, pose,
-      {{place(core.min.x, us, xs), place(core.min.y, vs, ys)}, {place(core.max.x, us, xs), place(core.max.y, vs, ys)}},
-      rect, paint);
+  for (const Rect& core : picture.Cores()) {
+    AddCoverOf(picture, pose,
+               {{place(core.min.x, us, xs), place(core.min.y, vs, ys)},
+                {place(core.max.x, us, xs), place(core.max.y, vs, ys)}},
+               rect, paint);
+  }
 }
 
 Rect DrawList::VisiblePart(const Affine& pose, const Rect& rect) const {
