@@ -8,11 +8,11 @@
 namespace bake {
 namespace {
 
-/// How far from a pixel that is less than opaque the core stays: filtering, and the smaller copies at a third of the
-/// size, still mix some of it in so far.
-constexpr int kCoreMargin = 8;
+/// How far from a pixel that is less than opaque the cores stay: filtering mixes in the next pixel. Drawn smaller,
+/// the page's smaller copies mix in more, and the game keeps them further off as it draws them.
+constexpr int kCoreMargin = 2;
 /// A core is not worth remembering under so many pixels along either side.
-constexpr int kLeastCoreSide = 24;
+constexpr int kLeastCoreSide = 12;
 /// A slanted strip or a skyline of hills hides behind it through several rectangles side by side, the largest
 /// first, so many at most, and each after the first of so many pixels at least.
 constexpr size_t kMostCores = 64;

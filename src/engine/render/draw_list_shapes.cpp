@@ -79,6 +79,25 @@ Rect InscribedUpright(const Affine& map, const Rect& rect) {
   return {middle - best, middle + best};
 }
 
+/// How many more of its pixels than the baker's two a core keeps from anything less than opaque, for a picture drawn
+/// with so many of its pixels to one of the screen's. Filtering mixes in the next pixel; drawn smaller, the page's
+/// smaller copies mix in up to four and then eight. Each cover also ends a screen's pixel short of where it reaches,
+/// which is that many of the picture's.
+float ExtraCoreMargin(float texelsPerPixel) {
+  constexpr float kBakedMargin = 2;
+  const float reach = texelsPerPixel <= 1.4f ? 1.f : texelsPerPixel <= 2.8f ? 4.f : 8.f;
+  return std::max(0.f, reach - kBakedMargin - texelsPerPixel);
+}
+
+/// The core, in fractions of a picture of this many pixels, kept so many more pixels from its edges. Where it reaches
+/// the picture's own edge, as a tile's or an opaque picture's does, what lies beyond goes on as it is.
+Rect Narrowed(const Rect& core, Vec2 pixelSize, float margin) {
+  if (margin <= 0) return core;
+  const Vec2 by = margin / pixelSize;
+  return {{core.min.x > 0 ? core.min.x + by.x : core.min.x, core.min.y > 0 ? core.min.y + by.y : core.min.y},
+          {core.max.x < 1 ? core.max.x - by.x : core.max.x, core.max.y < 1 ? core.max.y - by.y : core.max.y}};
+}
+
 /// Visits the bottom left corner of each whole-numbered square that the rectangle touches.
 template <class Visitor>
 void ForEachCell(const Rect& rect, Visitor visit) {
@@ -143,8 +162,13 @@ void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& 
   }
 
   // What its opaque middles cover need not be drawn behind it, upright or turned.
+  if (picture.Cores().empty()) return;
   const auto inRect = [&](Vec2 fraction) { return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size()); };
-  for (const Rect& whole : picture.Cores()) {
+  const Vec2 texels = part.Size() * picture.PixelSize();
+  const Vec2 pixels = glm::abs(rect.Size()) * Vec2(glm::length(map.x), glm::length(map.y));
+  const float margin = ExtraCoreMargin(std::max(texels.x / pixels.x, texels.y / pixels.y));
+  for (const Rect& narrowed : picture.Cores()) {
+    const Rect whole = Narrowed(narrowed, picture.PixelSize(), margin);
     const Rect core{glm::max(whole.min, part.min), glm::min(whole.max, part.max)};
     if (core.min.x < core.max.x && core.min.y < core.max.y) {
       AddCoverOf(picture, pose, {inRect(core.min), inRect(core.max)}, rect, paint);
@@ -237,7 +261,15 @@ void DrawList::NineSlice(const Picture& picture, const Affine& pose, const Rect&
     const float span = from[cell + 1] - from[cell];
     return std::lerp(to[cell], to[cell + 1], span > 0 ? Clamp01((fraction - from[cell]) / span) : 0.f);
   };
-  for (const Rect& core : picture.Cores()) {
+  // The borders are drawn at their own scale and the rest stretched or squeezed: the smaller of them decides.
+  const Affine map = _view * pose;
+  const Vec2 pixelsPerUnit{glm::length(map.x), glm::length(map.y)};
+  const Vec2 borders = picture.PixelSize() / picture.Size() / (pixelsPerUnit * borderScale);
+  const Vec2 whole = picture.PixelSize() / (glm::abs(rect.Size()) * pixelsPerUnit);
+  const float margin = ExtraCoreMargin(std::max({borders.x, borders.y, whole.x, whole.y}));
+  for (const Rect& whole : picture.Cores()) {
+    const Rect core = Narrowed(whole, picture.PixelSize(), margin);
+    if (!(core.min.x < core.max.x && core.min.y < core.max.y)) continue;
     AddCoverOf(picture, pose,
                {{place(core.min.x, us, xs), place(core.min.y, vs, ys)},
                 {place(core.max.x, us, xs), place(core.max.y, vs, ys)}},

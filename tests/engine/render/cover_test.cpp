@@ -324,5 +324,29 @@ TEST_F(CoverTest, ASlantedStripHidesWhatIsBehindItAllAlongItAndLooksTheSame) {
   }
 }
 
+TEST_F(CoverTest, WhatIsDrawnLargeHidesCloserToItsEdgesAndLooksTheSameAtAnySize) {
+  const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
+  // A post half a unit wide hides the backdrop once it is drawn large, as its edges filter no further.
+  EXPECT_GT(HiddenBy(backdrop,
+                     "at: [-1, -2], scale: 2.5, SpriteRenderer: {{picture: drawing/shapes/post, order: 1, "
+                     "color: '{}'}}"),
+            0.09f);
+  // However small or large the picture is drawn, no pixel of what is left out behind it shows through.
+  for (const std::string picture : {"post", "slant"}) {
+    for (const float scale : {0.3f, 0.45f, 0.7f, 1.1f, 1.8f, 3.2f}) {
+      for (const float degrees : {0.f, 21.f}) {
+        SCOPED_TRACE(fmt::format("{} at {} turned {}", picture, scale, degrees));
+        Show({backdrop, fmt::format("name: Shape, at: [-0.6, -0.4], scale: {}, rotation: {}, SpriteRenderer: "
+                                    "{{picture: drawing/shapes/{}, order: 1}}",
+                                    scale, degrees, picture)});
+        const Pixels covered = Display::Capture();
+        const auto shape = Named("Shape")->Get<SpriteRenderer>();
+        shape->SetPicture(Hiding(*shape->GetPicture(), 0));
+        EXPECT_LE(GreatestDifference(covered, Display::Capture()), 1);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
