@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change to what the baker writes, so that every atlas is baked again.
-constexpr int kVersion = 11;
+constexpr int kVersion = 13;
 constexpr double kArtUnits = 100;
 /// A large page is written in bands of rows, each a file of its own, so that the game decodes them side by side.
 constexpr int kMostBandPixels = 400 * 1024;

@@ -8,15 +8,16 @@
 namespace bake {
 namespace {
 
-/// How far from a pixel that is less than opaque the cores stay: filtering mixes in the next pixel. Drawn smaller,
-/// the page's smaller copies mix in more, and the game keeps them further off as it draws them.
-constexpr int kCoreMargin = 2;
-/// A core is not worth remembering under so many pixels along either side.
-constexpr int kLeastCoreSide = 12;
+/// How far from a pixel that is less than opaque the cores stay: filtering mixes in half of the next pixel. Drawn
+/// smaller, the page's smaller copies mix in more, and the game keeps them further off as it draws them.
+constexpr int kCoreMargin = 1;
+/// A core is not worth remembering under so many pixels along either side, or so many in all: a rail drawn large,
+/// as a camera that closes in draws it, still hides much through a narrow one.
+constexpr int kLeastCoreSide = 4;
+constexpr long kLeastCoreArea = 8 * 8;
 /// A slanted strip or a skyline of hills hides behind it through several rectangles side by side, the largest
-/// first, so many at most, and each after the first of so many pixels at least.
+/// first, so many at most.
 constexpr size_t kMostCores = 64;
-constexpr long kLeastFurtherCoreArea = 32 * 32;
 
 /// How far beyond the ink filtering still shows something of it, in pixels.
 constexpr int kMargin = 2;
@@ -488,8 +489,7 @@ std::vector<Area> Cores(const Bitmap& bitmap, bool tile) {
         rising.push_back(x);
       }
     }
-    // The rest are worth their place in the index, and the game's time, only while they hide much.
-    if (bestArea == 0 || (!cores.empty() && bestArea < kLeastFurtherCoreArea)) break;
+    if (bestArea < kLeastCoreArea) break;
     cores.push_back(best);
     for (int y = best.y; y < best.y + best.height; ++y) {
       std::fill_n(&safe[static_cast<size_t>(y) * width + best.x], best.width, 0);

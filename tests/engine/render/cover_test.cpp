@@ -333,7 +333,7 @@ TEST_F(CoverTest, WhatIsDrawnLargeHidesCloserToItsEdgesAndLooksTheSameAtAnySize)
             0.09f);
   // However small or large the picture is drawn, no pixel of what is left out behind it shows through.
   for (const std::string picture : {"post", "slant"}) {
-    for (const float scale : {0.3f, 0.45f, 0.7f, 1.1f, 1.8f, 3.2f}) {
+    for (const float scale : {0.3f, 0.45f, 0.7f, 1.1f, 1.8f, 3.2f, 6.f, 10.f}) {
       for (const float degrees : {0.f, 21.f}) {
         SCOPED_TRACE(fmt::format("{} at {} turned {}", picture, scale, degrees));
         Show({backdrop, fmt::format("name: Shape, at: [-0.6, -0.4], scale: {}, rotation: {}, SpriteRenderer: "
