@@ -7,6 +7,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include "bake/cover.h"
@@ -19,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it with any change to what the baker writes, so that every atlas is baked again.
-constexpr int kVersion = 7;
+constexpr int kVersion = 13;
 constexpr double kArtUnits = 100;
 /// A large page is written in bands of rows, each a file of its own, so that the game decodes them side by side.
 constexpr int kMostBandPixels = 400 * 1024;
@@ -115,8 +116,14 @@ std::string EntryOf(const Raster& raster, const Packing::Place& place) {
   if (!corners.empty()) entry += fmt::format(", cover: {}", fmt::join(corners, " "));
   if (raster.drawing.opaque) {
     entry += ", opaque: true";
-  } else if (const Area core = Core(raster.bitmap, raster.drawing.tile); core.width > 0) {
+  } else if (const std::vector<Area> cores = Cores(raster.bitmap, raster.drawing.tile); !cores.empty()) {
+    const Area& core = cores.front();
     entry += fmt::format(", core: [{}, {}, {}, {}]", core.x, core.y, core.x + core.width, core.y + core.height);
+    std::vector<int> sides;
+    for (const Area& more : std::span(cores).subspan(1)) {
+      sides.insert(sides.end(), {more.x, more.y, more.x + more.width, more.y + more.height});
+    }
+    if (!sides.empty()) entry += fmt::format(", cores: {}", fmt::join(sides, " "));
   }
   if (!raster.drawing.twinOf.empty()) entry += fmt::format(", twin: \"{}\"", raster.drawing.twinOf);
   return entry + "}\n";

@@ -8,11 +8,16 @@
 namespace bake {
 namespace {
 
-/// How far from a pixel that is less than opaque the core stays: filtering, and the smaller copies at a third of the
-/// size, still mix some of it in so far.
-constexpr int kCoreMargin = 8;
-/// A core is not worth remembering under so many pixels along either side.
-constexpr int kLeastCoreSide = 24;
+/// How far from a pixel that is less than opaque the cores stay: filtering mixes in half of the next pixel. Drawn
+/// smaller, the page's smaller copies mix in more, and the game keeps them further off as it draws them.
+constexpr int kCoreMargin = 1;
+/// A core is not worth remembering under so many pixels along either side, or so many in all: a rail drawn large,
+/// as a camera that closes in draws it, still hides much through a narrow one.
+constexpr int kLeastCoreSide = 4;
+constexpr long kLeastCoreArea = 8 * 8;
+/// A slanted strip or a skyline of hills hides behind it through several rectangles side by side, the largest
+/// first, so many at most.
+constexpr size_t kMostCores = 64;
 
 /// How far beyond the ink filtering still shows something of it, in pixels.
 constexpr int kMargin = 2;
@@ -432,39 +437,65 @@ std::vector<Patch> Cover(const Bitmap& bitmap) {
   return plan.cost < bitmap.Width() * bitmap.Height() ? plan.patches : std::vector<Patch>();
 }
 
-Area Core(const Bitmap& bitmap, bool tile) {
+std::vector<Area> Cores(const Bitmap& bitmap, bool tile) {
   const int width = bitmap.Width();
   const int height = bitmap.Height();
-  // For each column, how many wholly opaque pixels stand in a row down to the present line; the greatest rectangle
-  // under that skyline is found with a stack of rising heights.
+  // A pixel may be hidden behind where all within the margin of it is opaque: the opaque pixels, shrunk by the
+  // margin along each axis in turn. Beyond a tile's edge the next tile goes on.
+  std::vector<uint8_t> safe(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) safe[static_cast<size_t>(y) * width + x] = bitmap.At(x, y) >> 24 == 0xff;
+  }
+  const auto shrink = [&](int length, int count, auto at) {
+    std::vector<uint8_t> line(static_cast<size_t>(length));
+    for (int across = 0; across < count; ++across) {
+      for (int i = 0; i < length; ++i) line[i] = at(across, i);
+      // How far the run of opaque pixels reaches on either side of each.
+      int run = tile ? kCoreMargin : 0;
+      std::vector<int> before(static_cast<size_t>(length));
+      for (int i = 0; i < length; ++i) before[i] = run = line[i] ? run + 1 : 0;
+      run = tile ? kCoreMargin : 0;
+      for (int i = length - 1; i >= 0; --i) {
+        run = line[i] ? run + 1 : 0;
+        at(across, i) = before[i] > kCoreMargin && run > kCoreMargin;
+      }
+    }
+  };
+  shrink(width, height, [&](int y, int x) -> uint8_t& { return safe[static_cast<size_t>(y) * width + x]; });
+  shrink(height, width, [&](int x, int y) -> uint8_t& { return safe[static_cast<size_t>(y) * width + x]; });
+
+  std::vector<Area> cores;
   std::vector<int> heights(static_cast<size_t>(width) + 1, 0);
   std::vector<int> rising;
-  Area best;
-  long bestArea = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) heights[x] = bitmap.At(x, y) >> 24 == 0xff ? heights[x] + 1 : 0;
-    rising.clear();
-    for (int x = 0; x <= width; ++x) {
-      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-        const int tall = heights[rising.back()];
-        rising.pop_back();
-        const int left = rising.empty() ? 0 : rising.back() + 1;
-        if (static_cast<long>(tall) * (x - left) > bestArea) {
-          bestArea = static_cast<long>(tall) * (x - left);
-          best = {left, y + 1 - tall, x - left, tall};
+  while (cores.size() < kMostCores) {
+    // For each column, how many safe pixels stand in a row down to the present line; the greatest rectangle under
+    // that skyline is found with a stack of rising heights.
+    std::ranges::fill(heights, 0);
+    Area best;
+    long bestArea = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) heights[x] = safe[static_cast<size_t>(y) * width + x] ? heights[x] + 1 : 0;
+      rising.clear();
+      for (int x = 0; x <= width; ++x) {
+        while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+          const int tall = heights[rising.back()];
+          rising.pop_back();
+          const int left = rising.empty() ? 0 : rising.back() + 1;
+          if (static_cast<long>(tall) * (x - left) > bestArea && tall >= kLeastCoreSide && x - left >= kLeastCoreSide) {
+            bestArea = static_cast<long>(tall) * (x - left);
+            best = {left, y + 1 - tall, x - left, tall};
+          }
         }
+        rising.push_back(x);
       }
-      rising.push_back(x);
+    }
+    if (bestArea < kLeastCoreArea) break;
+    cores.push_back(best);
+    for (int y = best.y; y < best.y + best.height; ++y) {
+      std::fill_n(&safe[static_cast<size_t>(y) * width + best.x], best.width, 0);
     }
   }
-  // Only the sides that face something less than opaque keep their distance.
-  const auto margin = [&](int side, int edge) { return tile && side == edge ? 0 : kCoreMargin; };
-  const int left = best.x + margin(best.x, 0);
-  const int top = best.y + margin(best.y, 0);
-  const int right = best.x + best.width - margin(best.x + best.width, width);
-  const int bottom = best.y + best.height - margin(best.y + best.height, height);
-  if (right - left < kLeastCoreSide || bottom - top < kLeastCoreSide) return {};
-  return {left, top, right - left, bottom - top};
+  return cores;
 }
 
 }  // namespace bake

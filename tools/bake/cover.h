@@ -14,9 +14,11 @@ using Patch = std::array<int, 8>;
 /// They never overlap, and where two meet in ink they share both corners, so no crack opens when the picture turns.
 std::vector<Patch> Cover(const Bitmap& bitmap);
 
-/// The greatest upright rectangle of wholly opaque pixels, kept far enough from anything less than opaque that
-/// filtering and the smaller copies never reach it there, since what lies behind it need not be drawn. A tile's edges
-/// continue into the next tile, so there it may reach the edge. Without width when it would be too small to matter.
-Area Core(const Bitmap& bitmap, bool tile);
+/// Upright rectangles of wholly opaque pixels, kept far enough from anything less than opaque that filtering at the
+/// picture's own size never reaches it from there (the game keeps them further off where it draws the picture
+/// smaller), since what lies behind them need not be drawn: the greatest, and then the
+/// greatest of what is left, for as long as they hide much. A tile's edges continue into the next tile, so there they
+/// may reach the edge. None that would be too small to matter; they never overlap.
+std::vector<Area> Cores(const Bitmap& bitmap, bool tile);
 
 }  // namespace bake

@@ -31,8 +31,10 @@ struct Entry {
   bool opaque = false;
   /// The corners of its patches in pixels from its top left, eight numbers for each.
   std::vector<int> cover;
-  /// Its wholly opaque rectangle, in pixels from its top left: left, top, right and bottom.
+  /// Its greatest wholly opaque rectangle, in pixels from its top left: left, top, right and bottom.
   Rect core;
+  /// More such rectangles beside it, four numbers for each.
+  std::vector<int> moreCores;
   /// The picture of another file that it is a copy of, if any.
   std::string twinOf;
 };
@@ -84,6 +86,9 @@ class BakedIndexReader {
       for (int corner = 0; Take(" ") && Number(corner);) entry.cover.push_back(corner);
     }
     if (Take(", core: ") && !Four(entry.core)) return false;
+    if (Take(", cores:")) {
+      for (int side = 0; Take(" ") && Number(side);) entry.moreCores.push_back(side);
+    }
     entry.opaque = Take(", opaque: true");
     if (Take(", twin: \"")) {
       const size_t end = _rest.find('"');
@@ -162,6 +167,11 @@ Index ReadAnyIndex(const Data& data) {
       if (!numbers.eof() || entry.cover.size() % 8 != 0) cover.Fail("a cover has eight whole numbers for each patch");
     }
     entry.core = picture["core"].Or(Rect());
+    if (const Data cores = picture["cores"]) {
+      std::istringstream numbers(cores.Text());
+      for (int side = 0; numbers >> side;) entry.moreCores.push_back(side);
+      if (!numbers.eof() || entry.moreCores.size() % 4 != 0) cores.Fail("cores have four whole numbers each");
+    }
     entry.twinOf = picture["twin"].Or<std::string>("");
     const Rect whole{Vec2(0), entry.page < index.pages.size() ? index.pages[entry.page] : Vec2(0)};
     if (entry.page >= index.pages.size()) picture.At("page").Fail("there is no such page");
@@ -176,7 +186,7 @@ Index ReadIndex(const std::filesystem::path& path) {
   std::optional<Index> index = BakedIndexReader(text).Read();
   const auto isSound = [&](const Entry& entry) {
     return entry.page < index->pages.size() && IsOnPage(entry, {Vec2(0), index->pages[entry.page]}) &&
-           entry.cover.size() % 8 == 0;
+           entry.cover.size() % 8 == 0 && entry.moreCores.size() % 4 == 0;
   };
   if (index && std::ranges::all_of(index->pictures, isSound)) return std::move(*index);
   return ReadAnyIndex(Data::Parse(text, path.string()));
@@ -192,13 +202,22 @@ std::vector<Picture::Patch> CoverOf(const Entry& entry) {
   return cover;
 }
 
-/// The core in fractions from the bottom left, as a picture takes it; empty where it does not lie within the area.
-Rect CoreOf(const Entry& entry) {
+/// A core in fractions from the bottom left, as a picture takes it; empty where it does not lie within the area.
+Rect CoreOf(const Entry& entry, const Rect& core) {
   const Vec2 size = entry.area.Size();
-  const Rect& core = entry.core;
   if (!(core.min.x >= 0 && core.min.y >= 0 && core.max.x <= size.x && core.max.y <= size.y)) return {};
   if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return {};
   return {{core.min.x / size.x, 1 - core.max.y / size.y}, {core.max.x / size.x, 1 - core.min.y / size.y}};
+}
+
+std::vector<Rect> MoreCoresOf(const Entry& entry) {
+  std::vector<Rect> cores;
+  for (size_t i = 0; i + 3 < entry.moreCores.size(); i += 4) {
+    const auto side = [&](size_t at) { return static_cast<float>(entry.moreCores[i + at]); };
+    const Rect core = CoreOf(entry, {{side(0), side(1)}, {side(2), side(3)}});
+    if (core.min.x < core.max.x) cores.push_back(core);
+  }
+  return cores;
 }
 
 }  // namespace
@@ -222,7 +241,8 @@ Asset<Atlas> Atlas::Load(const ContentFile& file) {
                                   .slices = entry.slices,
                                   .opaque = entry.opaque,
                                   .cover = std::move(cover),
-                                  .core = CoreOf(entry),
+                                  .core = CoreOf(entry, entry.core),
+                                  .moreCores = MoreCoresOf(entry),
                                   .twinOf = entry.twinOf};
   }
   for (const auto& [id, definition] : atlas->_pictures) {

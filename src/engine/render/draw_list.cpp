@@ -469,11 +469,19 @@ void DrawList::LeaveOutCovered() {
   auto upright = _uprights.begin();
   for (size_t b = 0; b < _batches.size(); ++b) {
     Batch& batch = _batches[b];
+    // A batch's bounds join things across the screen; its pieces tell what it really reaches. Those of later
+    // batches hide what they reach of all of this one; those within it, only what was drawn before them, so they
+    // come last, to be let go of, the earliest first, as the triangles pass them.
     _ahead.clear();
-    // A batch's bounds join things across the screen; its pieces tell what it really reaches.
     for (const Cover& cover : _covers) {
-      if (cover.batch >= b && Overlaps(batch, cover.rect)) _ahead.push_back(&cover);
+      if (cover.batch > b && Overlaps(batch, cover.rect)) _ahead.push_back(&cover);
     }
+    const size_t later = _ahead.size();
+    for (const Cover& cover : _covers) {
+      if (cover.batch == b && Overlaps(batch, cover.rect)) _ahead.push_back(&cover);
+    }
+    std::sort(_ahead.begin() + static_cast<ptrdiff_t>(later), _ahead.end(),
+              [](const Cover* x, const Cover* y) { return x->index != y->index ? x->index > y->index : x < y; });
     while (upright != _uprights.end() && upright->batch < b) ++upright;
     if (_ahead.empty()) {
       _drawnArea += batch.area;
@@ -485,6 +493,12 @@ void DrawList::LeaveOutCovered() {
     _keptSources.clear();
     batch.area = 0;
     for (size_t i = 0; i + 2 < batch.indices.size();) {
+      while (!_ahead.empty() && !isAhead(*_ahead.back(), i)) _ahead.pop_back();
+      if (_ahead.empty()) {
+        // Nothing is left that hides any of the rest: it is kept as it was drawn, to the pixel.
+        KeepTriangles(batch, i, batch.indices.size());
+        break;
+      }
       if (upright != _uprights.end() && upright->batch == b && upright->start == i) {
         CutUpright(*upright, batch, isAhead);
         i = upright++->end;

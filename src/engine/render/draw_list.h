@@ -145,6 +145,8 @@ class DrawList {
   static constexpr size_t kNoBatch = SIZE_MAX;
   /// Cutting a quad around an opaque picture in front is worth the new triangles from so many hidden pixels on.
   static constexpr float kLeastHiddenArea = 2000;
+  /// A cover is remembered from so many pixels on, for tiles join into one, so each may be small.
+  static constexpr float kLeastCoverArea = kLeastHiddenArea / 8;
 
   /// An upright quad of one colour that was drawn as these indices of a batch, and where its picture is at two of
   /// its opposite corners on the screen. Such a quad can be cut around a cover without a crack.
@@ -175,10 +177,12 @@ class DrawList {
   /// Draws the quad, leaving out what lies outside the cover's patches, if it has any.
   void DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part,
                 std::span<const Picture::Patch> cover);
-  /// Remembers that the picture's middle, drawn over `core` in the pose's space, hides what lies behind it (when
-  /// the pose turns it, the largest upright rectangle within it does); and, for an upright opaque picture whose
-  /// `whole` spans the screen, the background there.
-  void AddCoverOf(const Picture& picture, const Affine& pose, const Rect& core, const Rect& whole, const Paint& paint);
+  /// Where what is drawn in this paint may hide what lies behind it: within the clips, if it hides anything.
+  std::optional<Rect> CoveringClip(const Paint& paint) const;
+  /// Remembers that the picture's middle, drawn over `core` in the space that `map` takes to the screen, hides what
+  /// lies behind it within the clip (when the map turns it, the largest upright rectangle within it does); and, for an
+  /// upright opaque picture whose `whole` spans the screen, the background there.
+  void AddCoverOf(const Picture& picture, const Affine& map, const Rect& clip, const Rect& core, const Rect& whole);
   /// Draws what `Quad` would, but for the picture's clear parts.
   void Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint, const Rect& part);
   /// Adds the convex polygon in the working space to the mesh there.

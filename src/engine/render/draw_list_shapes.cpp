@@ -79,6 +79,25 @@ Rect InscribedUpright(const Affine& map, const Rect& rect) {
   return {middle - best, middle + best};
 }
 
+/// How many more of its pixels than the baker's two a core keeps from anything less than opaque, for a picture drawn
+/// with so many of its pixels to one of the screen's. Filtering mixes in the next pixel; drawn smaller, the page's
+/// smaller copies mix in up to four and then eight. Each cover also ends a screen's pixel short of where it reaches,
+/// which is that many of the picture's.
+float ExtraCoreMargin(float texelsPerPixel) {
+  constexpr float kBakedMargin = 1;
+  const float reach = texelsPerPixel <= 1.4f ? 0.5f : texelsPerPixel <= 2.8f ? 3.f : 6.f;
+  return std::max(0.f, reach - kBakedMargin - texelsPerPixel);
+}
+
+/// The core, in fractions of a picture of this many pixels, kept so many more pixels from its edges. Where it reaches
+/// the picture's own edge, as a tile's or an opaque picture's does, what lies beyond goes on as it is.
+Rect Narrowed(const Rect& core, Vec2 pixelSize, float margin) {
+  if (margin <= 0) return core;
+  const Vec2 by = margin / pixelSize;
+  return {{core.min.x > 0 ? core.min.x + by.x : core.min.x, core.min.y > 0 ? core.min.y + by.y : core.min.y},
+          {core.max.x < 1 ? core.max.x - by.x : core.max.x, core.max.y < 1 ? core.max.y - by.y : core.max.y}};
+}
+
 /// Visits the bottom left corner of each whole-numbered square that the rectangle touches.
 template <class Visitor>
 void ForEachCell(const Rect& rect, Visitor visit) {
@@ -142,21 +161,34 @@ void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& 
     }
   }
 
-  // What its middle covers need not be drawn behind it, upright or turned.
-  const Rect core{glm::max(picture.Core().min, part.min), glm::min(picture.Core().max, part.max)};
-  if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
+  // What its opaque middles cover need not be drawn behind it, upright or turned.
+  const std::optional<Rect> covering = CoveringClip(paint);
+  if (picture.Cores().empty() || !covering) return;
   const auto inRect = [&](Vec2 fraction) { return glm::mix(rect.min, rect.max, (fraction - part.min) / part.Size()); };
-  AddCoverOf(picture, pose, {inRect(core.min), inRect(core.max)}, rect, paint);
+  const Vec2 texels = part.Size() * picture.PixelSize();
+  const Vec2 pixels = glm::abs(rect.Size()) * Vec2(glm::length(map.x), glm::length(map.y));
+  const float margin = ExtraCoreMargin(std::max(texels.x / pixels.x, texels.y / pixels.y));
+  // The pixels of all the picture on the screen, against which the largest cores come first.
+  const float wholeArea = std::abs(map.Determinant() * rect.Size().x * rect.Size().y / (part.Size().x * part.Size().y));
+  for (const Rect& narrowed : picture.Cores()) {
+    if (AreaOf(narrowed) * wholeArea < kLeastCoverArea) break;
+    const Rect whole = Narrowed(narrowed, picture.PixelSize(), margin);
+    const Rect core{glm::max(whole.min, part.min), glm::min(whole.max, part.max)};
+    if (core.min.x < core.max.x && core.min.y < core.max.y) {
+      AddCoverOf(picture, map, *covering, {inRect(core.min), inRect(core.max)}, rect);
+    }
+  }
 }
 
-void DrawList::AddCoverOf(const Picture& picture, const Affine& pose, const Rect& core, const Rect& whole,
-                          const Paint& paint) {
-  const Affine map = _view * pose;
-  const std::optional<Rect> clip = WithinClips();
+std::optional<Rect> DrawList::CoveringClip(const Paint& paint) const {
   const bool covering = paint.tint.a * _base.tint.a >= 1 && !paint.additive && !_base.additive;
-  if (!covering) return;
+  return covering ? std::optional(WithinClips()) : std::nullopt;
+}
+
+void DrawList::AddCoverOf(const Picture& picture, const Affine& map, const Rect& clip, const Rect& core,
+                          const Rect& whole) {
   const auto clipped = [&](const Rect& shown) {
-    return Rect{glm::max(shown.min, clip->min), glm::min(shown.max, clip->max)};
+    return Rect{glm::max(shown.min, clip.min), glm::min(shown.max, clip.max)};
   };
   const bool upright = map.x.y == 0 && map.y.x == 0;
   const Rect hidden = clipped(upright ? map.Bounds(core) : InscribedUpright(map, core));
@@ -165,8 +197,7 @@ void DrawList::AddCoverOf(const Picture& picture, const Affine& pose, const Rect
     const Rect band = clipped(map.Bounds(whole));
     if (band.min.x <= 0 && band.max.x >= _screen.max.x) _opaqueBands.push_back(band);
   }
-  // Tiles join into one cover, so each may be small.
-  if (AreaOf(hidden) >= kLeastHiddenArea / 8) AddCover(hidden);
+  if (AreaOf(hidden) >= kLeastCoverArea) AddCover(hidden);
 }
 
 void DrawList::Patches(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
@@ -228,18 +259,30 @@ void DrawList::NineSlice(const Picture& picture, const Affine& pose, const Rect&
   Triangles(&picture, pose, grid, indices, paint);
 
   // The middle hides what lies behind it as a stretched picture's does, wherever the slicing moves it.
-  const Rect& core = picture.Core();
-  if (!(core.min.x < core.max.x && core.min.y < core.max.y)) return;
   const auto place = [](float fraction, const std::array<float, 4>& from, const std::array<float, 4>& to) {
     size_t cell = 0;
     while (cell < 2 && fraction > from[cell + 1]) ++cell;
     const float span = from[cell + 1] - from[cell];
     return std::lerp(to[cell], to[cell + 1], span > 0 ? Clamp01((fraction - from[cell]) / span) : 0.f);
   };
-  AddCoverOf(
-      picture, pose,
-      {{place(core.min.x, us, xs), place(core.min.y, vs, ys)}, {place(core.max.x, us, xs), place(core.max.y, vs, ys)}},
-      rect, paint);
+  const std::optional<Rect> covering = CoveringClip(paint);
+  if (!covering) return;
+  // The borders are drawn at their own scale and the rest stretched or squeezed: the smaller of them decides.
+  const Affine map = _view * pose;
+  const Vec2 pixelsPerUnit{glm::length(map.x), glm::length(map.y)};
+  const Vec2 borders = picture.PixelSize() / picture.Size() / (pixelsPerUnit * borderScale);
+  const Vec2 whole = picture.PixelSize() / (glm::abs(rect.Size()) * pixelsPerUnit);
+  const float margin = ExtraCoreMargin(std::max({borders.x, borders.y, whole.x, whole.y}));
+  const float wholeArea = std::abs(map.Determinant() * rect.Size().x * rect.Size().y);
+  for (const Rect& whole : picture.Cores()) {
+    if (AreaOf(whole) * wholeArea < kLeastCoverArea) break;
+    const Rect core = Narrowed(whole, picture.PixelSize(), margin);
+    if (!(core.min.x < core.max.x && core.min.y < core.max.y)) continue;
+    AddCoverOf(picture, map, *covering,
+               {{place(core.min.x, us, xs), place(core.min.y, vs, ys)},
+                {place(core.max.x, us, xs), place(core.max.y, vs, ys)}},
+               rect);
+  }
 }
 
 Rect DrawList::VisiblePart(const Affine& pose, const Rect& rect) const {

@@ -44,6 +44,9 @@ Picture::Picture(Definition definition) : _definition(std::move(definition)) {
   _textureOrigin = Vec2(area.min.x, area.max.y) / whole;
   _textureSpan = area.Size() * Vec2(1, -1) / whole;
   if (_definition.opaque) _definition.core = {Vec2(0), Vec2(1)};
+  const auto any = [](const Rect& core) { return core.min.x < core.max.x && core.min.y < core.max.y; };
+  if (any(_definition.core)) _cores.push_back(_definition.core);
+  if (!_definition.opaque) std::ranges::copy_if(_definition.moreCores, std::back_inserter(_cores), any);
 }
 
 Asset<Picture> Picture::Find(std::string_view name) {

@@ -47,6 +47,8 @@ class Picture {
     std::vector<Patch> cover;
     /// A rectangle in fractions from its bottom left where it has no clear pixel, if any; all of it when opaque.
     Rect core;
+    /// Smaller such rectangles beside it, as along a slanted strip or a skyline.
+    std::vector<Rect> moreCores;
     /// Keeps the other pictures of its file at hand.
     Asset<Atlas> atlas;
     /// For a copy that another file baked beside its own pictures, because it is drawn among them: the original.
@@ -81,6 +83,8 @@ class Picture {
   std::span<const Patch> Cover() const { return _definition.cover; }
   /// A part, in fractions from its bottom left, that hides all behind it; empty where none does.
   const Rect& Core() const { return _definition.core; }
+  /// That part and any others that hide what is behind them, the largest first.
+  std::span<const Rect> Cores() const { return _cores; }
   /// Its size in pixels.
   Vec2 PixelSize() const { return _definition.area.Size(); }
   /// A copy of its pixels. Slow: it decodes the file again.
@@ -97,6 +101,7 @@ class Picture {
 
  private:
   Definition _definition;
+  std::vector<Rect> _cores;
   Vec2 _textureOrigin{0};
   Vec2 _textureSpan{0};
 };

@@ -37,6 +37,20 @@ class CoverTest : public test::ScreenTest {
     return testing::AssertionSuccess();
   }
 
+  /// The same picture, cut into the same patches, but hiding nothing behind it.
+  static Asset<Picture> Hiding(const Picture& picture, size_t rectangles) {
+    const Vec2 page = picture.GetTexture()->Size();
+    const Vec2 topLeft = glm::round(picture.ToTexture({0, 1}) * page);
+    const std::span<const Rect> cores = picture.Cores().first(std::min(rectangles, picture.Cores().size()));
+    return std::make_shared<Picture>(Picture::Definition{
+        .texture = picture.GetTexture(),
+        .area = {topLeft, topLeft + picture.PixelSize()},
+        .bounds = picture.Bounds(),
+        .cover = {picture.Cover().begin(), picture.Cover().end()},
+        .core = cores.empty() ? Rect() : cores.front(),
+        .moreCores = cores.empty() ? std::vector<Rect>() : std::vector(cores.begin() + 1, cores.end())});
+  }
+
   static int GreatestDifference(const Pixels& a, const Pixels& b) {
     int most = 0;
     for (size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
@@ -288,6 +302,50 @@ TEST_F(CoverTest, CutsAroundOpaquePicturesInFrontWhatReachesPastThem) {
   Show({pond, card("#ffffff", "veil")});
   EXPECT_GE(Display::LastStats().screens, alone);
   EXPECT_THAT(At(0, 0), test::Shows(0xffffff));
+}
+
+TEST_F(CoverTest, ASlantedStripHidesWhatIsBehindItAllAlongItAndLooksTheSame) {
+  const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
+  for (const auto& [pose, least] :
+       std::vector<std::pair<std::string, float>>{{"scale: 2.6", 0.07f}, {"scale: [-2.4, 2.6], rotation: 8", 0.04f}}) {
+    SCOPED_TRACE(pose);
+    Show({backdrop, "name: Strip, " + pose + ", SpriteRenderer: {picture: drawing/shapes/slant, order: 1}"});
+    const Pixels covered = Display::Capture();
+    const float drawn = Display::LastStats().screens;
+    const auto strip = Named("Strip")->Get<SpriteRenderer>();
+    ASSERT_GT(strip->GetPicture()->Cores().size(), 2u);
+    // One upright rectangle in the middle of it hides much less than those along all of it.
+    strip->SetPicture(Hiding(*strip->GetPicture(), 1));
+    Look();
+    EXPECT_LT(drawn, Display::LastStats().screens - least);
+    strip->SetPicture(Hiding(*strip->GetPicture(), 0));
+    EXPECT_LE(GreatestDifference(covered, Display::Capture()), 1);
+    EXPECT_TRUE(Unbroken(-3.9f, 3.9f, {-1.f, -0.5f, -0.2f, 0.f, 0.3f, 0.6f, 1.f}));
+  }
+}
+
+TEST_F(CoverTest, WhatIsDrawnLargeHidesCloserToItsEdgesAndLooksTheSameAtAnySize) {
+  const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
+  // A post half a unit wide hides the backdrop once it is drawn large, as its edges filter no further.
+  EXPECT_GT(HiddenBy(backdrop,
+                     "at: [-1, -2], scale: 2.5, SpriteRenderer: {{picture: drawing/shapes/post, order: 1, "
+                     "color: '{}'}}"),
+            0.09f);
+  // However small or large the picture is drawn, no pixel of what is left out behind it shows through.
+  for (const std::string picture : {"post", "slant"}) {
+    for (const float scale : {0.3f, 0.45f, 0.7f, 1.1f, 1.8f, 3.2f, 6.f, 10.f}) {
+      for (const float degrees : {0.f, 21.f}) {
+        SCOPED_TRACE(fmt::format("{} at {} turned {}", picture, scale, degrees));
+        Show({backdrop, fmt::format("name: Shape, at: [-0.6, -0.4], scale: {}, rotation: {}, SpriteRenderer: "
+                                    "{{picture: drawing/shapes/{}, order: 1}}",
+                                    scale, degrees, picture)});
+        const Pixels covered = Display::Capture();
+        const auto shape = Named("Shape")->Get<SpriteRenderer>();
+        shape->SetPicture(Hiding(*shape->GetPicture(), 0));
+        EXPECT_LE(GreatestDifference(covered, Display::Capture()), 1);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -129,8 +129,10 @@ TEST_F(PictureTest, AnIndexReadsTheSameHowEverItIsWritten) {
       EXPECT_EQ(quick->Slices(), general->Slices());
       EXPECT_EQ(quick->IsOpaque(), general->IsOpaque());
       EXPECT_TRUE(std::ranges::equal(quick->Cover(), general->Cover()));
+      EXPECT_TRUE(std::ranges::equal(quick->Cores(), general->Cores()));
     }
   }
+  EXPECT_GT(Resources::Load<Picture>("drawing/shapes/slant")->Cores().size(), 2u);
   EXPECT_TRUE(std::ranges::any_of(Resources::Names<Picture>("drawing/hollow"), [](const std::string& id) {
     return !Resources::Load<Picture>(id)->Cover().empty();
   }));
