@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -43,13 +44,48 @@ float PeakMebibytes() {
   return static_cast<float>(usage.ru_maxrss) / 1024;
 }
 
-/// Boots, and answers the time from the boot scene's picture to the wanted scene's first, less the plain drawing.
-float LoadMilliseconds(Session& session, const std::string& scene) {
+/// A scene as the bench opens it: by name, as `--scene` does, or the way a child comes to it, from a scene whose
+/// player leads there. Some scenes play otherwise by the way they are entered.
+struct WayIn {
+  std::string scene;
+  std::string from;  ///< the scene played first, or empty
+  std::string_view title;
+
+  std::string Row() const { return from.empty() ? scene : fmt::format("{} {}", scene, title); }
+};
+
+/// The scenes that a child meets otherwise than `--scene` opens them, each with the way in. The story opened by
+/// name tells the way home; from the menu's button it tells the morning and the drive.
+const std::vector<WayIn>& OtherWaysIn() {
+  static const std::vector<WayIn> ways = {{"StartVideo", "MainMenu", "from the menu"}};
+  return ways;
+}
+
+/// The settings that boot straight into the first scene of the way.
+Settings Starting(const Settings& settings, const WayIn& way) {
+  Settings own = settings;
+  own.app.scene = way.from.empty() ? way.scene : way.from;
+  return own;
+}
+
+/// Plays the scene that the way starts from, if any, until its player leads on.
+void FollowWay(Session& session, const WayIn& way) {
+  if (way.from.empty()) return;
+  if (!session.PlayUntil([&] { return IsSettled() && Stage::ActiveScene() == way.from; }, kLongestLoad) ||
+      !session.PlayUntil([] { return !IsSettled(); }, kLongestLoad)) {
+    Log::Error("{} never led on to {}", way.from, way.scene);
+  }
+}
+
+/// Boots, and answers the time from the picture of the scene before, the boot scene or the way's first, to the wanted
+/// scene's first, less the plain drawing.
+float LoadMilliseconds(Session& session, const WayIn& way) {
   session.Boot();
+  FollowWay(session, way);
   Display::Draw();
   const float loading = Milliseconds([&] {
-    if (!session.PlayUntil([&] { return Stage::ActiveScene() == scene; }, kLongestLoad))
-      Log::Error("{} never opened", scene);
+    if (!session.PlayUntil([&] { return Stage::ActiveScene() == way.scene; }, kLongestLoad))
+      Log::Error("{} never opened", way.scene);
     Display::Draw();
   });
   return std::max(0.f, loading - Milliseconds(Display::Draw));
@@ -57,13 +93,15 @@ float LoadMilliseconds(Session& session, const std::string& scene) {
 
 /// The seconds that a game minute takes with no drawing. Only the scene's own frames count: those that load the next
 /// scene, or lay the curtain over this one, are that scene's load.
-float UndrawnMinute(const Settings& settings, float seconds) {
-  Session session(settings);
+float UndrawnMinute(const Settings& settings, const WayIn& way, float seconds) {
+  Session session(Starting(settings, way));
   const Autopilot autopilot;
   session.BootIntoScene();
+  FollowWay(session, way);
+  if (!session.PlayUntil([&] { return IsSettled() && Stage::ActiveScene() == way.scene; }, kLongestLoad)) return 0;
   float spent = 0;
   int frames = 0;
-  for (const Deadline end(seconds, Clock::Real); !end.HasPassed() && Stage::ActiveScene() == settings.app.scene;) {
+  for (const Deadline end(seconds, Clock::Real); !end.HasPassed() && Stage::ActiveScene() == way.scene;) {
     const float step = Milliseconds([&] { session.Step(); });
     if (!IsSettled()) continue;
     spent += step;
@@ -173,11 +211,11 @@ void PrintBreakdown(std::string_view title, const WorstFrame& frame) {
   }
 }
 
-bool BenchScene(const Settings& settings, float seconds, bool breakdown) {
-  const std::string& scene = settings.app.scene;
-  Session session(settings);
+bool BenchScene(const Settings& settings, const WayIn& way, float seconds, bool breakdown) {
+  const std::string& scene = way.scene;
+  Session session(Starting(settings, way));
   const Autopilot autopilot;
-  const float load = LoadMilliseconds(session, scene);
+  const float load = LoadMilliseconds(session, way);
   session.PlayUntil(IsSettled, kLongestLoad);
 
   std::vector<float> frames;
@@ -211,9 +249,9 @@ bool BenchScene(const Settings& settings, float seconds, bool breakdown) {
   const bool passed = session.Finish();
 
   const auto figure = [](float value, int decimals) { return fmt::format("{:.{}f}", value, decimals); };
-  fmt::print(kRow, scene, figure(load, 0), figure(Percentile(frames, 0.5f), 2), figure(Percentile(frames, 0.99f), 2),
-             figure(Percentile(driver, 0.5f), 1), worst.drawCalls, figure(worst.screens, 2), figure(peak, 0),
-             figure(UndrawnMinute(settings, seconds), 2));
+  fmt::print(kRow, way.Row(), figure(load, 0), figure(Percentile(frames, 0.5f), 2),
+             figure(Percentile(frames, 0.99f), 2), figure(Percentile(driver, 0.5f), 1), worst.drawCalls,
+             figure(worst.screens, 2), figure(peak, 0), figure(UndrawnMinute(settings, way, seconds), 2));
   if (breakdown) {
     PrintBreakdown("the most calls", mostCalls);
     if (mostPixels.second != mostCalls.second) PrintBreakdown("the most pixels", mostPixels);
@@ -236,23 +274,30 @@ bool InOwnProcess(const std::function<bool()>& work) {
   return process > 0 && waitpid(process, &status, 0) == process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::vector<std::string> ScenesToMeasure(const Settings& settings) {
+/// Every scene, or the one asked for, each by name and then by each other way that a child comes to it.
+std::vector<WayIn> WaysToMeasure(const Settings& settings) {
   const Session session(settings);
-  if (settings.app.scene.empty()) return Stage::SceneNames();
-  app::RequireScene(settings.app.scene);
-  return {settings.app.scene};
+  const std::vector<std::string> all = Stage::SceneNames();
+  if (!settings.app.scene.empty()) app::RequireScene(settings.app.scene);
+  std::vector<WayIn> ways;
+  for (const std::string& scene : all) {
+    if (!settings.app.scene.empty() && scene != settings.app.scene) continue;
+    ways.push_back({scene, {}, {}});
+    for (const WayIn& way : OtherWaysIn()) {
+      if (way.scene == scene && std::ranges::find(all, way.from) != all.end()) ways.push_back(way);
+    }
+  }
+  return ways;
 }
 
 }  // namespace
 
 bool Bench(const Settings& settings, float seconds, bool breakdown) {
-  const std::vector<std::string> scenes = ScenesToMeasure(settings);
+  const std::vector<WayIn> ways = WaysToMeasure(settings);
   fmt::print(kRow, "scene", "load ms", "frame ms", "99th", "driver ms", "calls", "overdraw", "peak MiB", "minute s");
   bool passed = true;
-  for (const std::string& scene : scenes) {
-    Settings own = settings;
-    own.app.scene = scene;
-    passed = InOwnProcess([&] { return BenchScene(own, seconds, breakdown); }) && passed;
+  for (const WayIn& way : ways) {
+    passed = InOwnProcess([&] { return BenchScene(settings, way, seconds, breakdown); }) && passed;
   }
   return passed;
 }

@@ -55,6 +55,38 @@ TEST(WholeGame, OnAPhoneAGrownUpClosesTheFullScreenAds) {
   EXPECT_TRUE(playtest::Play(settings, "day"));
 }
 
+bool Says(std::string_view line, std::string_view words) { return line.find(words) != std::string_view::npos; }
+
+// The story opened by name tells the way home; the bench also measures it as a child meets it, from the menu's button,
+// where it tells the morning.
+TEST(WholeGame, TheBenchMeasuresTheStoryAlsoAsItIsMetFromTheMenu) {
+  playtest::Settings settings = SettingsFor("StartVideo", 1);
+  settings.trace = std::filesystem::path(testing::TempDir()) / "story-bench.trace";
+  std::filesystem::remove(settings.trace);
+  testing::internal::CaptureStdout();
+  const bool passed = playtest::Bench(settings, 1);
+  const std::string table = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(passed);
+  EXPECT_NE(table.find("\nStartVideo  "), std::string::npos) << table;
+  EXPECT_NE(table.find("\nStartVideo from the menu  "), std::string::npos) << table;
+
+  // Each run boots anew; the morning's narration is heard in those, and only those, that pass the menu.
+  struct Run {
+    bool menu = false, morning = false;
+  };
+  std::vector<Run> runs;
+  std::ifstream trace(settings.trace);
+  for (std::string line; std::getline(trace, line);) {
+    if (Says(line, R"("name": "InitScene")")) runs.emplace_back();
+    if (runs.empty()) continue;
+    runs.back().menu |= Says(line, R"("name": "MainMenu")");
+    runs.back().morning |= Says(line, R"("name": "n-47")");
+  }
+  EXPECT_TRUE(std::ranges::any_of(runs, &Run::menu));
+  EXPECT_FALSE(std::ranges::all_of(runs, &Run::menu));
+  for (const Run& run : runs) EXPECT_EQ(run.menu, run.morning);
+}
+
 class AChildPlays : public testing::TestWithParam<std::string> {};
 
 // Seeds 1 to 5 run from a deft child to one who dawdles and often misses, and 6 to 10 round again; every one of them
