@@ -512,9 +512,9 @@ void DrawList::LeaveOutCovered() {
       Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
       for (const int corner : _fan)
         bounds = bounds.Joined({batch.points[corner].position, batch.points[corner].position});
-      // One that reaches well under a cover, as a wide strip of ink does, is cut around it where that opens no crack.
-      const Cover* cutter = nullptr;
-      float mostHidden = kLeastHiddenArea;
+      // One that reaches well under covers, as a wide strip of ink does, is cut around each of them where that
+      // opens no crack.
+      _cutters.clear();
       bool reached = false;
       bool underOne = false;
       for (const Cover* cover : _ahead) {
@@ -527,19 +527,24 @@ void DrawList::LeaveOutCovered() {
           break;
         }
         const Rect overlap{glm::max(bounds.min, cover->rect.min), glm::min(bounds.max, cover->rect.max)};
-        if (AreaOf(overlap) >= mostHidden) {
-          mostHidden = AreaOf(overlap);
-          cutter = cover;
-        }
+        if (AreaOf(overlap) >= kLeastHiddenArea) _cutters.push_back(cover);
       }
       if (underOne) {
         i = end;
         continue;
       }
-      const void* source = _recording ? batch.sources[i / 3] : nullptr;
-      if (cutter && !(cutter->rect.Contains(bounds.min) && cutter->rect.Contains(bounds.max)) &&
-          CutsCleanly(batch, cutter->rect)) {
-        CutFan(batch, cutter->rect, source);
+      // The one that hides most cuts first, so that what little the others hide of what it leaves is not cut for.
+      const auto hiddenBy = [&](const Cover* cover) {
+        return AreaOf({glm::max(bounds.min, cover->rect.min), glm::min(bounds.max, cover->rect.max)});
+      };
+      std::ranges::sort(_cutters, [&](const Cover* x, const Cover* y) {
+        const float a = hiddenBy(x);
+        const float b = hiddenBy(y);
+        return a != b ? a > b : x->made < y->made;
+      });
+      std::erase_if(_cutters, [&](const Cover* cover) { return !CutsCleanly(batch, cover->rect); });
+      if (!_cutters.empty()) {
+        CutFan(batch, _cutters, _recording ? batch.sources[i / 3] : nullptr);
         i = end;
         continue;
       }
@@ -645,57 +650,84 @@ bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) {
   return true;
 }
 
-void DrawList::CutFan(Batch& batch, const Rect& cover, const void* source) {
-  // What lies outside the cover is below it, above it, and beside it between those. Each corner that a cut adds lies
-  // on its line exactly, so that the pieces meet without a crack.
-  const auto clip = [&](std::vector<Vertex>& polygon, int axis, float line, bool keepBelow) {
-    _spare.clear();
+void DrawList::CutFan(Batch& batch, std::span<const Cover* const> covers, const void* source) {
+  // What lies outside a cover is below it, above it, and beside it between those. Each corner that a cut adds lies
+  // on its line exactly, so that the pieces meet without a crack; where a later cover cuts a piece again, it adds
+  // corners only on the piece's upright cut edges, across them, or on the polygon's own edges, which it cuts cleanly.
+  const auto clip = [&](const std::vector<Vertex>& polygon, std::vector<Vertex>& into, int axis, float line,
+                        bool keepBelow) {
+    into.clear();
     const auto inside = [&](const Vertex& v) {
       return keepBelow ? v.position[axis] <= line : v.position[axis] >= line;
     };
     for (size_t i = 0; i < polygon.size(); ++i) {
       const Vertex& from = polygon[i];
       const Vertex& to = polygon[(i + 1) % polygon.size()];
-      if (inside(from)) _spare.push_back(from);
+      if (inside(from)) into.push_back(from);
       if (inside(from) == inside(to) || from.position[axis] == line || to.position[axis] == line) continue;
       const float t = (line - from.position[axis]) / (to.position[axis] - from.position[axis]);
       Vertex crossing{Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)};
       crossing.position[axis] = line;
-      _spare.push_back(crossing);
-    }
-    polygon.swap(_spare);
-  };
-  const auto keep = [&] {
-    const int first = static_cast<int>(batch.points.size());
-    for (const Vertex& corner : _polygon) batch.points.push_back(PointOf(corner));
-    for (int last = 2; last < std::ssize(_polygon); ++last) {
-      _kept.insert(_kept.end(), {first, first + last - 1, first + last});
-      if (_recording) _keptSources.push_back(source);
-      batch.area += TriangleArea(_polygon[0].position, _polygon[last - 1].position, _polygon[last].position);
+      into.push_back(crossing);
     }
   };
-  _whole.clear();
+  const auto boundsOf = [](const std::vector<Vertex>& polygon) {
+    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vertex& corner : polygon) bounds = bounds.Joined({corner.position, corner.position});
+    return bounds;
+  };
+  // Pieces are kept in two lists, what each cover leaves of the one going to the other, to reuse their room.
+  const auto slot = [](std::vector<std::vector<Vertex>>& list, size_t at) -> std::vector<Vertex>& {
+    if (list.size() <= at) list.resize(at + 1);
+    return list[at];
+  };
+  std::vector<Vertex>& first = slot(_polygons, 0);
+  first.clear();
   for (const int corner : _fan) {
     const Point& point = batch.points[corner];
-    _whole.push_back(
+    first.push_back(
         {point.position, point.uv,
          Color{point.color[0] / 255.f, point.color[1] / 255.f, point.color[2] / 255.f, point.color[3] / 255.f}});
   }
-  _polygon = _whole;
-  clip(_polygon, 1, cover.min.y, true);
-  keep();
-  _polygon = _whole;
-  clip(_polygon, 1, cover.max.y, false);
-  keep();
-  std::vector<Vertex>& middle = _whole;
-  clip(middle, 1, cover.min.y, false);
-  clip(middle, 1, cover.max.y, true);
-  _polygon = middle;
-  clip(_polygon, 0, cover.min.x, true);
-  keep();
-  _polygon = middle;
-  clip(_polygon, 0, cover.max.x, false);
-  keep();
+  size_t count = 1;
+  for (const Cover* cover : covers) {
+    const Rect& rect = cover->rect;
+    size_t next = 0;
+    const auto add = [&](const std::vector<Vertex>& from, int axis, float line, bool keepBelow) {
+      std::vector<Vertex>& piece = slot(_nextPolygons, next);
+      clip(from, piece, axis, line, keepBelow);
+      if (piece.size() >= 3) ++next;
+    };
+    for (size_t p = 0; p < count; ++p) {
+      std::vector<Vertex>& polygon = _polygons[p];
+      const Rect bounds = boundsOf(polygon);
+      if (rect.Contains(bounds.min) && rect.Contains(bounds.max)) continue;
+      const Rect overlap{glm::max(bounds.min, rect.min), glm::min(bounds.max, rect.max)};
+      if (!rect.Overlaps(bounds) || AreaOf(overlap) < kLeastHiddenArea) {
+        // What it hides of this piece is not worth the triangles.
+        std::swap(slot(_nextPolygons, next++), polygon);
+        continue;
+      }
+      add(polygon, 1, rect.min.y, true);
+      add(polygon, 1, rect.max.y, false);
+      clip(polygon, _spare, 1, rect.min.y, false);
+      clip(_spare, _middle, 1, rect.max.y, true);
+      add(_middle, 0, rect.min.x, true);
+      add(_middle, 0, rect.max.x, false);
+    }
+    _polygons.swap(_nextPolygons);
+    count = next;
+  }
+  for (size_t p = 0; p < count; ++p) {
+    const std::vector<Vertex>& polygon = _polygons[p];
+    const int first = static_cast<int>(batch.points.size());
+    for (const Vertex& corner : polygon) batch.points.push_back(PointOf(corner));
+    for (int last = 2; last < std::ssize(polygon); ++last) {
+      _kept.insert(_kept.end(), {first, first + last - 1, first + last});
+      if (_recording) _keptSources.push_back(source);
+      batch.area += TriangleArea(polygon[0].position, polygon[last - 1].position, polygon[last].position);
+    }
+  }
 }
 
 template <class IsAhead>

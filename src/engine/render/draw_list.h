@@ -206,8 +206,8 @@ class DrawList {
   void FindSharedEdges(const Batch& batch);
   /// How many of the triangles counted have the edge.
   int UsesOf(const EdgeKey& edge) const;
-  /// Keeps, of the polygon in `_fan`, what lies outside the cover, in `_kept`.
-  void CutFan(Batch& batch, const Rect& cover, const void* source);
+  /// Keeps, of the polygon in `_fan`, what lies outside the covers, in `_kept`.
+  void CutFan(Batch& batch, std::span<const Cover* const> covers, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
   void AddClipped(Batch& batch, std::span<const int> indices);
   /// The batch that triangles of the picture within these bounds join; `_latestPicture` is then the picture or its
@@ -259,6 +259,11 @@ class DrawList {
   std::vector<Rect> _pieces;
   std::vector<Rect> _outside;
   std::vector<const Cover*> _ahead;
+  /// The covers that a polygon is cut around, and the pieces that they leave of it.
+  std::vector<const Cover*> _cutters;
+  std::vector<std::vector<Vertex>> _polygons;
+  std::vector<std::vector<Vertex>> _nextPolygons;
+  std::vector<Vertex> _middle;
   std::vector<int> _kept;
   /// The corners of a polygon that was drawn as a fan of triangles.
   std::vector<int> _fan;

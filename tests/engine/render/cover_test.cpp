@@ -304,6 +304,35 @@ TEST_F(CoverTest, CutsAroundOpaquePicturesInFrontWhatReachesPastThem) {
   EXPECT_THAT(At(0, 0), test::Shows(0xffffff));
 }
 
+TEST_F(CoverTest, APatchIsCutAroundEachOpaquePictureInFrontOfItAndLooksTheSame) {
+  // The pond's strips reach under both cards, as a skyline does under the people standing before it.
+  const std::string pond = "name: Pond, SpriteRenderer: {picture: drawing/shapes/pond, size: [8, 2.8]}";
+  const auto card = [](float x, std::string_view tint) {
+    return fmt::format(
+        "at: [{}, -0.2], scale: 1.1, SpriteRenderer: {{picture: drawing/shapes/card, order: 1, color: "
+        "'{}'}}",
+        x, tint);
+  };
+  constexpr std::string_view kVeiled = "#ffffffe6";
+  constexpr std::string_view kOpaque = "#ffffff";
+  Show({pond, card(-2.1f, kVeiled), card(2.1f, kVeiled)});
+  const float veiled = Display::LastStats().screens;
+  Show({pond, card(-2.1f, kOpaque), card(2.1f, kVeiled)});
+  const float leftHides = veiled - Display::LastStats().screens;
+  Show({pond, card(-2.1f, kVeiled), card(2.1f, kOpaque)});
+  const float rightHides = veiled - Display::LastStats().screens;
+  ASSERT_GT(std::min(leftHides, rightHides), 0.02f);
+
+  Show({pond, card(-2.1f, kOpaque), card(2.1f, kOpaque)});
+  EXPECT_GT(veiled - Display::LastStats().screens, 0.95f * (leftHides + rightHides));
+  EXPECT_TRUE(Unbroken(-3.5f, 3.5f, {-1.25f, -0.9f, -0.2f, 0.5f, 0.8f, 1.25f}));
+  const Pixels covered = Display::Capture();
+  const auto sprite = Named("Pond")->Get<SpriteRenderer>();
+  sprite->SetPicture(Hiding(*sprite->GetPicture(), 0));
+  Look();
+  EXPECT_LE(GreatestDifference(covered, Display::Capture()), 1);
+}
+
 TEST_F(CoverTest, ASlantedStripHidesWhatIsBehindItAllAlongItAndLooksTheSame) {
   const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
   for (const auto& [pose, least] :
