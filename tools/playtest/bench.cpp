@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <span>
 
@@ -30,6 +34,27 @@ float Milliseconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The milliseconds that this thread has spent ready to run while the system gave its cores to other work. A frame's
+/// own time is its time on the clock less what this grew by meanwhile, so that a machine busy with other work, which
+/// takes the core from a frame for tens of milliseconds at a time, measures the same as a quiet one. Without the
+/// system's scheduling figures it stays at zero.
+float WaitedForCore() {
+  static const int file = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  std::array<char, 96> text{};
+  if (file < 0 || pread(file, text.data(), text.size() - 1, 0) <= 0) return 0;
+  // "on-core nanoseconds, waiting nanoseconds, time slices"
+  const char* waiting = std::strchr(text.data(), ' ');
+  return waiting ? static_cast<float>(std::strtoull(waiting, nullptr, 10) / 1000) / 1000 : 0;
+}
+
+/// The milliseconds that the work takes on the clock, less those that it waited for a core.
+template <class Work>
+float OwnMilliseconds(Work work) {
+  const float waited = WaitedForCore();
+  const float milliseconds = Milliseconds(work);
+  return std::max(0.f, milliseconds - (WaitedForCore() - waited));
 }
 
 float Percentile(std::vector<float> values, float fraction) {
@@ -102,7 +127,7 @@ float UndrawnMinute(const Settings& settings, const WayIn& way, float seconds) {
   float spent = 0;
   int frames = 0;
   for (const Deadline end(seconds, Clock::Real); !end.HasPassed() && Stage::ActiveScene() == way.scene;) {
-    const float step = Milliseconds([&] { session.Step(); });
+    const float step = OwnMilliseconds([&] { session.Step(); });
     if (!IsSettled()) continue;
     spent += step;
     ++frames;
@@ -228,15 +253,19 @@ bool BenchScene(const Settings& settings, const WayIn& way, float seconds, bool 
   FrameProfile::Listen(breakdown);
   // A scene change's own frames are the next scene's load, and its curtain is no part of this scene's picture.
   for (const Deadline end(seconds, Clock::Real); !end.HasPassed() && Stage::ActiveScene() == scene;) {
-    const float logic = Milliseconds([&] { session.Step(); });
+    const float logic = OwnMilliseconds([&] { session.Step(); });
     if (!IsSettled() || QEL::ServiceFade::Alpha() > 0) {
       FrameProfile::Take();
       continue;
     }
     const bool draws = frames.size() % kFramesPerDrawing == 0;
+    const float waited = WaitedForCore();
     const DrawStats stats = draws ? Display::Draw() : Display::Measure();
     if (draws) driver.push_back(stats.driverMilliseconds);
-    frames.push_back(logic + stats.submitMilliseconds);
+    // The wait for a core is shared out between the submission and the driver's own work by their times.
+    const float drawing = stats.submitMilliseconds + stats.driverMilliseconds;
+    const float submitWaited = drawing > 0 ? (WaitedForCore() - waited) * stats.submitMilliseconds / drawing : 0;
+    frames.push_back(logic + std::max(0.f, stats.submitMilliseconds - submitWaited));
     const float second = static_cast<float>(frames.size()) * Session::kFrame;
     if (breakdown) profiled.push_back({second, frames.back(), draws, FrameProfile::Take()});
     if (breakdown && stats.drawCalls > worst.drawCalls) mostCalls = {second, stats, Display::LastBreakdown()};
