@@ -21,13 +21,17 @@ Pixels Blank(int width, int height) {
 
 /// The PNG decoder reserves room for a chunk on its word before it reads it, so that a few bytes could ask for
 /// gigabytes. A PNG is a signature and then chunks: a length, a type, that many bytes and a checksum.
+/// Every chunk whose length and type are there must fit whole, the last one too; what follows the end chunk is never
+/// read.
 bool PngChunksFit(std::string_view png) {
   constexpr size_t kSignature = 8;
+  constexpr size_t kHeader = 8;
   constexpr size_t kFraming = 12;
-  for (size_t at = kSignature; at + kFraming <= png.size();) {
+  for (size_t at = kSignature; at + kHeader <= png.size();) {
     size_t length = 0;
     for (size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<unsigned char>(png[at + i]);
-    if (length > png.size() - at - kFraming) return false;
+    if (png.size() - at < kFraming || length > png.size() - at - kFraming) return false;
+    if (png.substr(at + 4, 4) == "IEND") return true;
     at += kFraming + length;
   }
   return true;

@@ -1,4 +1,7 @@
 #include "engine/content/built_in_content.h"
+#include "engine/content/content_error.h"
+#include "engine/content/content_files.h"
+#include "engine/render/pixels.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "support/screen_test.h"
@@ -102,6 +105,29 @@ TEST_F(PictureTest, AMalformedOneNamesItsFileAndTheRestIsDrawn) {
   WriteContent("odd.atlas", "pages: [[8, 8]]\npictures: {a: {page: 0, area: [0, 0, 9, 9], bounds: [0, 0, 1, 1]}}");
   OpenScene("[{SpriteRenderer: odd/a}]");
   EXPECT_TRUE(TookError("odd.atlas:2"));
+}
+
+TEST(PngPicture, IsReadWithBytesAfterItsEndAndRefusedWhenAChunkRunsPastTheFile) {
+  const auto file = std::filesystem::temp_directory_path() / "nombo-png-test.png";
+  Pixels::Filled(3, 2, Color{1, 0, 0, 1}).SavePng(file);
+  const std::string png = ReadWholeFile(file);
+  std::filesystem::remove(file);
+  // A chunk's length and type, then a length that asks for gigabytes which the file does not hold.
+  const std::string huge = std::string("\x73\x48\x00\x27", 4) + "IDAT" + "x";
+  const std::string beforeEnd = png.substr(0, png.size() - 12);
+  for (const auto& [bytes, readable] : std::vector<std::pair<std::string, bool>>{
+           {png, true},
+           {png + "trailing bytes after the end", true},
+           {beforeEnd + huge, false},
+           {beforeEnd + huge + "1234", false},
+           {png.substr(0, png.size() - 2), false},
+       }) {
+    if (readable) {
+      EXPECT_THAT(Pixels::Decode(bytes, "red.png").At(2, 1), test::Shows(0xff0000));
+    } else {
+      EXPECT_THROW(Pixels::Decode(bytes, "red.png"), ContentError) << bytes.size();
+    }
+  }
 }
 
 TEST_F(PictureTest, AnIndexReadsTheSameHowEverItIsWritten) {
