@@ -1,6 +1,8 @@
 #include "framework/core/utils.h"
 
+#include <array>
 #include <charconv>
+#include <random>
 
 #include "engine/core/time.h"
 #include "engine/storage/md5.h"
@@ -22,11 +24,21 @@ constexpr int64_t kTickMask = (int64_t{1} << 62) - 1;
 
 Ticks TicksNow() { return Time::Date() - kTickEpoch; }
 
+/// A random identifier of the standard form, version 4. It is drawn from the system's own unpredictable source, not
+/// the game's seeded one: two players must never share one, and making it must not change what the game draws next.
 std::string NewGuid() {
-  std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
-  for (char& digit : guid) {
-    if (digit == 'x') digit = Random().Pick(std::string_view("0123456789abcdef"));
-    if (digit == 'y') digit = Random().Pick(std::string_view("89ab"));
+  std::random_device device;
+  std::array<uint8_t, 16> bytes{};
+  for (size_t i = 0; i < bytes.size(); i += 4) {
+    const uint32_t word = device();
+    for (size_t j = 0; j < 4; ++j) bytes[i + j] = static_cast<uint8_t>(word >> (8 * j));
+  }
+  bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0f) | 0x40);
+  bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3f) | 0x80);
+  std::string guid;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) guid += '-';
+    guid += fmt::format("{:02x}", bytes[i]);
   }
   return guid;
 }

@@ -1,5 +1,8 @@
 #include "framework/core/utils.h"
 
+#include <set>
+
+#include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/core_test.h"
@@ -31,11 +34,23 @@ TEST_F(UtilsTest, ASafeEventHoldsEachOnceAndDropsTheOneThatFails) {
   EXPECT_EQ(calls, "abc");
 }
 
+TEST_F(UtilsTest, EveryNewIdentifierIsItsOwnWhateverTheSeedAndLeavesTheGameDrawsAlone) {
+  std::set<std::string> made;
+  for (int i = 0; i < 3; ++i) {
+    Preferences::DeleteKey("UID");
+    Random() = RandomSource(7);
+    const float next = RandomSource(Random()).Value();
+    made.insert(Utils::GetUID());
+    EXPECT_EQ(Random().Value(), next);
+  }
+  EXPECT_EQ(made.size(), 3u);
+}
+
 TEST_F(UtilsTest, StoredTimesAndTheIdentifierOutliveTheRun) {
   EXPECT_TRUE(Utils::HasTimePassed("seen", 1));
   Utils::SetCurrentTimeToPref("seen");
   const std::string uid = Utils::GetUID();
-  EXPECT_THAT(uid, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  EXPECT_THAT(uid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
   Restart();
   Random().Value();
   EXPECT_EQ(Utils::GetUID(), uid);
