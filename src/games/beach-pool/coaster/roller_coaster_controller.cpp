@@ -10,7 +10,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
-#include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/flow/data_script.h"
 
@@ -20,8 +19,6 @@ using namespace engine;
 using namespace Game;
 
 namespace {
-
-constexpr char kSetOffLine[] = "coaster-hooray";
 
 constexpr float kSlowShare = 0.25f;
 constexpr float kLean = 55;
@@ -140,7 +137,6 @@ void RollerCoasterController::StartMove() {
   BeginAt(0);
   SetPiecesOrder(0, 0);
   movePanel->SetActive(true);
-  QEL::AudioController::PlaySound(kSetOffLine);
   _onRun.Raise();
   _cameraSequence = StartRoutine(CameraSequence());
 }
