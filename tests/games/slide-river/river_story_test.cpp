@@ -186,10 +186,10 @@ TEST_F(RiverStory, TheGirlRunsLapsRoundTheBoyFacingTheWaySheRuns) {
     const int hers = girl->Get<SkeletonAnimation>()->Order();
     const int his = boy->Get<SkeletonAnimation>()->Order();
     const Vec2 at = girl->Position();
-    if (at.y > standing.y + 0.52f) {
+    if (at.y > standing.y + 0.4f) {
       behind = true;
       EXPECT_LT(hers, his) << "at the back of her lap, at y " << at.y;
-    } else if (at.y < standing.y - 0.52f) {
+    } else if (at.y < standing.y - 0.4f) {
       inFront = true;
       EXPECT_GT(hers, his) << "at the front of her lap, at y " << at.y;
     }
