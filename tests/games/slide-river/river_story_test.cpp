@@ -170,27 +170,41 @@ TEST_F(RiverStory, SkippingEndsTheDialogueSoThatNothingMoreIsSaidOrSwitched) {
   EXPECT_EQ(Heard("ma_mv-61"), 0);
 }
 
-TEST_F(RiverStory, TheGirlsLapsAtThePumpPassBehindTheBoyAndInFrontOfHim) {
+TEST_F(RiverStory, TheGirlRunsLapsRoundTheBoyFacingTheWaySheRuns) {
   BootInto("InflateTheBoatGame");
   const Ref<Object> girl = Named("Nombo");
   const Ref<Object> boy = Named("Orvik");
-  const float standing = boy->Position().y;  // he hops up from where he stands
+  const Vec2 standing = boy->Position();  // he hops up from where he stands
   bool behind = false;
   bool inFront = false;
+  float leftmost = standing.x;
+  float rightmost = standing.x;
+  Vec2 was = girl->Position();
+  int backwards = 0;  // frames in which she runs sideways but faces the other way
   for (int frame = 0; frame < 6 * 60; ++frame) {
     Step();
     const int hers = girl->Get<SkeletonAnimation>()->Order();
     const int his = boy->Get<SkeletonAnimation>()->Order();
-    const float y = girl->Position().y;
-    if (y > standing + 0.52f) {
+    const Vec2 at = girl->Position();
+    if (at.y > standing.y + 0.4f) {
       behind = true;
-      EXPECT_LT(hers, his) << "at the back of her lap, at y " << y;
-    } else if (y < standing - 0.52f) {
+      EXPECT_LT(hers, his) << "at the back of her lap, at y " << at.y;
+    } else if (at.y < standing.y - 0.4f) {
       inFront = true;
-      EXPECT_GT(hers, his) << "at the front of her lap, at y " << y;
+      EXPECT_GT(hers, his) << "at the front of her lap, at y " << at.y;
     }
+    const Vec2 step = at - was;
+    const bool facesLeft = std::abs(girl->LocalTilt().y - 180) < 1;
+    if (std::abs(step.x) > 0.6f * std::abs(step.y) && facesLeft != (step.x < 0)) ++backwards;
+    leftmost = std::min(leftmost, at.x);
+    rightmost = std::max(rightmost, at.x);
+    was = at;
   }
   EXPECT_TRUE(behind && inFront) << "a whole lap was run";
+  EXPECT_LE(backwards, 2) << "she turns as she rounds a bend";
+  // Two children side by side are about 1.4 apart: she passes him clear on either side.
+  EXPECT_LT(leftmost, standing.x - 1.5f);
+  EXPECT_GT(rightmost, standing.x + 1.5f);
 }
 
 TEST_F(RiverStory, TheEndSceneGoesOnOnlyOnceThePushedBoatHasGlidedAway) {
