@@ -1,5 +1,6 @@
 #include <list>
 
+#include "engine/physics/colliders.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/beach-pool/blow-ring/blow_scaper_scene_controller.h"
@@ -76,6 +77,7 @@ class BlowRingRace : public BlowRingGame {
     BootInto("BlowScaper");
   }
   void CheckRidersAndButton(Vec2 shape);
+  void CheckFinishInSight(Vec2 shape);
   void ReleaseOnceFull() {
     ASSERT_TRUE(PlayUntil(ButtonShown, kCount + 2));
     TapOn("Hud/ReleaseButton");
@@ -176,6 +178,9 @@ TEST_F(BlowRingRace, RivalsPumpAgainAfterEachStopAndAfterABombBeforeTheirRelease
   EXPECT_EQ(Velocity("Racers/Panda"), Vec2(0));
   EXPECT_THAT(sounds, Contains("fx-18"));
 
+  // However many pumps the panda draws, it must not win before it has let go twice more.
+  for (const Ref<BoxCollider>& line : Stage::FindAll<BoxCollider>())
+    if (line->GetObject().Name() == "Finish") line->GetObject().SetActive(false);
   EXPECT_TRUE(PlayUntil([&] { return pandaReleases >= 3; }, 15));
 }
 
@@ -228,6 +233,30 @@ TEST_F(BlowRingRace, CrossingTheFinishBringsThePanelOnceTwoSecondsLater) {
   EXPECT_FALSE(Named("Hud/Hooray")->IsActiveSelf());
   TapOn("Hud/ReleaseButton");  // the button has gone: nothing more happens
   EXPECT_TRUE(Race().IsGameOver());
+}
+
+// The ribbon and the cheering family are both seen whole, however fast the rider comes in and however far the camera
+// has glided after her.
+TEST_F(BlowRingRace, TheRibbonLeavesTheCheeringFamilyInSight) {
+  OnEveryShape("BlowScaper", [this](Vec2 shape) { CheckFinishInSight(shape); });
+}
+
+void BlowRingRace::CheckFinishInSight(Vec2 shape) {
+  const auto at = fmt::format(" at {}x{}", shape.x, shape.y);
+  ReleaseOnceFull();
+  Named("Racers/Nombo")->SetPosition({46.5f, Named("Racers/Nombo")->Position().y});
+  Named("Racers/Nombo")->Get<Rigidbody>()->SetVelocity({9, 0});
+  Named("Camera")->SetPosition(Named("Racers/Nombo/Lookout")->Position());
+  ASSERT_TRUE(PlayUntil([] { return Racer("Racers/Nombo").IsFinished(); }, 2)) << at;
+  for (const float later : {0.f, 0.6f, 0.6f}) {
+    Play(later);
+    for (const auto* cheering : {"Family/Father", "Family/Mother", "Family/Orvik"}) {
+      const Rect seen = *playtest::OwnScreenRect(*Named(cheering));
+      EXPECT_TRUE(playtest::InWindow(seen.min) && playtest::InWindow(seen.max)) << cheering << " is cut" << at;
+      for (const auto* ribbon : {"Hud/Hooray/Ribbon", "Hud/Hooray/Cup"})
+        EXPECT_FALSE(playtest::OwnScreenRect(*Named(ribbon))->Overlaps(seen)) << ribbon << " covers " << cheering << at;
+    }
+  }
 }
 
 TEST_F(BlowRingRace, ARacerWhoCrossesTheLineAfterTheClockGetsNoCheerOverThePanel) {
