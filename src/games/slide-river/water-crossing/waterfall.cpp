@@ -55,10 +55,11 @@ constexpr float kComingUp = 1;
 constexpr float kBeforeWalkingOn = 1;
 constexpr float kWalkToGathering = 3;
 /// Where each of the family stands about the gathering point, in the order they cross: father, girl, boy, mother.
-/// The mother and the girl stand back, the father between them in front and the boy beside him, so that the group
-/// keeps to the far ledge on the narrowest screen. The scene draws them in the same order from back to front.
+/// The mother and the girl stand back, wide apart so that both faces show over the two in front: the father between
+/// them and the boy beside him, the group still on the far ledge on the narrowest screen. The scene draws them in the
+/// same order from back to front.
 constexpr std::array<Vec2, Waterfall::kFamily> kGatheredAt{
-    {{0.15f, -0.35f}, {0.75f, 0.35f}, {1.3f, -0.5f}, {-0.5f, 0.45f}}};
+    {{-0.1f, -0.45f}, {0.75f, 0.45f}, {1.2f, -0.5f}, {-1.0f, 0.5f}}};
 
 constexpr std::string_view kJump = "Jump";
 constexpr std::string_view kFallDown = "FallDown";
