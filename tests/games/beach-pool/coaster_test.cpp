@@ -44,10 +44,11 @@ TEST_F(Coaster, RunsPastEveryControlPointAndGoesBackToTheMapWithoutStars) {
 
   ASSERT_TRUE(PlayUntil([] { return Ride().IsCameraFollowing(); }, 20));
   EXPECT_LE(Ride().MainCamera()->Size(), RollerCoasterController::kFollowFromSize);
-  EXPECT_NEAR(Ride().Car()->LocalScale().x, RollerCoasterController::kShrunkScale, 0.01f) << startScale;
-  // Far away and shrunk, the car still fills a fair part of the closer view: a child must see it to steer it.
+  EXPECT_NEAR(Ride().Car()->LocalScale().x, startScale * RollerCoasterController::kShrunkShare, 0.01f) << startScale;
+  // Far away and shrunk, the car still fills a fair part of the closer view: a child must see it, and who rides it,
+  // to steer it.
   const float carWidth = Named("Car/Body/Front")->Get<SpriteRenderer>()->Bounds().Size().x;
-  EXPECT_GT(carWidth / (2 * Ride().MainCamera()->Size()), 0.15f);
+  EXPECT_GT(carWidth / (2 * Ride().MainCamera()->Size()), 0.22f);
 
   ASSERT_TRUE(PlayUntil([] { return !Ride().IsMoving(); }, 40));
   EXPECT_EQ(Ride().NextControlPoint(), RollerCoasterController::kControlPoints);

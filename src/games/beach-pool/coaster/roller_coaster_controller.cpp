@@ -23,7 +23,6 @@ namespace {
 constexpr float kSlowShare = 0.25f;
 constexpr float kLean = 55;
 constexpr float kTurnSeconds = 0.5f;
-constexpr float kNextPointScale = 0.05f;
 constexpr float kNextPointSeconds = 4.5f;
 constexpr int kSecondPieceAtPoint = 3;
 constexpr float kAspectTolerance = 0.01f;
@@ -200,8 +199,7 @@ void RollerCoasterController::Update() {
     }
     if (Time::Now() - timer > kShrinkAfter) {
       timer = std::numeric_limits<float>::max();
-      const Vec2 sign{startScaleZaffi.x < 0 ? -1 : 1, startScaleZaffi.y < 0 ? -1 : 1};
-      ScaleTo(zaffi, sign * kShrunkScale, kShrinkSeconds);
+      ScaleTo(zaffi, startScaleZaffi * kShrunkShare, kShrinkSeconds);
     }
   }
   FollowWithCamera();
@@ -342,11 +340,11 @@ void RollerCoasterController::ConfigurateWorld() {
 void RollerCoasterController::GoToNextControlPoint() {
   isPause = false;
   Follow(m_MoveSpeedZaffi);
-  ScaleTo(zaffi, kNextPointScale, kNextPointSeconds);
+  ScaleTo(zaffi, startScaleZaffi * kNextPointShare, kNextPointSeconds);
   if (i == kSecondPieceAtPoint) ChangeSecondPart();
 }
 
-void RollerCoasterController::Scale() { ScaleTo(zaffi, kShrunkScale, kNextPointSeconds); }
+void RollerCoasterController::Scale() { ScaleTo(zaffi, startScaleZaffi * kShrunkShare, kNextPointSeconds); }
 
 void RollerCoasterController::ChangeSecondPart() { secondPartRollerCoaster->SetOrder(kInFront); }
 

@@ -25,7 +25,10 @@ class RollerCoasterController final : public Game::ControllerBase {
   static constexpr float kSwipePixels = 70;
   static constexpr float kShrinkAfter = 4;
   static constexpr float kShrinkSeconds = 5.5f;
-  static constexpr float kShrunkScale = 0.08f;
+  /// The car's size far off, and once past a control point further on, as shares of its size where it sets off, so
+  /// that the scene's one scale sizes it all the way.
+  static constexpr float kShrunkShare = 0.35f;
+  static constexpr float kNextPointShare = 0.22f;
   /// The camera sequence: the first piece of track comes to the front, then the obstacles appear and the camera zooms.
   static constexpr float kFirstPieceAfter = 1.6f;
   static constexpr float kObstaclesAfter = 5.5f;

@@ -55,10 +55,11 @@ constexpr float kComingUp = 1;
 constexpr float kBeforeWalkingOn = 1;
 constexpr float kWalkToGathering = 3;
 /// Where each of the family stands about the gathering point, in the order they cross: father, girl, boy, mother.
-/// The mother and the girl stand back, the father between them in front and the boy beside him, so that the group
-/// keeps to the far ledge on the narrowest screen. The scene draws them in the same order from back to front.
+/// The father and the boy stand in front, apart; the mother and the girl behind them, where their faces show over the
+/// gap and over the boy's head. The group keeps to the far ledge on the narrowest screen, and the scene draws them in
+/// the same order from back to front.
 constexpr std::array<Vec2, Waterfall::kFamily> kGatheredAt{
-    {{0.15f, -0.35f}, {0.75f, 0.35f}, {1.3f, -0.5f}, {-0.5f, 0.45f}}};
+    {{-0.7f, -0.45f}, {1.2f, 0.5f}, {1.3f, -0.5f}, {0.3f, 0.5f}}};
 
 constexpr std::string_view kJump = "Jump";
 constexpr std::string_view kFallDown = "FallDown";
