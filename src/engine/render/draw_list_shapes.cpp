@@ -215,10 +215,14 @@ void DrawList::Patches(const Picture& picture, const Affine& pose, const Rect& r
       std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, &_meshIndices[i * 6]);
     }
   } else {
+    // Of a tile cut at the edge of the screen, most patches lie wholly inside the part or wholly outside it.
     for (const Picture::Patch& patch : cover) {
+      Rect span{patch[0], patch[0]};
+      for (const Vec2& corner : patch) span = span.Joined({corner, corner});
+      if (!span.Overlaps(part)) continue;
       _polygon.clear();
       for (const Vec2& corner : patch) _polygon.push_back({.uv = corner});
-      ClipToPart(_polygon, _spare, part);
+      if (!part.Contains(span.min) || !part.Contains(span.max)) ClipToPart(_polygon, _spare, part);
       AddPolygonToMesh();
     }
   }
