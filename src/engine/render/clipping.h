@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -10,6 +11,8 @@ namespace engine {
 /// `spare` is working space, so that cutting many polygons allocates nothing.
 template <class Measure>
 void ClipPolygon(std::vector<Vertex>& polygon, std::vector<Vertex>& spare, Measure inside) {
+  // Most polygons that are cut at all lie wholly on the kept side of most of the lines.
+  if (std::ranges::all_of(polygon, [&](const Vertex& vertex) { return inside(vertex) >= 0; })) return;
   spare.clear();
   for (size_t i = 0; i < polygon.size(); ++i) {
     const Vertex& from = polygon[i];

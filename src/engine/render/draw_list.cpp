@@ -343,11 +343,8 @@ void DrawList::AddClipped(Batch& batch, std::span<const int> indices) {
       _polygon = {_corners[indices[i]], _corners[indices[i + 1]], _corners[indices[i + 2]]};
       i += 3;
     }
-    // Most of a long mesh lies wholly on the kept side of an edge that cuts through it somewhere.
     for (const Edge& edge : _cuttingEdges) {
-      const auto inside = [&](const Vertex& v) { return glm::dot(edge.normal, v.position) - edge.distance; };
-      if (std::ranges::all_of(_polygon, [&](const Vertex& v) { return inside(v) >= 0; })) continue;
-      ClipPolygon(_polygon, _spare, inside);
+      ClipPolygon(_polygon, _spare, [&](const Vertex& v) { return glm::dot(edge.normal, v.position) - edge.distance; });
       if (_polygon.size() < 3) break;
     }
     const int first = static_cast<int>(batch.points.size());
