@@ -173,6 +173,7 @@ def box(s, name, comp, length=1.0, extra=""):
 w("  # Zones across the slide: the first sets the riders on the middle line, the last takes over before it ends.")
 w(box(24, "FollowTheSlide", "Game.ZoverOzura2.Scripts.Movement.BasedOnCollider.PathSetMovementDirectionCalculation: {path: Middle, step: 0.004}"))
 w(box(endS - 14, "OutIntoThePool", "Game.ZoverOzura2.Scripts.Movement.ConstantSetMovementDirectionCalculation: {direction: [1, 0]}"))
+w("  # On a layer of their own, which meets only the riders' bodies.")
 w("  - name: SpeedZones")
 w("    children:")
 for k, (s, f, d) in enumerate([(40, 1.7, 2.5), (92, 0.55, 2), (128, 1.7, 2.5), (176, 1.8, 2.5), (205, 0.55, 2), (238, 1.8, 3)]):
@@ -180,6 +181,7 @@ for k, (s, f, d) in enumerate([(40, 1.7, 2.5), (92, 0.55, 2), (128, 1.7, 2.5), (
     pic = "slide-race/race/speed-arrows" if f > 1 else "slide-race/race/slow-ripples"
     kind = "Faster" if f > 1 else "Slower"
     w(f"      - name: {kind}{k}")
+    w(f"        layer: 12")
     w(f"        at: {P(p)}")
     w(f"        rotation: {R(a)}")
     w(f"        BoxCollider: {{size: [3, {2 * HALF}], trigger: true, tappable: false}}")

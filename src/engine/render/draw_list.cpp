@@ -345,6 +345,7 @@ void DrawList::AddClipped(Batch& batch, std::span<const int> indices) {
     }
     for (const Edge& edge : _cuttingEdges) {
       ClipPolygon(_polygon, _spare, [&](const Vertex& v) { return glm::dot(edge.normal, v.position) - edge.distance; });
+      if (_polygon.size() < 3) break;
     }
     const int first = static_cast<int>(batch.points.size());
     for (const Vertex& corner : _polygon) batch.points.push_back(PointOf(corner));

@@ -264,6 +264,9 @@ class DrawList {
   std::vector<std::vector<Vertex>> _polygons;
   std::vector<std::vector<Vertex>> _nextPolygons;
   std::vector<Vertex> _middle;
+  /// What is left of a triangle to cut into repeats of its picture, and of its row.
+  std::vector<Vertex> _rest;
+  std::vector<Vertex> _row;
   std::vector<int> _kept;
   /// The corners of a polygon that was drawn as a fan of triangles.
   std::vector<int> _fan;

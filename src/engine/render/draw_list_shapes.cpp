@@ -215,10 +215,14 @@ void DrawList::Patches(const Picture& picture, const Affine& pose, const Rect& r
       std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, &_meshIndices[i * 6]);
     }
   } else {
+    // Of a tile cut at the edge of the screen, most patches lie wholly inside the part or wholly outside it.
     for (const Picture::Patch& patch : cover) {
+      Rect span{patch[0], patch[0]};
+      for (const Vec2& corner : patch) span = span.Joined({corner, corner});
+      if (!span.Overlaps(part)) continue;
       _polygon.clear();
       for (const Vec2& corner : patch) _polygon.push_back({.uv = corner});
-      ClipToPart(_polygon, _spare, part);
+      if (!part.Contains(span.min) || !part.Contains(span.max)) ClipToPart(_polygon, _spare, part);
       AddPolygonToMesh();
     }
   }
@@ -331,13 +335,29 @@ void DrawList::RepeatingTriangles(const Picture& picture, const Affine& pose, st
       AddPolygonToMesh();
       continue;
     }
-    span.max = glm::max(span.max, first + 1.f);  // a triangle may take all its colour from one line
-    ForEachCell(span, [&](Vec2 cell) {
-      _polygon.assign(triangle.begin(), triangle.end());
-      for (Vertex& vertex : _polygon) vertex.uv -= cell;
-      ClipToPart(_polygon, _spare, kWhole);
-      AddPolygonToMesh();
-    });
+    // Row by row, and along each row, the piece in one repeat is cut off what is left, so that each line between
+    // repeats is cut once. A triangle may take all its colour from one line.
+    const Vec2 last = glm::max(glm::ceil(span.max) - 1.f, first);
+    if ((last.x - first.x + 1) * (last.y - first.y + 1) > kMostTiles)
+      throw std::out_of_range("a picture repeats too often");
+    _rest.assign(triangle.begin(), triangle.end());
+    for (float row = first.y; row <= last.y && _rest.size() >= 3; ++row) {
+      if (row < last.y) {
+        SplitPolygon(_rest, _row, _spare, [&](const Vertex& vertex) { return vertex.uv.y - (row + 1); });
+      } else {
+        _row.swap(_rest);
+      }
+      for (float column = first.x; column <= last.x && _row.size() >= 3; ++column) {
+        if (column < last.x) {
+          SplitPolygon(_row, _polygon, _spare, [&](const Vertex& vertex) { return vertex.uv.x - (column + 1); });
+        } else {
+          _polygon.swap(_row);
+        }
+        if (_polygon.size() < 3) continue;
+        for (Vertex& vertex : _polygon) vertex.uv -= Vec2(column, row);
+        AddPolygonToMesh();
+      }
+    }
   }
   Triangles(&picture, pose, _mesh, _meshIndices, paint);
 }

@@ -14,7 +14,8 @@ class DrawOrder {
  public:
   /// Looks over the scenes as they stand. What it finds holds until one of them changes: while nothing comes, goes,
   /// moves in the hierarchy or starts or stops running, it only sorts what it found before by the orders and depths
-  /// of now.
+  /// of now. After a change it looks again only below the objects that changed, keeps what it found elsewhere, and
+  /// starts the sort from the last frame's order.
   void Gather();
   /// Fills the list with each camera's picture, and then with what is on the screen. What lies wholly under an
   /// opaque picture of a later camera, or of the screen, is not drawn at all: where the last frame's pictures hid it,
@@ -32,14 +33,47 @@ class DrawOrder {
     Renderer* renderer = nullptr;
     SortingGroup* group = nullptr;
     std::vector<Entry> members;
+    /// What it was found as, in `_found`.
+    size_t found = 0;
 
     auto Key() const { return std::tuple(layer, order, -depth, place); }
   };
 
-  /// With `taken`, a renderer above the object draws it.
-  void Gather(const Object& object, bool taken, std::vector<Entry>& into);
-  /// Takes the entries' layers, orders and depths anew and puts them in order again.
-  static void Resort(std::vector<Entry>& entries);
+  /// An object that was looked at, in the order of the hierarchy.
+  struct Looked {
+    const Object* object = nullptr;
+    /// Just past the last of those below it, in the same list.
+    size_t end = 0;
+    /// Its own groups and then its own renderers, in the list of those found.
+    size_t from = 0;
+    size_t to = 0;
+    /// Whether a renderer above it draws it.
+    bool taken = false;
+  };
+
+  /// A group or a renderer of an object that was looked at.
+  struct Found {
+    static constexpr size_t kNew = SIZE_MAX;
+
+    SortingGroup* group = nullptr;
+    Renderer* renderer = nullptr;
+    /// Where the last sort put it among those beside it, or `kNew`.
+    size_t rank = kNew;
+  };
+
+  /// Looks at the object and below it, and adds what it finds. `before` is what the last look found of it, if anything.
+  void Look(const Object& object, bool taken, size_t before);
+  /// Keeps what the last look found of an object and below it.
+  void Keep(size_t before);
+  /// What the last look found of the object, looking among those beside it from `next` on, up to `end`. On finding
+  /// it, `next` moves on to the one after it.
+  size_t Before(const Object& object, size_t& next, size_t end) const;
+  /// Makes the entries of what was found, in the order of the hierarchy.
+  void LayOut();
+  /// Takes the entries' layers, orders and depths anew and puts them in order again; `fresh` ones are laid out in
+  /// last frame's order first, with the newcomers merged in among them.
+  void Resort(std::vector<Entry>& entries, bool fresh);
+  void StartFromLastOrder(std::vector<Entry>& entries);
   /// Draws every camera's picture and the screen's, leaving out, with `skip`, what last frame's covers hid.
   void DrawPasses(DrawList& list, bool skip);
   void Draw(const std::vector<Entry>& entries, const Camera& camera, const Rect& view, DrawList& list,
@@ -53,8 +87,16 @@ class DrawOrder {
   /// Those on the screen, as they lie in the hierarchy and then by order.
   std::vector<Renderer*> _screenFound;
   std::vector<Renderer*> _screen;
-  /// Working space for one object's renderers and groups.
+  /// What this look and the last one looked at and found.
+  std::vector<Looked> _looked;
+  std::vector<Looked> _lookedBefore;
+  std::vector<Found> _found;
+  std::vector<Found> _foundBefore;
+  /// Working space for one object's renderers and groups, and for a sort that starts from the last order.
   std::vector<Sorted*> _own;
+  std::vector<size_t> _ranked;
+  std::vector<size_t> _newcomers;
+  std::vector<size_t> _arranged;
   /// How many opaque rectangles were drawn before each camera's picture, and before the screen's.
   std::vector<size_t> _passStarts;
   /// Whether a camera after the first began with a clear background, which drops all before it.

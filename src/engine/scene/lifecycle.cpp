@@ -27,6 +27,11 @@ void Lifecycle::RunHook(Component& component, void (Component::*hook)(), const c
   }
 }
 
+void Lifecycle::NoteChange(Object& where) {
+  ++_changes;
+  for (Object* each = &where; each; each = each->_parent) each->_lastChange = _changes;
+}
+
 void Lifecycle::Open(Object& root) { Change(root, true); }
 
 void Lifecycle::Refresh(Object& object) { Change(object, object._parent->_activeInHierarchy); }
@@ -34,7 +39,7 @@ void Lifecycle::Refresh(Object& object) { Change(object, object._parent->_active
 void Lifecycle::SpreadActivity(Object& object, bool parentIsActive, Components& affected) {
   const bool active = parentIsActive && object._activeSelf && !object._ending;
   if (std::exchange(object._activeInHierarchy, active) == active) return;
-  Global<Lifecycle>().NoteChange();
+  Global<Lifecycle>().NoteChange(object);
   object.Collect(affected);
   for (const auto& child : object._children) SpreadActivity(*child, active, affected);
 }
@@ -59,7 +64,7 @@ void Lifecycle::Refresh(Component& component) {
   Wake(component);
   const bool running = component._enabled && !component._ending && component._object->_activeInHierarchy;
   if (std::exchange(component._running, running) == running) return;
-  NoteChange();
+  NoteChange(*component._object);
   if (running) {
     if (!component._started) _unstarted.emplace_back(component);
     RunHook(component, &Component::OnEnable, "OnEnable");
@@ -112,7 +117,7 @@ void Lifecycle::End(Object& object) {
   // The hooks may hang more things under the object; those end with it.
   for (;;) {
     Components components;
-    NoteChange();
+    NoteChange(object);
     object.Walk(Search::All, [&](Object& each) {
       each._ending = true;
       each._activeInHierarchy = false;
@@ -140,7 +145,7 @@ void Lifecycle::DestroyDoomed() {
       const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
       const std::unique_ptr<Component> ended = std::move(*place);
       siblings.erase(place);
-      NoteChange();
+      NoteChange(*component->_object);
     }
     for (const auto& doomed : std::exchange(_doomedObjects, {})) {
       Object* object = doomed.Get();

@@ -36,10 +36,11 @@ class Lifecycle {
 
   /// Counts the changes after which what runs, and where it stands in the hierarchy, may differ: objects and
   /// components that come, go, move or start or stop running. What keeps a digest of the hierarchy, as the drawing
-  /// order does, looks again when the count has moved on.
+  /// order does, looks again when the count has moved on, and only below the objects whose `LastChange` has.
   uint64_t Changes() const { return _changes; }
-  /// Counts a change of that kind that is none of those, such as a canvas that is given a camera.
-  void NoteChange() { ++_changes; }
+  /// Counts a change on the object or one of its components, and marks it and those above it with the count. It may
+  /// be a change of a kind that is none of those, such as a canvas that is given a camera.
+  void NoteChange(Object& where);
 
  private:
   using Components = std::vector<Ref<Component>>;

@@ -62,12 +62,12 @@ void Object::MoveUnder(Object& parent, Keep keep) {
 Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->_parent = this;
   child->MarkWorldStale();
-  Global<Lifecycle>().NoteChange();
+  Global<Lifecycle>().NoteChange(*child);
   return *_children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Object> Object::Detach() {
-  Global<Lifecycle>().NoteChange();
+  Global<Lifecycle>().NoteChange(*this);
   const auto place = _parent->_children.begin() + SiblingIndex();
   std::unique_ptr<Object> self = std::move(*place);
   _parent->_children.erase(place);
@@ -77,7 +77,7 @@ std::unique_ptr<Object> Object::Detach() {
 
 void Object::Attach(std::unique_ptr<Component> component) {
   component->_object = this;
-  Global<Lifecycle>().NoteChange();
+  Global<Lifecycle>().NoteChange(*this);
   Global<Lifecycle>().Refresh(*_components.emplace_back(std::move(component)));
 }
 

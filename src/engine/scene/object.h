@@ -43,6 +43,9 @@ class Object final : public Owner, public LiveCounted<Object> {
   bool IsActiveSelf() const { return _activeSelf; }
   /// Whether it and all its parents are active.
   bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+  /// The hierarchy's count of changes when it, one of its components or anything below it last came, went, moved,
+  /// or started or stopped running (see `Lifecycle::Changes`).
+  uint64_t LastChange() const { return _lastChange; }
   /// Runs the wake, enable or disable hooks of all that this changes, at once.
   void SetActive(bool active);
 
@@ -222,6 +225,7 @@ class Object final : public Owner, public LiveCounted<Object> {
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _ending = false;
+  uint64_t _lastChange = 0;
 
   Object* _parent = nullptr;  ///< a top object's is its scene's hidden root, which has none
   std::vector<std::unique_ptr<Object>> _children;

@@ -43,7 +43,7 @@ bool Canvas::IsShownBy(const Camera& camera) const {
 
 void Canvas::SetMode(CanvasMode mode) {
   _mode = mode;
-  Global<Lifecycle>().NoteChange();
+  Global<Lifecycle>().NoteChange(GetObject());
   Refit();
 }
 
@@ -55,13 +55,13 @@ Ref<Camera> Canvas::GetCamera() const {
 
 void Canvas::SetCamera(Ref<Camera> camera) {
   _camera = camera;
-  Global<Lifecycle>().NoteChange();
+  Global<Lifecycle>().NoteChange(GetObject());
   Refit();
 }
 
 void Canvas::SetOverrideSorting(bool own) {
   _overrideSorting = own;
-  Global<Lifecycle>().NoteChange();
+  Global<Lifecycle>().NoteChange(GetObject());
 }
 
 void Canvas::SetScaling(CanvasScaling scaling, Vec2 referenceSize, float match) {

@@ -11,12 +11,20 @@ using test::Shows;
 class MeshTest : public test::ScreenTest {};
 
 TEST_F(MeshTest, RepeatsItsPictureBeyondItsEdges) {
-  Show(
-      {"MeshRenderer: {picture: drawing/shapes/quarters, vertices: [[-2, 0], [2, 0], [2, 2], [-2, 2]], "
-       "uvs: [[-1, 0], [1, 0], [1, 1], [-1, 1]], triangles: [0, 1, 2, 0, 2, 3]}"});
-  for (const float x : {-1.5f, 0.5f}) {
-    EXPECT_THAT(At(x, 1.5f), Shows(0xff0000));
-    EXPECT_THAT(At(x + 1, 0.5f), Shows(0xffff00));
+  // Each repeat is two units wide and two high: two across, and then also two up.
+  for (const int rows : {1, 2}) {
+    const float bottom = 2.f - 2.f * static_cast<float>(rows);
+    Show(
+        {fmt::format("MeshRenderer: {{picture: drawing/shapes/quarters, vertices: [[-2, {0}], [2, {0}], [2, 2], [-2, "
+                     "2]], uvs: [[-1, {1}], [1, {1}], [1, 1], [-1, 1]], triangles: [0, 1, 2, 0, 2, 3]}}",
+                     bottom, 1 - rows)});
+    for (int row = 0; row < rows; ++row) {
+      const float y = bottom + 2.f * static_cast<float>(row);
+      for (const float x : {-1.5f, 0.5f}) {
+        EXPECT_THAT(At(x, y + 1.5f), Shows(0xff0000)) << x << " " << y;
+        EXPECT_THAT(At(x + 1, y + 0.5f), Shows(0xffff00)) << x << " " << y;
+      }
+    }
   }
 }
 

@@ -40,7 +40,7 @@ void VideoPlayer::SetClip(Asset<VideoClip> clip, Asset<SoundClip> sound) {
 
 void VideoPlayer::SetFullScreen(bool fullScreen) {
   _fullScreen = fullScreen;
-  Global<Lifecycle>().NoteChange();
+  Global<Lifecycle>().NoteChange(GetObject());
 }
 
 void VideoPlayer::Prepare() {
