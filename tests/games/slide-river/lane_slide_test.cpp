@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 #include <limits>
 
@@ -607,3 +609,27 @@ TEST_F(LaneSlide, LeavingMidRideAndComingBackStartsAgainAtTheTop) {
 }
 
 }  // namespace
+
+// A narrow screen shows the girl nearly as large as a wide one, and the arrows stand whole on it, clear of the home
+// button and of each other.
+TEST_F(LaneSlide, EveryScreenShowsTheGirlLargeAndTheArrowsWhole) {
+  std::vector<float> shares;
+  OnEveryShape("LaneSlide", [&](Vec2 shape) {
+    const std::string at = fmt::format(" at {}x{}", shape.x, shape.y);
+    ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(Girl().CurrentSlidePath()); }, 30));
+    Play(2);
+    shares.push_back(Named("Nombo")->Get<SkeletonAnimation>()->Bounds().Size().y / (2 * Camera::Main()->Size()));
+    const Rect screen{{0, 0}, shape};
+    const Rect home = Named("ShellCanvas/Home")->Get<RectTransform>()->ScreenRect();
+    const Rect up = Named("Controls/Up")->Get<RectTransform>()->ScreenRect();
+    const Rect down = Named("Controls/Down")->Get<RectTransform>()->ScreenRect();
+    for (const Rect& arrow : {up, down}) {
+      EXPECT_TRUE(screen.Contains(arrow.min) && screen.Contains(arrow.max))
+          << "an arrow is cut: " << arrow.min.x << "," << arrow.min.y << " " << arrow.max.x << "," << arrow.max.y << at;
+      EXPECT_FALSE(arrow.Overlaps(home)) << at;
+    }
+    EXPECT_FALSE(up.Overlaps(down)) << at;
+  });
+  ASSERT_EQ(shares.size(), 3u);
+  EXPECT_GE(shares[0], 0.85f * shares[1]) << "she is small on a 4:3 screen";
+}

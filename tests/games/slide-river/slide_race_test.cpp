@@ -828,3 +828,28 @@ TEST_F(SlideRace, LayersAreFoundByTheirNames) {
 }
 
 }  // namespace
+
+// On every screen the count hides neither rider, and through the ride the child's rider keeps clear of the stick.
+TEST_F(SlideRace, TheCountAndTheStickKeepClearOfTheRidersOnEveryScreen) {
+  const auto onScreen = [](const Rect& area) {
+    return Rect{Camera::Main()->WorldToScreen(area.min), Camera::Main()->WorldToScreen(area.max)};
+  };
+  OnEveryShape("WaterSlide", [&](Vec2 shape) {
+    const std::string at = fmt::format(" at {}x{}", shape.x, shape.y);
+    const auto race = Named("Race")->Get<SceneInitializer>();
+    const auto game = Named("Race")->Get<Race>();
+    const Rect count = Named("Countdown/Badge/Water")->Get<RectTransform>()->ScreenRect();
+    ASSERT_GT(count.Size().x, 0);
+    const std::pair<const char*, Ref<SkeletonAnimation>> riders[] = {
+        {"Nombo", race->PlayerRider()->SkeletonAnimation()}, {"Orvik", race->EnemyRider()->SkeletonAnimation()}};
+    for (const auto& [name, rider] : riders) EXPECT_FALSE(count.Overlaps(onScreen(rider->Bounds()))) << name << at;
+    ASSERT_TRUE(PlayUntil([&] { return game->State() == GameState::InProcess; }, 6));
+    const Rect stick = Named("Controls/Stick")->Get<RectTransform>()->ScreenRect();
+    int overStick = 0;
+    for (int frame = 0; frame < 20 * 60; frame += 10) {
+      Step(10);
+      overStick += onScreen(race->PlayerRider()->SkeletonAnimation()->Bounds()).Overlaps(stick);
+    }
+    EXPECT_EQ(overStick, 0) << "looks at which the rider was under the stick" << at;
+  });
+}

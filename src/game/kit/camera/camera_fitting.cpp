@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
+#include "game/kit/camera/screen_shape.h"
 
 namespace Game {
 
@@ -12,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr float kVeryWideAspect = 2.3f;
-constexpr float kWideAspect = 1.7f;
 constexpr float kSquarishAspect = 1.3f;
 constexpr float kFourByThree = 4.f / 3;
 

@@ -5,6 +5,7 @@
 #include "engine/render/sorting.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
+#include "game/kit/camera/screen_shape.h"
 #include "game/kit/mini_game/finish_controller.h"
 #include "games/slide-river/slide-race/diamond.h"
 #include "games/slide-river/slide-race/enemy.h"
@@ -177,10 +178,14 @@ void CameraFollower::Describe(Fields& fields) {
   fields.Optional("target", Target);
   fields.Optional("smoothSpeed", SmoothSpeed);
   fields.Optional("offset", Offset);
+  fields.Optional("narrowOffset", NarrowOffset);
 }
 
+// The screen's shape is read on each step, so that a resized window is framed anew.
 void CameraFollower::FixedUpdate() {
-  if (Target && Camera) DownhillAlongTheRiver::StepCameraTowards(Camera->GetObject(), *Target, Offset, SmoothSpeed);
+  if (!Target || !Camera) return;
+  const bool narrow = NarrowOffset && Camera->Aspect() <= ::Game::kWideAspect;
+  DownhillAlongTheRiver::StepCameraTowards(Camera->GetObject(), *Target, narrow ? *NarrowOffset : Offset, SmoothSpeed);
 }
 
 void SceneInitializer::Describe(Fields& fields) {

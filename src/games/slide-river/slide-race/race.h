@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/contact_listener.h"
@@ -75,7 +76,10 @@ class CameraFollower final : public engine::Component {
   /// None holds the camera still.
   engine::Ref<engine::Object> Target;
   float SmoothSpeed = 0.125f;
+  /// Where the camera stands from the rider.
   engine::Vec3 Offset{0};
+  /// The same on a narrow screen, where the rider needs to stand nearer the middle to keep clear of the controls.
+  std::optional<engine::Vec3> NarrowOffset;
 
  private:
   void FixedUpdate() override;
