@@ -20,14 +20,16 @@ Pixels Blank(int width, int height) {
 }
 
 /// The PNG decoder reserves room for a chunk on its word before it reads it, so that a few bytes could ask for
-/// gigabytes. A PNG is a signature and then chunks: a length, a type, that many bytes and a checksum.
+/// gigabytes. A PNG is a signature and then chunks: a length, a type, that many bytes and a checksum. The decoder
+/// takes the word of a chunk whose length and type are there, even if nothing follows them.
 bool PngChunksFit(std::string_view png) {
   constexpr size_t kSignature = 8;
-  constexpr size_t kFraming = 12;
-  for (size_t at = kSignature; at + kFraming <= png.size();) {
+  constexpr size_t kLengthAndType = 8;
+  constexpr size_t kFraming = kLengthAndType + 4;
+  for (size_t at = kSignature; at + kLengthAndType <= png.size();) {
     size_t length = 0;
     for (size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<unsigned char>(png[at + i]);
-    if (length > png.size() - at - kFraming) return false;
+    if (png.size() - at < kFraming || length > png.size() - at - kFraming) return false;
     at += kFraming + length;
   }
   return true;
