@@ -1,7 +1,22 @@
+import os
+import pathlib
 import subprocess
 import time
 
 from programs import BIN, HEIGHT, PATIENCE, POOL, WindowTest
+
+
+def wakes_and_ticks(pid):
+    """How often the process's threads have slept or been made to wait, and the clock ticks that they have run for."""
+    wakes = ticks = 0
+    for thread in pathlib.Path(f"/proc/{pid}/task").iterdir():
+        try:
+            status = (thread / "status").read_text()
+            ticks += sum(map(int, (thread / "stat").read_text().rsplit(")", 1)[1].split()[11:13]))
+        except FileNotFoundError:  # a thread that ended meanwhile
+            continue
+        wakes += sum(int(line.split()[1]) for line in status.splitlines() if "ctxt_switches" in line)
+    return wakes, ticks
 
 
 class RealWindow(WindowTest):
@@ -32,6 +47,29 @@ class RealWindow(WindowTest):
         self.wait_until(click_and_watch, "the ball never left the water")
         self.wait_until(ball_is_there, "the ball never came back")
 
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_a_hidden_window_draws_nothing_and_sleeps_until_it_is_shown(self):
+        ball = self.ball_centre()
+        # A device that mixes in real time as speakers do, so that the sound's threads are seen resting too.
+        env = {**self.open_display(), "ALSOFT_DRIVERS": "null"}
+        game = self.start([BIN / "nombo", *POOL, "--data", self.folder / "data"], env=env)
+        self.wait_until(lambda: self.ball_is_at(*ball), "no ball showed")
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "."], env=env, check=True,
+                                capture_output=True, text=True).stdout.split()[0]
+
+        subprocess.run(["xdotool", "windowunmap", "--sync", window], env=env, check=True)
+        time.sleep(2)  # the sounds that were playing are held, and the device rests once it has sounded what it had
+        seconds = 3
+        wakes, ticks = wakes_and_ticks(game.pid)
+        time.sleep(seconds)
+        after = wakes_and_ticks(game.pid)
+        self.assertLess((after[0] - wakes) / seconds, 5, "the hidden game kept waking up")
+        self.assertLess((after[1] - ticks) / os.sysconf("SC_CLK_TCK") / seconds, 0.02, "the hidden game kept busy")
+
+        subprocess.run(["xdotool", "windowmap", "--sync", window], env=env, check=True)
+        self.wait_until(lambda: self.ball_is_at(*ball), "the game did not come back when its window did")
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)
 

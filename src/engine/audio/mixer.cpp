@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -26,6 +27,8 @@ constexpr ALint kResampler = 3;
 struct Mixer::Device {
   std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, &alcCloseDevice};
   std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, &alcDestroyContext};
+  bool mayRest = false;
+  bool resting = false;
 
   explicit Device(Output output) {
     constexpr std::array<ALCint, 7> kLoopbackFormat = {ALC_FREQUENCY,   kLoopbackFrequency,   ALC_FORMAT_CHANNELS_SOFT,
@@ -34,6 +37,7 @@ struct Mixer::Device {
     device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (device) context.reset(alcCreateContext(device.get(), loopback ? kLoopbackFormat.data() : nullptr));
     if (!context || !alcMakeContextCurrent(context.get())) throw std::runtime_error("there is no sound device");
+    mayRest = !loopback && alcIsExtensionPresent(device.get(), "ALC_SOFT_pause_device");
   }
 
   ~Device() { alcMakeContextCurrent(nullptr); }
@@ -68,6 +72,8 @@ class Mixer::Channel {
       alSourcef(_source, AL_PITCH, mix.pitch);
     }
   }
+
+  bool IsHeld() const { return _mix.held; }
 
   /// Answers whether there is more to hear.
   bool Feed() {
@@ -132,6 +138,19 @@ void Mixer::Feed() {
     Guarded("Playing a sound", [&] { more = channel.second->Feed(); });
     return !more;
   });
+}
+
+bool Mixer::IsPlaying() const {
+  return std::ranges::any_of(_channels, [](const auto& channel) { return !channel.second->IsHeld(); });
+}
+
+void Mixer::Rest(bool resting) {
+  if (!_device->mayRest || std::exchange(_device->resting, resting) == resting) return;
+  if (resting) {
+    alcDevicePauseSOFT(_device->device.get());
+  } else {
+    alcDeviceResumeSOFT(_device->device.get());
+  }
 }
 
 void Mixer::Render(std::span<StereoSample> samples) {

@@ -45,8 +45,12 @@ class Mixer {
   ~Mixer();
 
   void Follow(std::span<const MixOrder> orders);
-  /// Decodes ahead of each sound and lets go of those that are over. Call it every few milliseconds.
+  /// Decodes ahead of each sound and lets go of those that are over. Call it every few milliseconds while it plays.
   void Feed();
+  /// Whether a sound is being heard, rather than none or only those held.
+  bool IsPlaying() const;
+  /// Stops or restarts the device's own mixing, which goes on in silence too. A loopback mixer mixes only when asked.
+  void Rest(bool resting);
   /// Loopback only: mixes the next samples.
   void Render(std::span<StereoSample> samples);
 

@@ -10,7 +10,12 @@
 namespace engine {
 namespace {
 
+using MachineClock = std::chrono::steady_clock;
+
 constexpr std::chrono::milliseconds kFeedPeriod(20);
+/// So long after the last sound the device rests: by then it has sounded all that it held, and a short silence between
+/// two sounds does not stop and start it.
+constexpr std::chrono::seconds kQuietBeforeRest(1);
 
 void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                        const char* /*format*/, ...) {}
@@ -42,17 +47,38 @@ void Speakers::Run(const std::stop_token& stop) {
   } catch (const std::runtime_error&) {
     Log::Warning("There is no sound device; the game goes on in silence.");
   }
+  MachineClock::time_point quietSince = MachineClock::now();
+  bool resting = false;
   while (!stop.stop_requested()) {
-    const std::vector<MixOrder> orders = AwaitOrders(stop);
+    std::optional<MachineClock::time_point> wake;
+    if (mixer && mixer->IsPlaying()) {
+      wake = MachineClock::now() + kFeedPeriod;
+    } else if (mixer && !resting) {
+      wake = quietSince + kQuietBeforeRest;
+    }
+    const std::vector<MixOrder> orders = AwaitOrders(stop, wake);
     if (!mixer) continue;
+    if (!orders.empty() && std::exchange(resting, false)) mixer->Rest(false);
     mixer->Follow(orders);
     mixer->Feed();
+    if (mixer->IsPlaying()) {
+      quietSince = MachineClock::now();
+    } else if (!resting && MachineClock::now() - quietSince >= kQuietBeforeRest) {
+      resting = true;
+      mixer->Rest(true);
+    }
   }
 }
 
-std::vector<MixOrder> Speakers::AwaitOrders(const std::stop_token& stop) {
+std::vector<MixOrder> Speakers::AwaitOrders(const std::stop_token& stop,
+                                            std::optional<MachineClock::time_point> until) {
   std::unique_lock lock(_mutex);
-  _ordered.wait_for(lock, stop, kFeedPeriod, [this] { return !_orders.empty(); });
+  const auto ordered = [this] { return !_orders.empty(); };
+  if (until) {
+    _ordered.wait_until(lock, stop, *until, ordered);
+  } else {
+    _ordered.wait(lock, stop, ordered);
+  }
   return std::exchange(_orders, {});
 }
 

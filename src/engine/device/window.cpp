@@ -16,13 +16,14 @@ using MachineClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<float>;
 
 constexpr float kUsualRefreshRate = 60;
-constexpr Duration kPausedFrame{0.1f};
+/// While the window is not seen, nothing is drawn and the loop sleeps until the window hears of something, but runs a
+/// frame at least this often for what goes on meanwhile, such as a download or a save.
+constexpr Duration kUnseenFrame{1.0f};
 /// Sleep ends this early, so that where the display does set the pace, no refresh is missed.
 constexpr Duration kSleepMargin{0.0005f};
 
 /// The least time between two frames. It is what paces them where the driver does not wait for the display.
 Duration ShortestFrame() {
-  if (App::IsPaused()) return kPausedFrame;
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Graphics::Get().GetWindow()), &mode);
   return Duration(1 / std::max(static_cast<float>(mode.refresh_rate), kUsualRefreshRate)) - kSleepMargin;
@@ -44,7 +45,11 @@ void Window::Run(App& app) {
     const auto start = MachineClock::now();
     detail::PumpWindowEvents();
     app.Frame(Duration(start - std::exchange(previous, start)).count());
-    std::this_thread::sleep_for(ShortestFrame() - (MachineClock::now() - start));
+    if (App::IsPaused()) {
+      detail::AwaitWindowEvent(kUnseenFrame);
+    } else {
+      std::this_thread::sleep_for(ShortestFrame() - (MachineClock::now() - start));
+    }
   }
 }
 

@@ -115,4 +115,8 @@ void detail::PumpWindowEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Deliver(event);
 }
 
+void detail::AwaitWindowEvent(std::chrono::duration<float> longest) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::duration<float, std::milli>(longest).count()));
+}
+
 }  // namespace engine

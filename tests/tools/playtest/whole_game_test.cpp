@@ -89,12 +89,22 @@ TEST(WholeGame, TheBenchMeasuresTheStoryAlsoAsItIsMetFromTheMenu) {
 
 class AChildPlays : public testing::TestWithParam<std::string> {};
 
+// The sanitizers make a play some ten times slower. There each seed plays on one shape in turn, which still meets every
+// shape in both languages; the plain build plays every seed on every shape.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool kEverySeedOnEveryShape = false;
+#else
+constexpr bool kEverySeedOnEveryShape = true;
+#endif
+
 // Seeds 1 to 5 run from a deft child to one who dawdles and often misses, and 6 to 10 round again; every one of them
 // plays on a tablet, a laptop and a long phone, and every other one hears the game in Russian.
 TEST_P(AChildPlays, AtAnyPaceOnAnyScreen) {
   const Vec2 shapes[] = {{1024, 768}, {1280, 720}, {1600, 720}};
   for (uint64_t seed = 1; seed <= 10; ++seed) {
-    for (Vec2 shape : shapes) {
+    for (size_t shapeIndex = 0; shapeIndex < std::size(shapes); ++shapeIndex) {
+      if (!kEverySeedOnEveryShape && shapeIndex != seed % std::size(shapes)) continue;
+      const Vec2 shape = shapes[shapeIndex];
       playtest::Settings settings = SettingsFor("", seed, shape);
       if (seed % 2 == 0) settings.app.language = "ru";
       SCOPED_TRACE(testing::Message() << "seed " << seed << " at " << shape.x << "x" << shape.y << " in "
