@@ -121,6 +121,7 @@ void DrawList::Recycle() {
     batch.indices.clear();
     batch.pieces.clear();
     batch.sources.clear();
+    batch.runs.clear();
     _spareBatches.push_back(std::move(batch));
   }
   _batches.clear();
@@ -203,7 +204,7 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
   const Color tint = paint.tint * _base.tint;
   if (tint.a <= 0 || indices.size() < 3) return;
   indices = indices.first(indices.size() / 3 * 3);
-  if (std::ranges::min(indices) < 0 || std::ranges::max(indices) >= std::ssize(vertices)) {
+  if (const auto [least, most] = std::ranges::minmax(indices); least < 0 || most >= std::ssize(vertices)) {
     throw std::out_of_range("a triangle names a vertex that is not there");
   }
 
@@ -239,6 +240,7 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     AddClipped(batch, indices);
   }
   _drawnArea += batch.area - before;
+  batch.runs.push_back({_latestIndex, batch.indices.size(), bounds});
 }
 
 std::optional<Rect> DrawList::UprightClip() const {
@@ -492,12 +494,26 @@ void DrawList::LeaveOutCovered() {
     _kept.clear();
     _keptSources.clear();
     batch.area = 0;
+    auto run = batch.runs.cbegin();
     for (size_t i = 0; i + 2 < batch.indices.size();) {
       while (!_ahead.empty() && !isAhead(*_ahead.back(), i)) _ahead.pop_back();
       if (_ahead.empty()) {
         // Nothing is left that hides any of the rest: it is kept as it was drawn, to the pixel.
         KeepTriangles(batch, i, batch.indices.size());
         break;
+      }
+      // A shape that reaches no cover ahead of it is kept whole, without a look at each of its triangles. Its
+      // rectangle grows by a pixel, for what clipping cut of it may lie a hair outside.
+      while (run != batch.runs.cend() && run->end <= i) ++run;
+      if (run != batch.runs.cend() && run->start == i) {
+        const Rect reach{run->bounds.min - 1.f, run->bounds.max + 1.f};
+        if (std::ranges::none_of(
+                _ahead, [&](const Cover* cover) { return isAhead(*cover, i) && cover->rect.Overlaps(reach); })) {
+          KeepTriangles(batch, i, run->end);
+          i = run->end;
+          while (upright != _uprights.end() && upright->batch == b && upright->start < i) ++upright;
+          continue;
+        }
       }
       if (upright != _uprights.end() && upright->batch == b && upright->start == i) {
         CutUpright(*upright, batch, isAhead);
@@ -572,6 +588,7 @@ void DrawList::LeaveOutCovered() {
     }
     batch.indices.swap(_kept);
     if (_recording) batch.sources.swap(_keptSources);
+    batch.runs.clear();
     _drawnArea += batch.area;
   }
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
@@ -593,23 +610,29 @@ void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end) {
 void DrawList::FindSharedEdges(const Batch& batch) {
   // A flat table rather than a map: a frame's batches hold thousands of triangles, and this is asked of several.
   const size_t edges = batch.indices.size() / 3 * 3;
-  _edgeUses.assign(std::bit_ceil(std::max<size_t>(16, edges * 2)), {});
+  const size_t slots = std::bit_ceil(std::max<size_t>(16, edges * 2));
+  // The table keeps its size, and what the earlier counts left in it is told apart by their number.
+  if (_edgeUses.size() < slots || ++_edgeCount == 0) {
+    _edgeUses.assign(std::max(slots, _edgeUses.size()), {});
+    _edgeCount = 1;
+  }
   const size_t mask = _edgeUses.size() - 1;
   for (size_t i = 0; i < edges; i += 3) {
     for (size_t corner = 0; corner < 3; ++corner) {
       const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
                                   batch.points[batch.indices[i + (corner + 1) % 3]].position);
       size_t slot = HashOf(edge) & mask;
-      while (_edgeUses[slot].uses > 0 && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
-      _edgeUses[slot].edge = edge;
-      ++_edgeUses[slot].uses;
+      while (_edgeUses[slot].count == _edgeCount && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
+      EdgeUses& uses = _edgeUses[slot];
+      if (uses.count != _edgeCount) uses = {edge, 0, _edgeCount};
+      ++uses.uses;
     }
   }
 }
 
 int DrawList::UsesOf(const EdgeKey& edge) const {
   const size_t mask = _edgeUses.size() - 1;
-  for (size_t slot = HashOf(edge) & mask; _edgeUses[slot].uses > 0; slot = (slot + 1) & mask) {
+  for (size_t slot = HashOf(edge) & mask; _edgeUses[slot].count == _edgeCount; slot = (slot + 1) & mask) {
     if (_edgeUses[slot].edge == edge) return _edgeUses[slot].uses;
   }
   return 0;

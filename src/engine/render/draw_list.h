@@ -89,6 +89,13 @@ class DrawList {
     float area = 0;
     /// While sources are recorded, the source of each triangle.
     std::vector<const void*> sources;
+    /// The triangles that each shape added, as indices from `start` to `end`, and the rectangle around them.
+    struct Run {
+      size_t start = 0;
+      size_t end = 0;
+      Rect bounds;
+    };
+    std::vector<Run> runs;
   };
 
   /// Empties the list for a screen of this size.
@@ -269,12 +276,15 @@ class DrawList {
   std::vector<int> _fan;
   std::vector<const void*> _keptSources;
   /// For the batch that is being cut, how many of its triangles have each edge, once that is asked.
-  /// A table of edges and their uses, with room to spare, looked up by hash from the slot on. Unused slots have none.
+  /// A table of edges and their uses, with room to spare, looked up by hash from the slot on. A slot is used only
+  /// if it was filled in the latest count, so that a count need not empty the table first.
   struct EdgeUses {
     EdgeKey edge{};
     int uses = 0;
+    uint32_t count = 0;
   };
   std::vector<EdgeUses> _edgeUses;
+  uint32_t _edgeCount = 0;
   bool _edgesFound = false;
 };
 
