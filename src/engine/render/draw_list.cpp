@@ -319,8 +319,12 @@ DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const R
 
 void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
   const int first = static_cast<int>(batch.points.size());
-  for (const Vertex& corner : _corners) batch.points.push_back(PointOf(corner));
-  for (const int index : indices) batch.indices.push_back(first + index);
+  batch.points.resize(batch.points.size() + _corners.size());
+  std::ranges::transform(_corners, batch.points.begin() + first, PointOf);
+  const size_t start = batch.indices.size();
+  batch.indices.resize(start + indices.size());
+  std::ranges::transform(indices, batch.indices.begin() + static_cast<ptrdiff_t>(start),
+                         [first](int index) { return first + index; });
   if (_recording) batch.sources.insert(batch.sources.end(), indices.size() / 3, _source);
   for (size_t i = 0; i < indices.size(); i += 3) {
     batch.area += TriangleArea(_corners[indices[i]].position, _corners[indices[i + 1]].position,
