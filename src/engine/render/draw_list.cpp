@@ -499,6 +499,7 @@ void DrawList::LeaveOutCovered() {
     _keptSources.clear();
     batch.area = 0;
     auto run = batch.runs.cbegin();
+    auto nearRun = batch.runs.cend();
     for (size_t i = 0; i + 2 < batch.indices.size();) {
       while (!_ahead.empty() && !isAhead(*_ahead.back(), i)) _ahead.pop_back();
       if (_ahead.empty()) {
@@ -506,21 +507,30 @@ void DrawList::LeaveOutCovered() {
         KeepTriangles(batch, i, batch.indices.size());
         break;
       }
-      // A shape that reaches no cover ahead of it is kept whole, without a look at each of its triangles. Its
-      // rectangle grows by a pixel, for what clipping cut of it may lie a hair outside.
+      // Only the covers ahead that reach a shape can hide any of it, and one that reaches none is kept whole,
+      // without a look at each of its triangles. Its rectangle grows by a pixel, for what clipping cut of it may
+      // lie a hair outside.
       while (run != batch.runs.cend() && run->end <= i) ++run;
       if (run != batch.runs.cend() && run->start == i) {
         const Rect reach{run->bounds.min - 1.f, run->bounds.max + 1.f};
-        if (std::ranges::none_of(
-                _ahead, [&](const Cover* cover) { return isAhead(*cover, i) && cover->rect.Overlaps(reach); })) {
+        _near.clear();
+        for (const Cover* cover : _ahead) {
+          if (isAhead(*cover, i) && cover->rect.Overlaps(reach)) _near.push_back(cover);
+        }
+        nearRun = run;
+        _edgesNearFound = false;
+        _edgesAround = reach;
+        if (_near.empty()) {
           KeepTriangles(batch, i, run->end);
           i = run->end;
           while (upright != _uprights.end() && upright->batch == b && upright->start < i) ++upright;
           continue;
         }
       }
+      const std::span<const Cover* const> near = run == nearRun ? std::span(_near) : std::span(_ahead);
+      _edgesNearby = run == nearRun;
       if (upright != _uprights.end() && upright->batch == b && upright->start == i) {
-        CutUpright(*upright, batch, isAhead);
+        CutUpright(*upright, batch, near, isAhead);
         i = upright++->end;
         continue;
       }
@@ -537,7 +547,7 @@ void DrawList::LeaveOutCovered() {
       _cutters.clear();
       bool reached = false;
       bool underOne = false;
-      for (const Cover* cover : _ahead) {
+      for (const Cover* cover : near) {
         if (!cover->rect.Overlaps(bounds) || !isAhead(*cover, i)) continue;
         reached = true;
         if (!isAhead(*cover, end - 3)) continue;
@@ -579,7 +589,7 @@ void DrawList::LeaveOutCovered() {
         Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
         for (const int corner : corners)
           shown = shown.Joined({batch.points[corner].position, batch.points[corner].position});
-        const bool hidden = std::ranges::any_of(_ahead, [&](const Cover* cover) {
+        const bool hidden = std::ranges::any_of(near, [&](const Cover* cover) {
           return isAhead(*cover, i) && cover->rect.Contains(shown.min) && cover->rect.Contains(shown.max);
         });
         if (!hidden) {
@@ -612,8 +622,19 @@ void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end) {
 }
 
 void DrawList::FindSharedEdges(const Batch& batch) {
+  // A triangle that shares an edge with the shape being cut touches it, so only the shapes that reach it are
+  // counted, unless they hold much of the batch anyway: then all of it is, once for the rest of its shapes.
+  const auto reaches = [&](const Batch::Run& run) {
+    return Rect{run.bounds.min - 1.f, run.bounds.max + 1.f}.Overlaps(_edgesAround);
+  };
+  size_t nearby = 0;
+  if (_edgesNearby) {
+    for (const Batch::Run& run : batch.runs) nearby += reaches(run) ? run.end - run.start : 0;
+  }
+  const bool whole = !_edgesNearby || 2 * nearby >= batch.indices.size();
+  (whole ? _edgesFound : _edgesNearFound) = true;
   // A flat table rather than a map: a frame's batches hold thousands of triangles, and this is asked of several.
-  const size_t edges = batch.indices.size() / 3 * 3;
+  const size_t edges = whole ? batch.indices.size() / 3 * 3 : nearby;
   const size_t slots = std::bit_ceil(std::max<size_t>(16, edges * 2));
   // The table keeps its size, and what the earlier counts left in it is told apart by their number.
   if (_edgeUses.size() < slots || ++_edgeCount == 0) {
@@ -621,16 +642,25 @@ void DrawList::FindSharedEdges(const Batch& batch) {
     _edgeCount = 1;
   }
   const size_t mask = _edgeUses.size() - 1;
-  for (size_t i = 0; i < edges; i += 3) {
-    for (size_t corner = 0; corner < 3; ++corner) {
-      const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
-                                  batch.points[batch.indices[i + (corner + 1) % 3]].position);
-      size_t slot = HashOf(edge) & mask;
-      while (_edgeUses[slot].count == _edgeCount && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
-      EdgeUses& uses = _edgeUses[slot];
-      if (uses.count != _edgeCount) uses = {edge, 0, _edgeCount};
-      ++uses.uses;
+  const auto count = [&](size_t start, size_t end) {
+    for (size_t i = start; i + 2 < end; i += 3) {
+      for (size_t corner = 0; corner < 3; ++corner) {
+        const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
+                                    batch.points[batch.indices[i + (corner + 1) % 3]].position);
+        size_t slot = HashOf(edge) & mask;
+        while (_edgeUses[slot].count == _edgeCount && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
+        EdgeUses& uses = _edgeUses[slot];
+        if (uses.count != _edgeCount) uses = {edge, 0, _edgeCount};
+        ++uses.uses;
+      }
     }
+  };
+  if (whole) {
+    count(0, edges);
+    return;
+  }
+  for (const Batch::Run& run : batch.runs) {
+    if (reaches(run)) count(run.start, run.end);
   }
 }
 
@@ -654,10 +684,7 @@ bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) {
   // shows through between them; it does where the edge runs along the line that crosses it. An edge that no other
   // triangle shares, such as the rim of a picture's ink, may be cut anywhere.
   const auto shared = [&](Vec2 a, Vec2 b) {
-    if (!_edgesFound) {
-      FindSharedEdges(batch);
-      _edgesFound = true;
-    }
+    if (!_edgesFound && !(_edgesNearby && _edgesNearFound)) FindSharedEdges(batch);
     return UsesOf(EdgeOf(a, b)) != 1;
   };
   for (size_t i = 0; i < _fan.size(); ++i) {
@@ -758,12 +785,12 @@ void DrawList::CutFan(Batch& batch, std::span<const Cover* const> covers, const 
 }
 
 template <class IsAhead>
-void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
+void DrawList::CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead) {
   const Rect whole{glm::max(glm::min(quad.from, quad.to), quad.clip.min),
                    glm::min(glm::max(quad.from, quad.to), quad.clip.max)};
   _pieces.assign(1, whole);
   bool cut = false;
-  for (const Cover* cover : _ahead) {
+  for (const Cover* cover : covers) {
     if (!isAhead(*cover, quad.start) || !cover->rect.Overlaps(whole)) continue;
     const Rect overlap{glm::max(whole.min, cover->rect.min), glm::min(whole.max, cover->rect.max)};
     if (AreaOf(overlap) < kLeastHiddenArea && !(cover->rect.Contains(whole.min) && cover->rect.Contains(whole.max)))
