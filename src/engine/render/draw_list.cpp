@@ -121,6 +121,7 @@ void DrawList::Recycle() {
     batch.indices.clear();
     batch.pieces.clear();
     batch.sources.clear();
+    batch.runs.clear();
     _spareBatches.push_back(std::move(batch));
   }
   _batches.clear();
@@ -203,7 +204,7 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
   const Color tint = paint.tint * _base.tint;
   if (tint.a <= 0 || indices.size() < 3) return;
   indices = indices.first(indices.size() / 3 * 3);
-  if (std::ranges::min(indices) < 0 || std::ranges::max(indices) >= std::ssize(vertices)) {
+  if (const auto [least, most] = std::ranges::minmax(indices); least < 0 || most >= std::ssize(vertices)) {
     throw std::out_of_range("a triangle names a vertex that is not there");
   }
 
@@ -239,6 +240,7 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     AddClipped(batch, indices);
   }
   _drawnArea += batch.area - before;
+  batch.runs.push_back({_latestIndex, batch.indices.size(), bounds});
 }
 
 std::optional<Rect> DrawList::UprightClip() const {
@@ -317,8 +319,12 @@ DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const R
 
 void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
   const int first = static_cast<int>(batch.points.size());
-  for (const Vertex& corner : _corners) batch.points.push_back(PointOf(corner));
-  for (const int index : indices) batch.indices.push_back(first + index);
+  batch.points.resize(batch.points.size() + _corners.size());
+  std::ranges::transform(_corners, batch.points.begin() + first, PointOf);
+  const size_t start = batch.indices.size();
+  batch.indices.resize(start + indices.size());
+  std::ranges::transform(indices, batch.indices.begin() + static_cast<ptrdiff_t>(start),
+                         [first](int index) { return first + index; });
   if (_recording) batch.sources.insert(batch.sources.end(), indices.size() / 3, _source);
   for (size_t i = 0; i < indices.size(); i += 3) {
     batch.area += TriangleArea(_corners[indices[i]].position, _corners[indices[i + 1]].position,
@@ -493,6 +499,8 @@ void DrawList::LeaveOutCovered() {
     _kept.clear();
     _keptSources.clear();
     batch.area = 0;
+    auto run = batch.runs.cbegin();
+    auto nearRun = batch.runs.cend();
     for (size_t i = 0; i + 2 < batch.indices.size();) {
       while (!_ahead.empty() && !isAhead(*_ahead.back(), i)) _ahead.pop_back();
       if (_ahead.empty()) {
@@ -500,8 +508,30 @@ void DrawList::LeaveOutCovered() {
         KeepTriangles(batch, i, batch.indices.size());
         break;
       }
+      // Only the covers ahead that reach a shape can hide any of it, and one that reaches none is kept whole,
+      // without a look at each of its triangles. Its rectangle grows by a pixel, for what clipping cut of it may
+      // lie a hair outside.
+      while (run != batch.runs.cend() && run->end <= i) ++run;
+      if (run != batch.runs.cend() && run->start == i) {
+        const Rect reach{run->bounds.min - 1.f, run->bounds.max + 1.f};
+        _near.clear();
+        for (const Cover* cover : _ahead) {
+          if (isAhead(*cover, i) && cover->rect.Overlaps(reach)) _near.push_back(cover);
+        }
+        nearRun = run;
+        _edgesNearFound = false;
+        _edgesAround = reach;
+        if (_near.empty()) {
+          KeepTriangles(batch, i, run->end);
+          i = run->end;
+          while (upright != _uprights.end() && upright->batch == b && upright->start < i) ++upright;
+          continue;
+        }
+      }
+      const std::span<const Cover* const> near = run == nearRun ? std::span(_near) : std::span(_ahead);
+      _edgesNearby = run == nearRun;
       if (upright != _uprights.end() && upright->batch == b && upright->start == i) {
-        CutUpright(*upright, batch, isAhead);
+        CutUpright(*upright, batch, near, isAhead);
         i = upright++->end;
         continue;
       }
@@ -518,7 +548,7 @@ void DrawList::LeaveOutCovered() {
       _cutters.clear();
       bool reached = false;
       bool underOne = false;
-      for (const Cover* cover : _ahead) {
+      for (const Cover* cover : near) {
         if (!cover->rect.Overlaps(bounds) || !isAhead(*cover, i)) continue;
         reached = true;
         if (!isAhead(*cover, end - 3)) continue;
@@ -560,7 +590,7 @@ void DrawList::LeaveOutCovered() {
         Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
         for (const int corner : corners)
           shown = shown.Joined({batch.points[corner].position, batch.points[corner].position});
-        const bool hidden = std::ranges::any_of(_ahead, [&](const Cover* cover) {
+        const bool hidden = std::ranges::any_of(near, [&](const Cover* cover) {
           return isAhead(*cover, i) && cover->rect.Contains(shown.min) && cover->rect.Contains(shown.max);
         });
         if (!hidden) {
@@ -573,6 +603,7 @@ void DrawList::LeaveOutCovered() {
     }
     batch.indices.swap(_kept);
     if (_recording) batch.sources.swap(_keptSources);
+    batch.runs.clear();
     _drawnArea += batch.area;
   }
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
@@ -592,25 +623,51 @@ void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end) {
 }
 
 void DrawList::FindSharedEdges(const Batch& batch) {
+  // A triangle that shares an edge with the shape being cut touches it, so only the shapes that reach it are
+  // counted, unless they hold much of the batch anyway: then all of it is, once for the rest of its shapes.
+  const auto reaches = [&](const Batch::Run& run) {
+    return Rect{run.bounds.min - 1.f, run.bounds.max + 1.f}.Overlaps(_edgesAround);
+  };
+  size_t nearby = 0;
+  if (_edgesNearby) {
+    for (const Batch::Run& run : batch.runs) nearby += reaches(run) ? run.end - run.start : 0;
+  }
+  const bool whole = !_edgesNearby || 2 * nearby >= batch.indices.size();
+  (whole ? _edgesFound : _edgesNearFound) = true;
   // A flat table rather than a map: a frame's batches hold thousands of triangles, and this is asked of several.
-  const size_t edges = batch.indices.size() / 3 * 3;
-  _edgeUses.assign(std::bit_ceil(std::max<size_t>(16, edges * 2)), {});
+  const size_t edges = whole ? batch.indices.size() / 3 * 3 : nearby;
+  const size_t slots = std::bit_ceil(std::max<size_t>(16, edges * 2));
+  // The table keeps its size, and what the earlier counts left in it is told apart by their number.
+  if (_edgeUses.size() < slots || ++_edgeCount == 0) {
+    _edgeUses.assign(std::max(slots, _edgeUses.size()), {});
+    _edgeCount = 1;
+  }
   const size_t mask = _edgeUses.size() - 1;
-  for (size_t i = 0; i < edges; i += 3) {
-    for (size_t corner = 0; corner < 3; ++corner) {
-      const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
-                                  batch.points[batch.indices[i + (corner + 1) % 3]].position);
-      size_t slot = HashOf(edge) & mask;
-      while (_edgeUses[slot].uses > 0 && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
-      _edgeUses[slot].edge = edge;
-      ++_edgeUses[slot].uses;
+  const auto count = [&](size_t start, size_t end) {
+    for (size_t i = start; i + 2 < end; i += 3) {
+      for (size_t corner = 0; corner < 3; ++corner) {
+        const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
+                                    batch.points[batch.indices[i + (corner + 1) % 3]].position);
+        size_t slot = HashOf(edge) & mask;
+        while (_edgeUses[slot].count == _edgeCount && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
+        EdgeUses& uses = _edgeUses[slot];
+        if (uses.count != _edgeCount) uses = {edge, 0, _edgeCount};
+        ++uses.uses;
+      }
     }
+  };
+  if (whole) {
+    count(0, edges);
+    return;
+  }
+  for (const Batch::Run& run : batch.runs) {
+    if (reaches(run)) count(run.start, run.end);
   }
 }
 
 int DrawList::UsesOf(const EdgeKey& edge) const {
   const size_t mask = _edgeUses.size() - 1;
-  for (size_t slot = HashOf(edge) & mask; _edgeUses[slot].uses > 0; slot = (slot + 1) & mask) {
+  for (size_t slot = HashOf(edge) & mask; _edgeUses[slot].count == _edgeCount; slot = (slot + 1) & mask) {
     if (_edgeUses[slot].edge == edge) return _edgeUses[slot].uses;
   }
   return 0;
@@ -628,10 +685,7 @@ bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) {
   // shows through between them; it does where the edge runs along the line that crosses it. An edge that no other
   // triangle shares, such as the rim of a picture's ink, may be cut anywhere.
   const auto shared = [&](Vec2 a, Vec2 b) {
-    if (!_edgesFound) {
-      FindSharedEdges(batch);
-      _edgesFound = true;
-    }
+    if (!_edgesFound && !(_edgesNearby && _edgesNearFound)) FindSharedEdges(batch);
     return UsesOf(EdgeOf(a, b)) != 1;
   };
   for (size_t i = 0; i < _fan.size(); ++i) {
@@ -732,12 +786,12 @@ void DrawList::CutFan(Batch& batch, std::span<const Cover* const> covers, const 
 }
 
 template <class IsAhead>
-void DrawList::CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead) {
+void DrawList::CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead) {
   const Rect whole{glm::max(glm::min(quad.from, quad.to), quad.clip.min),
                    glm::min(glm::max(quad.from, quad.to), quad.clip.max)};
   _pieces.assign(1, whole);
   bool cut = false;
-  for (const Cover* cover : _ahead) {
+  for (const Cover* cover : covers) {
     if (!isAhead(*cover, quad.start) || !cover->rect.Overlaps(whole)) continue;
     const Rect overlap{glm::max(whole.min, cover->rect.min), glm::min(whole.max, cover->rect.max)};
     if (AreaOf(overlap) < kLeastHiddenArea && !(cover->rect.Contains(whole.min) && cover->rect.Contains(whole.max)))

@@ -89,6 +89,13 @@ class DrawList {
     float area = 0;
     /// While sources are recorded, the source of each triangle.
     std::vector<const void*> sources;
+    /// The triangles that each shape added, as indices from `start` to `end`, and the rectangle around them.
+    struct Run {
+      size_t start = 0;
+      size_t end = 0;
+      Rect bounds;
+    };
+    std::vector<Run> runs;
   };
 
   /// Empties the list for a screen of this size.
@@ -194,15 +201,16 @@ class DrawList {
   void CutAway(const Rect& cover);
   /// Keeps the batch's triangles from index `start` to `end` as they are, in `_kept`.
   void KeepTriangles(Batch& batch, size_t start, size_t end);
-  /// Keeps, of the quad, what the covers ahead of it leave, in `_kept`.
+  /// Keeps, of the quad, what those of the covers that are ahead of it leave, in `_kept`.
   template <class IsAhead>
-  void CutUpright(const Upright& quad, Batch& batch, IsAhead isAhead);
+  void CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead);
   /// Whether cutting the polygon in `_fan` around the cover adds no corner beside an edge that it may share.
   bool CutsCleanly(const Batch& batch, const Rect& cover);
   /// An edge between two corners on the screen, whichever way round.
   using EdgeKey = std::array<float, 4>;
   static EdgeKey EdgeOf(Vec2 a, Vec2 b);
-  /// Counts how many of the batch's triangles have each edge, in `_edgeUses`.
+  /// Counts how many of the batch's triangles have each edge, in `_edgeUses`: all of them, or those of the shapes
+  /// that reach the one being cut.
   void FindSharedEdges(const Batch& batch);
   /// How many of the triangles counted have the edge.
   int UsesOf(const EdgeKey& edge) const;
@@ -259,6 +267,8 @@ class DrawList {
   std::vector<Rect> _pieces;
   std::vector<Rect> _outside;
   std::vector<const Cover*> _ahead;
+  /// Those of them that reach the shape whose triangles are being looked at.
+  std::vector<const Cover*> _near;
   /// The covers that a polygon is cut around, and the pieces that they leave of it.
   std::vector<const Cover*> _cutters;
   std::vector<std::vector<Vertex>> _polygons;
@@ -272,13 +282,21 @@ class DrawList {
   std::vector<int> _fan;
   std::vector<const void*> _keptSources;
   /// For the batch that is being cut, how many of its triangles have each edge, once that is asked.
-  /// A table of edges and their uses, with room to spare, looked up by hash from the slot on. Unused slots have none.
+  /// A table of edges and their uses, with room to spare, looked up by hash from the slot on. A slot is used only
+  /// if it was filled in the latest count, so that a count need not empty the table first.
   struct EdgeUses {
     EdgeKey edge{};
     int uses = 0;
+    uint32_t count = 0;
   };
   std::vector<EdgeUses> _edgeUses;
+  uint32_t _edgeCount = 0;
   bool _edgesFound = false;
+  /// Whether the triangles being cut are of one shape, and the rectangle that it reaches; and whether the table
+  /// counts those of the shapes that reach it.
+  bool _edgesNearby = false;
+  Rect _edgesAround;
+  bool _edgesNearFound = false;
 };
 
 }  // namespace engine

@@ -133,8 +133,6 @@ void DrawList::Quad(const Picture& picture, const Affine& pose, const Rect& rect
 void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
                         const Rect& part, std::span<const Picture::Patch> cover) {
   const Affine map = _view * pose;
-  // Under upright clips, what is kept of an upright quad is still one, and still hides what it covers.
-  const std::optional<Rect> clip = UprightClip();
   if (!cover.empty() && part.Size().x > 0 && part.Size().y > 0) {
     const Vec2 wholeSize = rect.Size() / part.Size();
     const float pixels = std::abs((map.x.x * map.y.y - map.x.y * map.y.x) * wholeSize.x * wholeSize.y);
@@ -146,18 +144,20 @@ void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& 
   } else {
     Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
     const bool large = AreaOf(map.Bounds(rect)) >= kLeastHiddenArea;
-    if (large && _latestBatch != kNoBatch && clip && map.x.y == 0 && map.y.x == 0) {
-      const Batch& batch = _batches[_latestBatch];
-      if (batch.indices.size() > _latestIndex)
-        _uprights.push_back({.batch = _latestBatch,
-                             .start = _latestIndex,
-                             .end = batch.indices.size(),
-                             .from = map * rect.min,
-                             .to = map * rect.max,
-                             .uvFrom = _latestPicture->ToTexture(part.min),
-                             .uvTo = _latestPicture->ToTexture(part.max),
-                             .color = batch.points.back().color,
-                             .clip = *clip});
+    // Under upright clips, what is kept of an upright quad is still one, and still hides what it covers.
+    const Batch* batch =
+        large && _latestBatch != kNoBatch && map.x.y == 0 && map.y.x == 0 ? &_batches[_latestBatch] : nullptr;
+    const std::optional<Rect> clip = batch && batch->indices.size() > _latestIndex ? UprightClip() : std::nullopt;
+    if (clip) {
+      _uprights.push_back({.batch = _latestBatch,
+                           .start = _latestIndex,
+                           .end = batch->indices.size(),
+                           .from = map * rect.min,
+                           .to = map * rect.max,
+                           .uvFrom = _latestPicture->ToTexture(part.min),
+                           .uvTo = _latestPicture->ToTexture(part.max),
+                           .color = batch->points.back().color,
+                           .clip = *clip});
     }
   }
 

@@ -333,6 +333,40 @@ TEST_F(CoverTest, APatchIsCutAroundEachOpaquePictureInFrontOfItAndLooksTheSame) 
   EXPECT_LE(GreatestDifference(covered, Display::Capture()), 1);
 }
 
+TEST_F(CoverTest, AnEdgeThatTwoShapesShareIsNotCutApart) {
+  // Two meshes meet along a slanted edge that the card's lower side crosses. Cutting either around the card would
+  // put a corner on that edge which the other lacks, and the screen could show through between them.
+  const auto mesh = [](std::string_view corners) {
+    return fmt::format(
+        "MeshRenderer: {{picture: drawing/shapes/white, color: '#ffffffe6', vertices: [{}], uvs: [[0, 0], [1, 0], "
+        "[0, 1]], triangles: [0, 1, 2]}}",
+        corners);
+  };
+  const std::string left = mesh("[-3.5, -1.5], [1, -1.5], [-1, 1.5]");
+  const std::string right = mesh("[1, -1.5], [3.5, 1.5], [-1, 1.5]");
+  // A row of tiles far from both fills most of their batch.
+  std::string vertices;
+  std::string uvs;
+  std::string triangles;
+  for (int tile = 0; tile < 8; ++tile) {
+    const float x = -4 + 0.5f * static_cast<float>(tile);
+    vertices += fmt::format("{}[{}, 1.7], [{}, 1.7], [{}, 2], [{}, 2]", tile > 0 ? ", " : "", x, x + 0.4f, x + 0.4f, x);
+    uvs += fmt::format("{}[0, 0], [1, 0], [1, 1], [0, 1]", tile > 0 ? ", " : "");
+    const int first = 4 * tile;
+    triangles += fmt::format("{}{}, {}, {}, {}, {}, {}", tile > 0 ? ", " : "", first, first + 1, first + 2, first,
+                             first + 2, first + 3);
+  }
+  const std::string far = fmt::format(
+      "MeshRenderer: {{picture: drawing/shapes/white, color: '#ffffffe6', vertices: [{}], uvs: [{}], triangles: [{}]}}",
+      vertices, uvs, triangles);
+  const std::string card =
+      "at: [0, 1], scale: 1.5, SpriteRenderer: {{picture: drawing/shapes/card, order: 1, color: '{}'}}";
+  // Alone, the left one is cut around the card.
+  ASSERT_GT(HiddenBy(far + "}\n  - {" + left, card), 0.01f);
+  // Beside the other, it is kept whole, and so is the other, though they are drawn apart.
+  EXPECT_NEAR(HiddenBy(far + "}\n  - {" + left + "}\n  - {" + right, card), 0, 0.001f);
+}
+
 TEST_F(CoverTest, ASlantedStripHidesWhatIsBehindItAllAlongItAndLooksTheSame) {
   const std::string backdrop = "SpriteRenderer: {picture: drawing/shapes/white, size: [10, 6]}";
   for (const auto& [pose, least] :
