@@ -316,6 +316,12 @@ void Texture::Upload(std::vector<Texture*> pages, const std::vector<Texture*>& d
   for (Texture* page : drawn) page->GiveMadeSmallerCopies();
   auto& underWay = Global<SmallerCopiesUnderWay>().copies;
   if (IsReady(underWay)) underWay = {};
+  // Not while pages are still being decoded, so that their memory and that of the copies is not held at once.
+  const bool loading = std::ranges::any_of(Global<DecodingPages>().pages, [](const std::weak_ptr<Texture>& each) {
+    const auto page = each.lock();
+    return page && (page->IsHeld() || page->_decoding.valid());
+  });
+  if (loading) return;
   for (Texture* page : drawnSmall) page->BeginSmallerCopies();
 }
 

@@ -79,8 +79,8 @@ class Texture : public LiveCounted<Texture> {
   /// Sets a page's copies of half and a quarter its size being made, which keep outlines smooth when it is drawn
   /// small. They take a third more memory, so only pages that are drawn small get them. One still held back from
   /// decoding has them made beside its decoding; one that is uploaded, on a worker from its file, a band at a time,
-  /// so that no whole copy of the page is held, once no other page's are being made: until they are given, it is
-  /// drawn as it is.
+  /// so that no whole copy of the page is held, once no other page's are being made and no page is being decoded:
+  /// until they are given, it is drawn as it is.
   void BeginSmallerCopies();
   /// Gives those that a worker has made, once it is done.
   void GiveMadeSmallerCopies();
