@@ -34,6 +34,16 @@ GlyphAtlas::Key GlyphAtlas::KeyOf(int face, const std::string& text, float pixel
   return {face, size, static_cast<int>(std::ceil(Clamp01(outline) * static_cast<float>(size))), text};
 }
 
+void GlyphAtlas::BeginPicture() {
+  // The last page is the one being filled, so it stays.
+  while (std::ssize(_pages) > kMostPages) {
+    const auto least = std::ranges::min_element(_pages.begin(), _pages.end() - 1, {}, &Page::lastUse);
+    if (least->lastUse == _picture) break;
+    Forget(least);
+  }
+  ++_picture;
+}
+
 const Picture* GlyphAtlas::Find(int face, const std::string& text, float pixelSize, float outline) {
   const Key key = KeyOf(face, text, pixelSize, outline);
   auto found = _glyphs.find(key);
@@ -177,11 +187,16 @@ std::shared_ptr<Texture> GlyphAtlas::FreeLeastUsed() {
   while (std::ssize(_pages) >= kMostPages) {
     const auto least = std::ranges::min_element(_pages, {}, &Page::lastUse);
     if (least->lastUse == _picture) break;
-    std::erase_if(_glyphs, [&](const auto& glyph) { return glyph.second.page == least->texture; });
-    freed = std::move(least->texture);
-    _pages.erase(least);
+    freed = Forget(least);
   }
   return freed.use_count() == 1 ? freed : nullptr;
+}
+
+std::shared_ptr<Texture> GlyphAtlas::Forget(std::vector<Page>::iterator page) {
+  std::erase_if(_glyphs, [&](const auto& glyph) { return glyph.second.page == page->texture; });
+  std::shared_ptr<Texture> texture = std::move(page->texture);
+  _pages.erase(page);
+  return texture;
 }
 
 }  // namespace engine

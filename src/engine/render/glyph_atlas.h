@@ -25,8 +25,10 @@ class GlyphAtlas {
   /// Has those that are new made on a background worker, and answers how many are not ready yet. Asked again on a
   /// later frame, it places a few of those that have come, so that no frame costs much, until it answers none.
   size_t PrepareAhead(const Wanted& glyphs);
-  /// Begins a picture of the screen: pages from which the last one drew are kept before others.
-  void BeginPicture() { ++_picture; }
+  /// Begins a picture of the screen: pages from which the last one drew are kept before others. A picture that drew
+  /// from more pages than may be kept had one more made; once the last picture no longer drew from it, the least used
+  /// are freed, so that the atlas goes back to as many as it keeps.
+  void BeginPicture();
   /// How many glyph images have been rendered so far.
   int64_t Renderings() const { return _renderings; }
 
@@ -52,6 +54,8 @@ class GlyphAtlas {
   /// Frees the pages that were used longest ago, with their glyphs, while there are as many as may be. Those from
   /// which this picture draws are kept even so. Answers the last one freed, if nothing else holds it, to be used again.
   std::shared_ptr<Texture> FreeLeastUsed();
+  /// Drops a page and its glyphs, and answers its texture.
+  std::shared_ptr<Texture> Forget(std::vector<Page>::iterator page);
 
   /// Glyphs that a worker is making, and those that it has made which are not placed yet.
   struct Ahead {

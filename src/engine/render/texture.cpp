@@ -32,9 +32,17 @@ constexpr std::chrono::microseconds kLookAgain{200};
 /// The smaller copies of a page: the margins in an atlas allow no more than two.
 constexpr int kSmallerCopies = 2;
 
-template <class Result>
-bool IsReady(const std::future<Result>& decoding, std::chrono::microseconds wait = {}) {
-  return !decoding.valid() || decoding.wait_for(wait) == std::future_status::ready;
+/// The smaller copies that a worker is making from a page's file. They are made for one page at a time, so that
+/// they hold no more than a band of one, and the driver, which holds a page twice while it makes room for them
+/// beside it, has one page to hold twice in a frame.
+struct SmallerCopiesUnderWay {
+  std::shared_future<std::vector<Pixels>> copies;
+};
+
+/// Whether the work is done, or none is under way.
+template <class Future>
+bool IsReady(const Future& work, std::chrono::microseconds wait = {}) {
+  return !work.valid() || work.wait_for(wait) == std::future_status::ready;
 }
 
 void LargestFirst(std::vector<Texture*>& pages) {
@@ -144,26 +152,44 @@ std::vector<Band> BandsOf(const std::filesystem::path& file, Vec2 size, int band
   return bands;
 }
 
-/// The smaller copies of a page from those of its bands, whose rows are a multiple of four, so that each pixel of a
-/// copy is the mean of the same pixels as in the whole.
-std::vector<Pixels> SmallerCopies(const std::vector<Pixels>& bands, const std::vector<Band>& where) {
-  if (bands.size() == 1) return SmallerCopies(bands.front());
+/// Empty smaller copies of a page of this size, to be filled band by band.
+std::vector<Pixels> EmptySmallerCopies(Vec2 size) {
   std::vector<Pixels> copies;
-  Vec2 size(bands.front().width, 0);
-  for (const Band& band : where) size.y += static_cast<float>(band.rows);
   for (int level = 1; level <= kSmallerCopies; ++level) {
     size = glm::max(Vec2(1), glm::floor(size / 2.f));
     copies.push_back(Pixels::Filled(static_cast<int>(size.x), static_cast<int>(size.y), kClear));
   }
-  for (size_t i = 0; i < bands.size(); ++i) {
-    Pixels half;
-    for (int level = 1; level <= kSmallerCopies; ++level) {
-      half = Halved(level == 1 ? bands[i] : half);
-      Pixels& copy = copies[level - 1];
-      const int top = where[i].top >> level;
-      const int rows = std::min(half.height, copy.height - top);
-      if (rows > 0) CopyRows(half, glm::ivec2(0), copy, glm::ivec2(0, top), glm::ivec2(copy.width, rows));
-    }
+  return copies;
+}
+
+/// Adds a band of a page to its smaller copies. Its top is a multiple of four, so that each pixel of a copy is the
+/// mean of the same pixels as in the whole.
+void AddToSmallerCopies(std::vector<Pixels>& copies, const Pixels& band, int top) {
+  Pixels half;
+  for (int level = 1; level <= kSmallerCopies; ++level) {
+    half = Halved(level == 1 ? band : half);
+    Pixels& copy = copies[level - 1];
+    const int rows = std::min(half.height, copy.height - (top >> level));
+    if (rows > 0) CopyRows(half, glm::ivec2(0), copy, glm::ivec2(0, top >> level), glm::ivec2(copy.width, rows));
+  }
+}
+
+/// The smaller copies of a page from those of its bands.
+std::vector<Pixels> SmallerCopies(const std::vector<Pixels>& bands, const std::vector<Band>& where) {
+  if (bands.size() == 1) return SmallerCopies(bands.front());
+  std::vector<Pixels> copies = EmptySmallerCopies(Vec2(bands.front().width, where.back().top + where.back().rows));
+  for (size_t i = 0; i < bands.size(); ++i) AddToSmallerCopies(copies, bands[i], where[i].top);
+  return copies;
+}
+
+/// The smaller copies of a page decoded anew from its file, a band at a time, so that no more than a band of the
+/// whole page is held at once.
+std::vector<Pixels> SmallerCopiesFromFile(const std::filesystem::path& file, Vec2 size, int bandRows) {
+  const std::vector<Band> where = BandsOf(file, size, bandRows);
+  if (where.size() == 1) return SmallerCopies(Premultiplied(DecodePage(file, size)));
+  std::vector<Pixels> copies = EmptySmallerCopies(size);
+  for (const Band& band : where) {
+    AddToSmallerCopies(copies, Premultiplied(DecodePage(band.file, Vec2(size.x, band.rows))), band.top);
   }
   return copies;
 }
@@ -262,13 +288,13 @@ void Texture::Upload(std::vector<Texture*> pages, const std::vector<Texture*>& d
   std::ranges::sort(pages);
   pages.erase(std::ranges::unique(pages).begin(), pages.end());
   LargestFirst(pages);
-  // A page that is yet to be decoded has its smaller copies made with it; one on the graphics card, while the others
-  // are uploaded.
+  // A page that is yet to be decoded has its smaller copies made with it; one that is uploaded has them made afresh
+  // from its file, and given in a frame that draws it once they are done.
   for (Texture* page : drawnSmall) {
     if (page->IsHeld()) page->BeginSmallerCopies();
   }
   for (Texture* page : pages) page->StartDecoding();
-  for (Texture* page : drawnSmall) page->BeginSmallerCopies();
+  const std::vector<Texture*> drawn = pages;
   // Each goes to the graphics card as soon as it is ready, while the others are still decoding. The last begun, the
   // smallest, is the one likeliest to be done next.
   while (!pages.empty()) {
@@ -287,7 +313,16 @@ void Texture::Upload(std::vector<Texture*> pages, const std::vector<Texture*>& d
     (*ready)->Upload();
     pages.erase(ready);
   }
-  for (Texture* page : drawnSmall) page->AddSmallerCopies();
+  for (Texture* page : drawn) page->GiveMadeSmallerCopies();
+  auto& underWay = Global<SmallerCopiesUnderWay>().copies;
+  if (IsReady(underWay)) underWay = {};
+  // Not while pages are still being decoded, so that their memory and that of the copies is not held at once.
+  const bool loading = std::ranges::any_of(Global<DecodingPages>().pages, [](const std::weak_ptr<Texture>& each) {
+    const auto page = each.lock();
+    return page && (page->IsHeld() || page->_decoding.valid());
+  });
+  if (loading) return;
+  for (Texture* page : drawnSmall) page->BeginSmallerCopies();
 }
 
 void Texture::UploadDecoded() {
@@ -363,24 +398,19 @@ void Texture::Upload() {
 
 void Texture::BeginSmallerCopies() {
   if (IsHeld()) _makesSmallerCopies = true;
-  if (_file.empty() || !_handle || _hasSmallerCopies || _makingSmallerCopies.valid()) return;
-  const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
-  const auto read = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
-  if (!store || !read || SDL_GL_BindTexture(Handle(), nullptr, nullptr) != 0) {
-    _hasSmallerCopies = true;
-    return;
-  }
-  store(GL_PACK_ROW_LENGTH, 0);
-  store(GL_PACK_ALIGNMENT, 1);
-  Pixels copy = Pixels::Filled(static_cast<int>(_size.x), static_cast<int>(_size.y), kClear);
-  read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
-  SDL_GL_UnbindTexture(Handle());
-  _makingSmallerCopies = RunInBackground([copy = std::move(copy)] { return SmallerCopies(copy); });
+  auto& underWay = Global<SmallerCopiesUnderWay>().copies;
+  if (_file.empty() || !_handle || _hasSmallerCopies || _makingSmallerCopies.valid() || underWay.valid()) return;
+  _makingSmallerCopies = RunInBackground([file = _file, size = _size, bandRows = _bandRows] {
+                           return SmallerCopiesFromFile(file, size, bandRows);
+                         }).share();
+  underWay = _makingSmallerCopies;
 }
 
-void Texture::AddSmallerCopies() {
-  BeginSmallerCopies();
-  if (_makingSmallerCopies.valid()) GiveSmallerCopies(_makingSmallerCopies.get());
+void Texture::GiveMadeSmallerCopies() {
+  if (!_handle || !_makingSmallerCopies.valid() || !IsReady(_makingSmallerCopies)) return;
+  // Those that cannot be made are logged once, and the page is drawn as it is.
+  Guarded("Loading a picture", [this] { GiveSmallerCopies(std::exchange(_makingSmallerCopies, {}).get()); });
+  _hasSmallerCopies = true;
 }
 
 void Texture::GiveSmallerCopies(const std::vector<Pixels>& copies) {

@@ -39,7 +39,7 @@ class Texture : public LiveCounted<Texture> {
   /// For the display, once a picture is drawn.
   static void PictureDrawn();
   /// Brings these pages up to date, each as soon as it is decoded, those not yet begun set decoding the largest first;
-  /// and gives those drawn small their smaller copies.
+  /// sets those drawn small having their smaller copies made, and gives any of these pages those that are done.
   static void Upload(std::vector<Texture*> pages, const std::vector<Texture*>& drawnSmall = {});
 
   Vec2 Size() const { return _size; }
@@ -63,10 +63,6 @@ class Texture : public LiveCounted<Texture> {
   bool IsHeld() const { return !_file.empty() && !_hasStartedDecoding; }
   /// Brings the graphics card's copy up to date. A page that cannot be decoded is logged once, and never drawn.
   void Upload();
-  /// Gives a page copies of half and a quarter its size, which keep outlines smooth when it is drawn small. They take
-  /// a third more memory, so only pages that are drawn small get them. One that is uploaded has them made from its
-  /// copy on the graphics card; one still held back from decoding, beside its decoding, on the worker.
-  void AddSmallerCopies();
   SDL_Texture* Handle() const { return _handle.get(); }
 
  private:
@@ -80,9 +76,14 @@ class Texture : public LiveCounted<Texture> {
   /// Makes the graphics card's copy, empty, unless it is made.
   void MakeHandle();
   void Send(const Pixels& premultiplied, Vec2 corner);
-  /// Sets them being made, for `AddSmallerCopies` to give: for one that is uploaded, on a worker from its copy on the
-  /// graphics card.
+  /// Sets a page's copies of half and a quarter its size being made, which keep outlines smooth when it is drawn
+  /// small. They take a third more memory, so only pages that are drawn small get them. One still held back from
+  /// decoding has them made beside its decoding; one that is uploaded, on a worker from its file, a band at a time,
+  /// so that no whole copy of the page is held, once no other page's are being made and no page is being decoded:
+  /// until they are given, it is drawn as it is.
   void BeginSmallerCopies();
+  /// Gives those that a worker has made, once it is done.
+  void GiveMadeSmallerCopies();
   void GiveSmallerCopies(const std::vector<Pixels>& copies);
 
   Vec2 _size{0};
@@ -92,7 +93,7 @@ class Texture : public LiveCounted<Texture> {
   bool _hasStartedDecoding = false;
   bool _hasSmallerCopies = false;
   bool _makesSmallerCopies = false;
-  std::future<std::vector<Pixels>> _makingSmallerCopies;
+  std::shared_future<std::vector<Pixels>> _makingSmallerCopies;
   std::future<Decoded> _decoding;
   Pixels _pixels;
   bool _opaque = false;  // every pixel kept, so that they need no multiplying

@@ -1,3 +1,4 @@
+#include "engine/core/threads.h"
 #include "engine/render/display.h"
 #include "engine/render/picture.h"
 #include "support/app_test.h"
@@ -252,12 +253,15 @@ TEST_F(BandTest, ATallPageIsBakedInBandsThatReadAndDrawAsOnePage) {
   const Pixels far = Look("Far");
   EXPECT_EQ(far.At(200, 20), Color::Hex(0x0000ff));
   EXPECT_EQ(far.At(200, 180), Color::Hex(0xff0000));
-  // Decoded afresh and drawn large, where the bands meet; then small, from the whole page, the same as before.
+  // Decoded afresh and drawn large, where the bands meet; then small, the same as before once its smaller copies
+  // have been made anew from the files, band by band.
   Look("Empty");
   const Pixels near = Look("Near");
   EXPECT_EQ(near.At(200, 90), Color::Hex(0x0000ff));
   EXPECT_EQ(near.At(200, 110), Color::Hex(0xff0000));
-  EXPECT_TRUE(Look("Far").rgba == far.rgba);
+  Look("Far");
+  detail::WaitForBackgroundJobs();
+  EXPECT_TRUE(Display::Capture().rgba == far.rgba);
 }
 
 TEST_F(FlattenTest, WhatMayChangeIsRefusedWhereItIsWritten) {

@@ -1,5 +1,6 @@
 #include "engine/content/built_in_content.h"
 #include "engine/core/frame_profile.h"
+#include "engine/core/threads.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -83,9 +84,12 @@ TEST_F(CoverTest, LeavesOutClearPartsAndLooksTheSame) {
 }
 
 TEST_F(CoverTest, FineLinesBlendWhenDrawnSmall) {
-  // Drawn large first, the page has its smaller copies made from the graphics card's copy once it is drawn small.
+  // Drawn large first, the page has its smaller copies made from its file once it is drawn small, and given in a
+  // later frame.
   Show({"name: Lines, SpriteRenderer: drawing/hollow/stripes"});
   Named("Lines")->SetLocalScale(0.267f);
+  Look();
+  detail::WaitForBackgroundJobs();
   Look();
   for (float x = -0.2f; x < 0.2f; x += 0.02f) EXPECT_NEAR(At(x, 0).r, 0.25f, 0.1f) << x;
   // The same after a change behind the curtain, whose first picture has them made as the page is decoded: a copy of

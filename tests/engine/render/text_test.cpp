@@ -158,6 +158,27 @@ TEST_F(TextTest, FullGlyphPagesGiveWayToThoseLeastUsedAndKeepWhatIsShown) {
   EXPECT_EQ(Global<GlyphAtlas>().Renderings(), kept) << "the score, drawn all along, was rendered again";
 }
 
+TEST_F(TextTest, GlyphPagesBeyondThoseKeptAreFreedOnceNothingShownDrawsFromThem) {
+  const std::string score = "name: Score, at: [0, -1.5], WorldText: {text: HOH, size: 0.8, textColor: '#ff0000'}";
+  Show({score});
+  const Rect shown = InkOf(Color::Hex(0xff0000));
+  const int before = LiveCounted<Texture>::LiveCount();
+  // The alphabet at many sizes in one picture needs more pages than are kept.
+  std::vector<std::string> objects{score};
+  for (int i = 0; i < 8; ++i) {
+    objects.push_back(fmt::format(
+        "name: Letters{}, scale: {}, WorldText: {{text: ABCDEFGHIJKLMNOPQRSTUVWXYZ, size: 2, outline: 0.1}}", i,
+        1 + 0.15f * static_cast<float>(i)));
+  }
+  Show(objects);
+  ASSERT_GT(LiveCounted<Texture>::LiveCount() - before, 3) << "the pages were not filled";
+  for (int i = 0; i < 8; ++i) Named(fmt::format("Letters{}", i))->SetActive(false);
+  Display::Draw();
+  Display::Draw();
+  EXPECT_LE(LiveCounted<Texture>::LiveCount() - before, 2);
+  EXPECT_EQ(InkOf(Color::Hex(0xff0000)), shown);
+}
+
 TEST_F(TextTest, GlyphsMadeTogetherOnTheWorkersAreThoseMadeOneByOne) {
   Fonts& fonts = Global<Fonts>();
   std::vector<Fonts::Order> orders;
