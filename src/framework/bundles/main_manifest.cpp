@@ -115,7 +115,7 @@ std::optional<std::vector<Language>> GetAvailableInManifes(const Asset<AssetBund
 
 void UpdateAvailableLanguagesList(const Asset<AssetBundleManifest>& manifest) {
   if (!manifest || !BundlesManager::UsesManifestFor(ManifestLogic::CheckLanguages)) return;
-  QELSettings::SetAvailableLanguages(GetAvailableInManifes(manifest).value());
+  if (const auto languages = GetAvailableInManifes(manifest)) QELSettings::SetAvailableLanguages(*languages);
 }
 
 }  // namespace QEL::AssetBundles::MainManifest
