@@ -53,7 +53,8 @@ std::vector<Channel> ChannelsOf(Channel channel, const std::vector<WrittenKey>& 
                                          {Property::Blue, &Color::b},
                                          {Property::Opacity, &Color::a}}) {
       channel.property = property;
-      channel.curve = CurveOf(keys, [part](const Data& value) { return value.As<Color>().*part; });
+      const auto member = part;
+      channel.curve = CurveOf(keys, [member](const Data& value) { return value.As<Color>().*member; });
       parts.push_back(channel);
     }
     return parts;
