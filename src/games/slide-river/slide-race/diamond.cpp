@@ -46,7 +46,7 @@ void CollectorCounterView::OnDestroy() {
 
 void CollectorCounterView::SetCollector(Ref<ICollector<>> collector) {
   if (_collector) _collector->OnCollected().Remove({this, &CollectorCounterView::OnCollected});
-  _collector = std::move(collector);
+  _collector = collector;
   if (_collector) _collector->OnCollected().Add({this, &CollectorCounterView::OnCollected});
 }
 
