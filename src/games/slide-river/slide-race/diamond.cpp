@@ -7,8 +7,6 @@
 namespace Game::Quoddle::Zuzed::Scripts {
 
 using namespace engine;
-using ::Game::Scripts::AnimatedObjectsFlightModule::AnimatedObjectsFlight;
-using ::Game::Scripts::AnimatedObjectsFlightModule::IFlightObjectFactory;
 using ::Game::Scripts::Common::PositionCalculation;
 using ::Game::Scripts::Interfaces::ICollector;
 
