@@ -63,7 +63,7 @@ inline bool ReadTextTable(std::string_view content) {
       if (const auto table = QEL::Localization::LocalizationText::TryParse(content, format, "English")) {
         for (const auto& entry : table->data) table->Get(entry.key, "-");
       }
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
       // refused: the game logs it and takes its main language
     }
   }

@@ -3,6 +3,7 @@
 #include <theora/theoraenc.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,7 @@ constexpr int kBestQuality = 63;
 unsigned char PlaneValue(int plane, engine::Color c) {
   const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   const std::array values = {16 + 219 * luma, 128 + 224 * (c.b - luma) / 1.772f, 128 + 224 * (c.r - luma) / 1.402f};
-  return static_cast<unsigned char>(values[plane] + 0.5f);
+  return static_cast<unsigned char>(std::lround(values[plane]));
 }
 
 class FilmWriter {
@@ -56,9 +57,11 @@ class FilmWriter {
     th_ycbcr_buffer planes;
     for (int plane = 0; plane < 3; ++plane) {
       const int step = plane == 0 ? 1 : 2;
-      for (float y = 0; y < kCodedHeight; y += step) {
-        for (float x = 0; x < kCodedWidth; x += step) {
-          values[plane].push_back(PlaneValue(plane, paint((x - kLeft) / kWidth, 1 - (y - kTop) / kHeight)));
+      for (int y = 0; y < kCodedHeight; y += step) {
+        for (int x = 0; x < kCodedWidth; x += step) {
+          const float across = static_cast<float>(x - kLeft) / kWidth;
+          const float up = 1 - static_cast<float>(y - kTop) / kHeight;
+          values[plane].push_back(PlaneValue(plane, paint(across, up)));
         }
       }
       planes[plane] = {kCodedWidth / step, kCodedHeight / step, kCodedWidth / step, values[plane].data()};

@@ -193,6 +193,7 @@ std::vector<fs::path> BakeAt(double density, const Art& art, const fs::path& ind
   const std::string stamp = StampOf(art.text);
   if (auto files = UpToDateFiles(index, stamp); !files.empty()) return files;
   std::vector<Raster> rasters;
+  rasters.reserve(art.drawings.size());
   for (const auto& [sheet, drawing] : art.drawings) rasters.push_back(Rasterize(*sheet, drawing, density));
   return WriteAtlas(index, stamp, rasters);
 }
@@ -201,6 +202,7 @@ std::vector<fs::path> BakeAt(double density, const Art& art, const fs::path& ind
 
 std::vector<fs::path> WriteAtlas(const fs::path& index, const std::string& stamp, const std::vector<Raster>& rasters) {
   std::vector<Bitmap> padded;
+  padded.reserve(rasters.size());
   for (const Raster& raster : rasters) padded.push_back(raster.bitmap.Padded(kPadding, raster.drawing.tile));
   const Packing packing = Pack(padded);
 

@@ -59,6 +59,7 @@ bool Transitions::Mentions(std::string_view parameter) const {
 
 std::vector<Data> Transitions::Targets() const {
   std::vector<Data> targets;
+  targets.reserve(_ways.size());
   for (const Way& way : _ways) targets.push_back(way.target);
   return targets;
 }

@@ -33,6 +33,7 @@ bool ChangesInSteps(Property property, const std::vector<WrittenKey>& keys) {
 template <class Part>
 Curve CurveOf(const std::vector<WrittenKey>& written, Part part) {
   std::vector<Curve::Key> keys;
+  keys.reserve(written.size());
   for (const WrittenKey& key : written) keys.push_back({.time = key.time, .value = part(key.value), .ease = key.ease});
   return Curve::Smooth(std::move(keys));
 }
@@ -52,7 +53,8 @@ std::vector<Channel> ChannelsOf(Channel channel, const std::vector<WrittenKey>& 
                                          {Property::Blue, &Color::b},
                                          {Property::Opacity, &Color::a}}) {
       channel.property = property;
-      channel.curve = CurveOf(keys, [&](const Data& value) { return value.As<Color>().*part; });
+      const auto member = part;
+      channel.curve = CurveOf(keys, [member](const Data& value) { return value.As<Color>().*member; });
       parts.push_back(channel);
     }
     return parts;

@@ -57,6 +57,7 @@ bool ClipFile::CutUp(std::string_view text) {
 
 std::vector<std::string> ClipFile::ClipNames() const {
   std::vector<std::string> names;
+  names.reserve(_pieces.size());
   for (const Piece& piece : _pieces) names.push_back(piece.name);
   return names;
 }

@@ -1,6 +1,7 @@
 #include "engine/animation/clip_library.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -45,9 +46,9 @@ std::vector<Asset<Clip>> ClipLibrary::OwnClips() const {
 
 Asset<Clip> ClipLibrary::Get(std::string_view name, int depth) const {
   if (const auto known = _clips.find(name); known != _clips.end()) return known->second;
-  for (auto file = _files.rbegin(); file != _files.rend(); ++file) {
-    if (!(*file)->Has(name)) continue;
-    return _clips.emplace(name, Read(name, (*file)->Written(name), depth)).first->second;
+  for (const auto& file : std::views::reverse(_files)) {
+    if (!file->Has(name)) continue;
+    return _clips.emplace(name, Read(name, file->Written(name), depth)).first->second;
   }
   if (_extended) return _extended->Get(name);
   throw std::runtime_error(fmt::format("there is no clip '{}'", name));

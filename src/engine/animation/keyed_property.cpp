@@ -36,7 +36,7 @@ KeyedProperty Number(AnyOwner owner, float& field) {
 
 template <class T>
 KeyedProperty Stepped(AnyOwner owner, T rest, std::type_identity_t<std::function<void(T)>> set) {
-  return {{}, [=](const PoseValue&, const PoseValue& to) {
+  return {{}, [=, set = std::move(set)](const PoseValue&, const PoseValue& to) {
             if (owner.IsAlive()) set(to.step ? to.step->value.As<T>() : rest);
           }};
 }

@@ -66,6 +66,7 @@ void Skin::Check() const {
 
 std::vector<std::string> SkinSet::Names() const {
   std::vector<std::string> names;
+  names.reserve(_entries.size());
   for (const Entry& entry : _entries) names.push_back(entry.name);
   return names;
 }

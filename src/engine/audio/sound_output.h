@@ -13,7 +13,7 @@ class SoundOutput {
   virtual ~SoundOutput() = default;
 
   /// Takes what has changed since the last call.
-  virtual void Follow(std::vector<MixOrder> /*orders*/) {}
+  virtual void Follow(std::vector<MixOrder> /*orders*/) {}  // NOLINT(performance-unnecessary-value-param): handed over
   /// Hears that so many real seconds have passed. A real device keeps its own time.
   virtual void Advance(float /*seconds*/) {}
 };

@@ -51,6 +51,7 @@ std::vector<ContentFile> ContentFiles::List(std::string_view folder, std::string
     }
   }
   std::vector<ContentFile> files;
+  files.reserve(found.size());
   for (const auto& [name, path] : found) files.push_back({name, path});
   return files;
 }

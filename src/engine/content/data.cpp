@@ -65,7 +65,8 @@ class TreeBuilder final : public YAML::EventHandler {
   void OnAlias(Mark mark, YAML::anchor_t anchor) override {
     // An anchor is not known until its node has ended, so one that holds itself is refused here too.
     const auto known = _anchored.find(anchor);
-    if (known == _anchored.end() || (_count += known->second.count) > kMostNodes) {
+    if (known != _anchored.end()) _count += known->second.count;
+    if (known == _anchored.end() || _count > kMostNodes) {
       throw ContentError(*_file, mark.line + _firstLine, "nested or repeated too much");
     }
     Place(known->second.node);

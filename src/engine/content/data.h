@@ -45,7 +45,7 @@ class Data {
   static std::optional<Data> FromTree(std::string_view tree, std::string_view text, const std::string& fileName);
   /// The same for a tree whose top is a map, with each value read only when it is asked for: for a file of many
   /// parts, of which few are used.
-  static std::optional<std::vector<UnreadEntry>> FromTreeByEntries(std::shared_ptr<const std::string> tree,
+  static std::optional<std::vector<UnreadEntry>> FromTreeByEntries(const std::shared_ptr<const std::string>& tree,
                                                                    std::string_view text, const std::string& fileName);
   /// The parsed file in a form that `FromTree` reads many times faster than YAML is parsed. It carries a digest of
   /// the text that it was parsed from, so that it is never taken for another's.

@@ -143,7 +143,7 @@ std::optional<Data> Data::FromTree(std::string_view tree, std::string_view text,
   return Data(std::move(root), nullptr);
 }
 
-std::optional<std::vector<Data::UnreadEntry>> Data::FromTreeByEntries(std::shared_ptr<const std::string> tree,
+std::optional<std::vector<Data::UnreadEntry>> Data::FromTreeByEntries(const std::shared_ptr<const std::string>& tree,
                                                                       std::string_view text,
                                                                       const std::string& fileName) {
   const std::optional<std::string_view> nodes = NodesOf(*tree, text);

@@ -48,6 +48,7 @@ size_t Fields::IndexOf(const Data& key) const {
   const auto found = std::ranges::find(_fields, key.Text(), &Field::name);
   if (found != _fields.end()) return found - _fields.begin();
   std::vector<std::string_view> names;
+  names.reserve(_fields.size());
   for (const Field& field : _fields) names.push_back(field.name);
   key.Fail(fmt::format("unknown field '{}'; there are: {}", key.Text(), fmt::join(names, ", ")));
 }

@@ -103,7 +103,7 @@ class CurlRequest::Session {
 
   void SetHeaders(const HttpRequest& request) {
     for (const auto& [name, value] : request.headers) {
-      const std::string line = name + ": " + value;
+      const std::string line = fmt::format("{}: {}", name, value);
       if (BreaksLine(line)) throw std::runtime_error("A header is malformed");
       _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
     }

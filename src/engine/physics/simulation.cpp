@@ -23,7 +23,10 @@ b2BodyType ToSolver(BodyType type) {
   return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
 }
 
-Collider& ColliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+// The solver keeps the fixture's collider as an integer.
+Collider& ColliderOf(b2Fixture* fixture) {
+  return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
 
 bool AreAlike(const Affine& a, const Affine& b) {
   return glm::distance(a.x, b.x) + glm::distance(a.y, b.y) + glm::distance(a.origin, b.origin) < kLeastShift;

@@ -26,6 +26,7 @@ void WaypointPath::Validate() const {
 
 Route WaypointPath::InWorld(bool closed) const {
   std::vector<Vec3> knots;
+  knots.reserve(_points.size());
   for (const Vec2& point : _points) knots.emplace_back(GetObject().ToWorld() * point, 0);
   return {std::move(knots), _type, closed};
 }

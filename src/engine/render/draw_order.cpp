@@ -284,7 +284,8 @@ bool DrawOrder::StillHidden(const DrawList& list) {
   if (_clearedLater) return true;
   FindCovers(list, _hiddenNow);
   return std::ranges::all_of(_skipped, [&](const std::pair<size_t, Rect>& skipped) {
-    const auto& [pass, pixels] = skipped;
+    const size_t pass = skipped.first;
+    const Rect& pixels = skipped.second;
     return pass < _hiddenNow.size() &&
            std::ranges::any_of(_hiddenNow[pass], [&](const Rect& cover) { return Contains(cover, pixels); });
   });

@@ -245,7 +245,10 @@ std::vector<Fonts::Rendering> Fonts::RenderAll(const std::vector<Order>& orders)
   // Each job renders every `jobs`th order, with copies of its own of the faces. They are opened here, since fonts may
   // only be opened and closed on one thread.
   std::vector<std::vector<SizedFont*>> fonts(jobs, std::vector<SizedFont*>(_faces.size()));
-  for (const Order& order : orders) _faces.at(order.face);
+  for (const Order& order : orders) {
+    if (order.face < 0 || static_cast<size_t>(order.face) >= _faces.size())
+      throw std::out_of_range("there is no such face");
+  }
   for (size_t job = 0; job < jobs; ++job) {
     for (size_t i = job; i < orders.size(); i += jobs) {
       SizedFont*& font = fonts[job][orders[i].face];
@@ -259,6 +262,7 @@ std::vector<Fonts::Rendering> Fonts::RenderAll(const std::vector<Order>& orders)
     }
   }
   std::vector<std::future<void>> done;
+  done.reserve(jobs);
   for (size_t job = 0; job < jobs; ++job) {
     done.push_back(RunInBackground([&orders, &renderings, own = fonts[job], job, jobs] {
       for (size_t i = job; i < orders.size(); i += jobs) renderings[i] = own[orders[i].face]->Render(orders[i]);

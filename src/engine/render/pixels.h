@@ -11,6 +11,8 @@ namespace engine {
 
 /// A part of a colour as 0 to 255.
 constexpr uint8_t ToByte(float part) {
+  // The part is above zero where the half is added, so truncating rounds to the nearest.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return part >= 1 ? 255 : part > 0 ? static_cast<uint8_t>(part * 255 + 0.5f) : 0;
 }
 

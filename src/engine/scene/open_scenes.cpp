@@ -16,6 +16,7 @@ Object& OpenScenes::ActiveRoot() {
 
 std::vector<Object*> OpenScenes::Roots() const {
   std::vector<Object*> roots;
+  roots.reserve(_roots.size() + 1);
   for (const auto& root : _roots) roots.push_back(root.get());
   roots.push_back(_lasting.get());
   return roots;

@@ -210,7 +210,8 @@ SceneOperation Stage::Load(std::string name, LoadMode mode) {
 }
 
 SceneOperation Stage::LoadEmpty(std::string name, LoadMode mode) {
-  return Begin({.name = name, .mode = mode, .step = Step::Ready, .root = Lifecycle::MakeRoot(name)});
+  auto root = Lifecycle::MakeRoot(name);
+  return Begin({.name = std::move(name), .mode = mode, .step = Step::Ready, .root = std::move(root)});
 }
 
 SceneOperation Stage::Unload(std::string name) { return Begin({.name = std::move(name), .step = Step::Closing}); }

@@ -81,7 +81,8 @@ T Get(std::string_view key, T fallback) {
   const SavedValues& values = Global<Store>().Values();
   const auto found = values.find(key);
   const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-  return value ? *value : fallback;
+  if (value) return *value;
+  return fallback;
 }
 
 }  // namespace

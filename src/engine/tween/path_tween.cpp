@@ -15,6 +15,7 @@ class PathMotion final : public TweenMotion {
   float Begin(bool relative) override {
     const Vec3 start(_object->Position(), _withDepth ? _object->Depth() : 0);
     std::vector<Vec3> knots;
+    knots.reserve(_points.size() + 1);
     for (const Vec3& point : _points) knots.push_back(relative ? start + point : point);
     const bool startsOnPath = !knots.empty() && glm::distance(knots.front(), start) < kSamePlace;
     if (!startsOnPath) knots.insert(knots.begin(), start);
@@ -57,6 +58,7 @@ class PathMotion final : public TweenMotion {
 
 Tween MoveAlong(Ref<Object> object, const std::vector<Vec2>& points, float seconds, PathType type) {
   std::vector<Vec3> flat;
+  flat.reserve(points.size());
   for (const Vec2& point : points) flat.emplace_back(point, 0);
   return StartTween(object, std::make_unique<PathMotion>(object, std::move(flat), type, false), seconds);
 }

@@ -186,13 +186,15 @@ Tween Shake(Ref<Object> object, float seconds, ShakeStyle style) {
 }
 
 Tween ValueTo(float from, float to, float seconds, Callback<float> set) {
-  return PropertyTo(set.GetOwner(), [from] { return from; }, set, to, seconds);
+  const auto owner = set.GetOwner();
+  return PropertyTo(owner, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween Timer(AnyOwner owner, float seconds) { return StartTween(owner, std::make_unique<TweenMotion>(), seconds); }
 
 Tween DelayedCall(float seconds, Action action, Clock clock) {
-  return Timer(action.GetOwner(), seconds).SetClock(clock).OnComplete(action);
+  const auto owner = action.GetOwner();
+  return Timer(owner, seconds).SetClock(clock).OnComplete(std::move(action));
 }
 
 }  // namespace engine

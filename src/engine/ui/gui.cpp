@@ -24,14 +24,14 @@ void Gui::Label(const Rect& rect, const std::string& text) {
 void Gui::Box(const Rect& rect, Color color) { Add({.rect = ToScreen(rect), .fill = color, .solid = true}); }
 
 bool Gui::Button(const Rect& rect, const std::string& text) {
-  const bool held = IsNextHeld();
-  const Color face = held ? kHeldFace : kFace;
+  const Touch* touch = NextHeld();
+  const Color face = touch ? kHeldFace : kFace;
   Add({.rect = ToScreen(rect),
        .fill = text.empty() ? kClear : face,
        .text = text,
        .style = {.size = _fontSize, .bestFit = true},
        .solid = true});
-  return held && _touch->lifted && !_touch->finger.cancelled && !HasStrayed(_touch->finger);
+  return touch && touch->lifted && !touch->finger.cancelled && !HasStrayed(touch->finger);
 }
 
 bool Gui::Toggle(const Rect& rect, bool on, const std::string& text) { return Button(rect, text) != on; }
@@ -40,7 +40,7 @@ float Gui::Slider(const Rect& rect, float value, float min, float max) {
   const Rect track = ToScreen(rect);
   const float left = track.min.x + kKnobWidth / 2;
   const float right = track.max.x - kKnobWidth / 2;
-  if (IsNextHeld()) value = Lerp(min, max, InverseLerp(left, right, _touch->finger.position.x));
+  if (const Touch* touch = NextHeld()) value = Lerp(min, max, InverseLerp(left, right, touch->finger.position.x));
   const Vec2 knob{Lerp(left, right, InverseLerp(min, max, value)), track.Centre().y};
   Add({.rect = track, .fill = kFace, .solid = true});
   Add({.rect = Rect::Around(knob, {kKnobWidth, track.Size().y}), .fill = kWhite});
@@ -91,7 +91,9 @@ void Gui::Draw(DrawList& list) {
   }
 }
 
-void Gui::Press(const Finger& finger) { _touch = {finger, PieceAt(finger.position).value(), finger.position}; }
+void Gui::Press(const Finger& finger) {
+  if (const auto piece = PieceAt(finger.position)) _touch = {finger, *piece, finger.position};
+}
 
 void Gui::Move(const Finger& finger) {
   if (_touch && _touch->finger.id == finger.id) _touch->finger = finger;

@@ -71,8 +71,8 @@ class Gui {
   Rect ToScreen(const Rect& rect) const;
   TextStyle LabelStyle() const;
   void Add(Piece piece);
-  /// Whether the finger came down on the piece that is added next.
-  bool IsNextHeld() const { return _touch && _touch->piece == _count; }
+  /// The touch, if the finger came down on the piece that is added next.
+  const Touch* NextHeld() const { return _touch && _touch->piece == _count ? &*_touch : nullptr; }
 
   std::vector<Piece> _pieces;
   size_t _count = 0;

@@ -49,7 +49,7 @@ ImageMode Image::Mode() const {
 }
 
 Rect Image::Area() const {
-  const Rect rect = GetRect().LocalRect();
+  Rect rect = GetRect().LocalRect();
   if (!_keepAspect || !ShownPicture() || Mode() != ImageMode::Simple) return rect;
   const Vec2 own = ShownPicture()->Size();
   return Rect::Around(rect.Centre(), own * LeastOf(rect.Size() / own));
@@ -104,7 +104,8 @@ void Image::DrawPie(DrawList& list, const Rect& area) const {
   const float sweep = 360 * FillAmount();
   const float turn = _fill == ImageFill::Clockwise ? -1 : 1;
   const auto rim = [&](float degrees) { return area.Centre() + Rotated({0, 2}, turn * degrees) * area.Size(); };
-  for (float from = 0; from < sweep; from += kQuarter) {
+  for (int quarter = 0; static_cast<float>(quarter) * kQuarter < sweep; ++quarter) {
+    const float from = static_cast<float>(quarter) * kQuarter;
     const std::array wedge{area.Centre(), rim(from), rim(std::min(from + kQuarter, sweep))};
     list.PushClip(GetObject().ToWorld(), wedge);
     DrawWhole(list, area);

@@ -242,7 +242,7 @@ float OnCreateMenu(Ref<Object> content, float contentHeight) {
 void OnClosedMenu() {
   auto& panel = Global<State>().panel;
   if (!panel) return;
-  if (panel->savedInterval) Service<AdNetwork>().settings.interstitialInterval = *panel->savedInterval;
+  if (const auto& saved = panel->savedInterval) Service<AdNetwork>().settings.interstitialInterval = *saved;
   panel.reset();  // its lifetime ends every subscription it made
   AdsManager::ResetLastInterstitialTime();
   DelayedCallHandler::DelayedCallScaled(&AdsManager::RefreshSmallBannerForCurrentScene, kRefreshDelay);

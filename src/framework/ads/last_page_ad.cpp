@@ -55,7 +55,7 @@ std::optional<std::string> Destination(const ApplicationInfo& info) {
     Fail("Target Application iTunes ID is empty");
     return std::nullopt;
   }
-  const std::string page = settings.ios_store_host + "/us/app/id" + info.trackId;
+  std::string page = settings.ios_store_host + "/us/app/id" + info.trackId;
   if (info.bundleId.empty() || !ConstSettings::IsValidAppId(info.bundleId, Platform::Ios) ||
       settings.ios_dynamic_link_prefix.empty()) {
     return page;

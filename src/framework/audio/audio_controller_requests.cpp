@@ -18,9 +18,10 @@ namespace {
 /// The seconds of an entry such as "||0.5"; 0 when no number follows the mark.
 float PauseSeconds(std::string_view entry) {
   const std::string_view number = Trimmed(entry.substr(AudioControllerBase::PAUSE.size()));
-  const char* const end = number.data() + number.size();
+  const char* const begin = number.data();
+  const char* const end = begin + number.size();
   float seconds = 0;
-  return std::from_chars(number.data(), end, seconds).ptr == end && std::isfinite(seconds) ? seconds : 0;
+  return std::from_chars(begin, end, seconds).ptr == end && std::isfinite(seconds) ? seconds : 0;
 }
 
 PlayingSound StartUnlessPlaying(AudioHandler request, StreamGroup group, float volume, bool loop) {

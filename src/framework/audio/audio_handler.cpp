@@ -198,7 +198,8 @@ PlayingSound AudioHandler::StartPhrase(Callback<bool> talking) {
   if (AudioControllerBase::GetGroup(_settings.stream_group_id).IsMuted()) return PlayingSound::Empty;
   if (talking) {
     talking(true);
-    OnComplete({talking.GetOwner(), [talking] { talking(false); }});
+    const auto owner = talking.GetOwner();
+    OnComplete({owner, [talking = std::move(talking)] { talking(false); }});
   }
   return Playing();
 }

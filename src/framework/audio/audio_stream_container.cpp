@@ -123,6 +123,7 @@ void AudioStreamContainer::OnPrepareNewSound() {
 
 void AudioStreamContainer::ForEachSound(const std::function<void(AudioStream&)>& visit) const {
   std::vector<std::pair<std::shared_ptr<AudioStream>, PlayingSound>> snapshot;
+  snapshot.reserve(_elements.size());
   for (const auto& stream : _elements) snapshot.emplace_back(stream, PlayingSound(stream));
   for (const auto& [stream, sound] : snapshot) {
     if (sound) visit(*stream);

@@ -52,7 +52,8 @@ std::vector<Asset<SoundClip>> AssetBundle::LoadAllClips() const {
   std::vector<Asset<SoundClip>> clips;
   for (const auto& [file, bytes] : _files) {
     if (!file.ends_with(SoundClip::kSuffix)) continue;
-    Debug::Guard(QELDebug::AssetBundles, _name, [&] { clips.push_back(ClipOf(file, bytes)); });
+    Debug::Guard(QELDebug::AssetBundles, _name,
+                 [&, &file = file, &bytes = bytes] { clips.push_back(ClipOf(file, bytes)); });
   }
   return clips;
 }

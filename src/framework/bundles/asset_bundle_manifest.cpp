@@ -4,6 +4,7 @@ namespace QEL::AssetBundles {
 
 std::vector<std::string> AssetBundleManifest::BundleNames() const {
   std::vector<std::string> names;
+  names.reserve(_bundles.size());
   for (const Checksum& bundle : _bundles) names.push_back(bundle.name);
   return names;
 }

@@ -26,7 +26,8 @@ struct Known {
 };
 
 void BufferManifest(Asset<AssetBundleManifest> manifest) {
-  Global<Known>() = {.instance = manifest, .state = manifest ? State::Loaded : State::NotFound};
+  const State state = manifest ? State::Loaded : State::NotFound;
+  Global<Known>() = {.instance = std::move(manifest), .state = state};
 }
 
 /// Moves on when the manifest is due; the cache then does not know it, and it is downloaded.
@@ -115,7 +116,7 @@ std::optional<std::vector<Language>> GetAvailableInManifes(const Asset<AssetBund
 
 void UpdateAvailableLanguagesList(const Asset<AssetBundleManifest>& manifest) {
   if (!manifest || !BundlesManager::UsesManifestFor(ManifestLogic::CheckLanguages)) return;
-  QELSettings::SetAvailableLanguages(GetAvailableInManifes(manifest).value());
+  if (const auto languages = GetAvailableInManifes(manifest)) QELSettings::SetAvailableLanguages(*languages);
 }
 
 }  // namespace QEL::AssetBundles::MainManifest

@@ -218,7 +218,8 @@ std::shared_ptr<LoadAssetBundle> ManagedBundle::PrepareLoadAction() {
   return nullptr;
 }
 
-void ManagedBundle::OnBundleLoaded(Asset<AssetBundle> bundle) {
+// The bundle is a copy of its own, since a receiver may forget the one that it was given.
+void ManagedBundle::OnBundleLoaded(Asset<AssetBundle> bundle) {  // NOLINT(performance-unnecessary-value-param)
   if (!bundle) return Debug::Log(kChannel, "OnBundleLoaded is Null");
   Forget();
   _bundle = bundle;

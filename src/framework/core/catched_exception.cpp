@@ -11,7 +11,7 @@ std::string Described(const std::exception_ptr& caught) {
     if (caught) std::rethrow_exception(caught);
   } catch (const std::exception& error) {
     return ShortTypeName(typeid(error)) + " - " + error.what();
-  } catch (...) {
+  } catch (...) {  // NOLINT(bugprone-empty-catch)
     // Something that is no exception has no message to give.
   }
   return "unknown failure";

@@ -58,7 +58,7 @@ std::string PathInfo::Path(Language language, std::string_view localRoot, std::s
 }
 
 std::string PathInfo::GetRootForResource(Language language, bool allowLocalLanguage, bool forceLocal) const {
-  const std::string root = GetRoot(language, false);
+  std::string root = GetRoot(language, false);
   if (!forceLocal && !(allowLocalLanguage && IsKeptLocally(language))) return root;
   if (std::ranges::count(root, '/') < 2) return root;
   return root.substr(root.rfind('/', root.rfind('/') - 1) + 1);

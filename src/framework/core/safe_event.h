@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -36,9 +37,9 @@ class SafeEvent {
   }
 
   /// Calls the subscribers in order.
-  void Invoke(Args... args) const { Call(_slots, args...); }
+  void Invoke(Args... args) const { Call(_slots, std::forward<Args>(args)...); }
   /// Lets go of the subscribers and then calls them. Those that subscribe meanwhile stay.
-  void InvokeAndClear(Args... args) { Call(std::exchange(_slots, {}), args...); }
+  void InvokeAndClear(Args... args) { Call(std::exchange(_slots, {}), std::forward<Args>(args)...); }
 
   int Count() const {
     return static_cast<int>(std::ranges::count_if(_slots, [](const Slot& slot) { return static_cast<bool>(*slot); }));
@@ -64,7 +65,8 @@ class SafeEvent {
     return found == _slots.end() ? nullptr : *found;
   }
 
-  static void Call(std::vector<Slot> slots, Args... args) {
+  // A copy of the list, since a subscriber may subscribe or leave while the others are called.
+  static void Call(std::vector<Slot> slots, Args... args) {  // NOLINT(performance-unnecessary-value-param)
     for (const Slot& slot : slots) {
       if (!CatchedException::Guard("SafeEvent", [&] { (*slot)(args...); })) *slot = nullptr;
     }

@@ -7,7 +7,7 @@ namespace QEL::Localization {
 
 using namespace engine;
 
-void SoundTable::Add(Asset<SoundClip> clip) { Insert(clip->Name(), {.clip = clip}); }
+void SoundTable::Add(const Asset<SoundClip>& clip) { Insert(clip->Name(), {.clip = clip}); }
 
 void SoundTable::AddFolder(std::string_view folder) {
   for (const std::string& resource : Resources::Names<SoundClip>(folder)) {
@@ -27,8 +27,8 @@ Asset<SoundClip> SoundTable::Find(std::string_view name) {
   return entry.clip;
 }
 
-void SoundTable::Insert(const std::string& name, Entry entry) {
-  if (_entries.try_emplace(ToLower(name), std::move(entry)).second) return;
+void SoundTable::Insert(const std::string& name, const Entry& entry) {
+  if (_entries.try_emplace(ToLower(name), entry).second) return;
   Debug::Exception(QELDebug::Localization, "Can't add sound [" + name + "]",
                    std::make_exception_ptr(std::invalid_argument("there is already one of that name")));
 }

@@ -12,7 +12,7 @@ namespace QEL::Localization {
 /// Sound clips by name, in any case. Of two with one name the first stays, and the second is a logged error.
 class SoundTable {
  public:
-  void Add(engine::Asset<engine::SoundClip> clip);
+  void Add(const engine::Asset<engine::SoundClip>& clip);
   /// Adds every clip of a resource folder. No file is opened until its clip is asked for, so hundreds cost little.
   void AddFolder(std::string_view folder);
 
@@ -28,7 +28,7 @@ class SoundTable {
     engine::Asset<engine::SoundClip> clip;
   };
 
-  void Insert(const std::string& name, Entry entry);
+  void Insert(const std::string& name, const Entry& entry);
 
   std::map<std::string, Entry> _entries;
 };

@@ -21,7 +21,7 @@ Routine CallWhenDone(SceneOperation operation, LoadableAsyncOperation::Completio
 
 }  // namespace
 
-LoadableAsyncOperation::LoadableAsyncOperation(std::optional<SceneOperation> operation)
+LoadableAsyncOperation::LoadableAsyncOperation(const std::optional<SceneOperation>& operation)
     : _operation(operation.value_or(SceneOperation())),
       _disposed(!operation),
       _identifier(operation ? std::to_string(++Global<Numbering>().last) : "") {}

@@ -13,7 +13,7 @@ class LoadableAsyncOperation final : public ILoadable, public std::enable_shared
   using Completion = engine::Callback<const engine::SceneOperation&>;
 
   /// Without an operation it is done from the start.
-  explicit LoadableAsyncOperation(std::optional<engine::SceneOperation> operation);
+  explicit LoadableAsyncOperation(const std::optional<engine::SceneOperation>& operation);
 
   /// Calls back when the operation has ended, or at once when this is disposed of. Throws for an empty callback.
   LoadableAsyncOperation& OnComplete(Completion onComplete);

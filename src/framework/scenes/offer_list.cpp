@@ -71,7 +71,7 @@ OfferReply AskInTurn(const std::string& current, const std::string& target) {
 
 }  // namespace
 
-void AddOffer(std::shared_ptr<ISceneOffer> offer) {
+void AddOffer(const std::shared_ptr<ISceneOffer>& offer) {
   if (Insert(BuiltList(), offer)) LogOffer("Add Scene Offer", *offer);
 }
 

@@ -10,7 +10,7 @@
 namespace QEL::SceneManagement::SceneLoaderBase {
 
 /// Registers it, unless it is empty or registered.
-void AddOffer(std::shared_ptr<ISceneOffer> offer);
+void AddOffer(const std::shared_ptr<ISceneOffer>& offer);
 void RemoveOffer(const ISceneOffer* offer);
 
 /// The offers by rising priority.

@@ -78,7 +78,7 @@ std::string GetMarketURL(std::string_view alias) {
 
 std::string GetUTMLink(std::string_view alias, std::string_view source, std::string_view medium,
                        std::string_view campaign, std::string_view bundleName) {
-  const std::string market = GetMarketURL(alias);
+  std::string market = GetMarketURL(alias);
   if (market.empty() || source.empty()) return market;
   const Platform platform = Device::GetPlatform();
   if (platform == Platform::Android) {

@@ -45,9 +45,9 @@ void SmartAspectRatio::Awake() {
   if (std::abs(aspect - defaultAspect) < kSameAspect * std::max(aspect, defaultAspect)) return;
 
   // In whole hundredths, so that a screen a few pixels off still finds its rule.
-  const float hundredths = std::nearbyint(aspect * 100);
-  const auto rule = std::ranges::find_if(
-      _aspects, [&](const Aspect& each) { return hundredths >= static_cast<float>(each.x * 100 / each.y); });
+  const auto hundredths = static_cast<int>(std::nearbyint(aspect * 100));
+  const auto rule =
+      std::ranges::find_if(_aspects, [&](const Aspect& each) { return hundredths >= each.x * 100 / each.y; });
   if (rule != _aspects.end() && rule->type != 0) {
     const Ref<Camera> camera = Get<Camera>();
     camera->SetSize(SizeForAspect(camera->Size(), camera->Aspect(), rule->type, defaultAspect));

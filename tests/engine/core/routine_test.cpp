@@ -37,9 +37,9 @@ struct Runner : Component {
   }
 
   Routine Nest(Routine inner) {
-    notes.push_back("before");
+    notes.emplace_back("before");
     co_await inner;
-    notes.push_back("after");
+    notes.emplace_back("after");
   }
 
   Routine Count(std::string word) {
@@ -50,7 +50,7 @@ struct Runner : Component {
 
   Routine Follow(RoutineHandle other) {
     co_await other;
-    notes.push_back("followed");
+    notes.emplace_back("followed");
   }
 };
 

@@ -14,7 +14,7 @@ class InputTest : public test::AppTest {
     registry.Add(FingerHandler{
         .press = [](const Finger& finger) { return finger.position.x < 100; },
         .move = [this](const Finger& finger) { heard.push_back(fmt::format("move {}", finger.id)); },
-        .release = [this](const Finger& finger) { heard.push_back(finger.cancelled ? "cancel" : "release"); }});
+        .release = [this](const Finger& finger) { heard.emplace_back(finger.cancelled ? "cancel" : "release"); }});
   }
 
   /// What the pointer does over the next frames.

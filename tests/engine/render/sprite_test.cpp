@@ -149,7 +149,7 @@ TEST_F(SpriteTest, BatchesOutOfOrderOnlyWhatDoesNotOverlap) {
     objects.push_back(fmt::format("at: [{}, 0], SpriteRenderer: drawing/shapes/quarters", x));
     objects.push_back(fmt::format("name: Lid{0}, at: [{0}, 0], SpriteRenderer: {{}}", x));
   }
-  objects.push_back("at: [50, 0], SpriteRenderer: drawing/shapes/veil");
+  objects.emplace_back("at: [50, 0], SpriteRenderer: drawing/shapes/veil");
   objects.push_back("name: Last, active: false, at: [-3, 0], scale: 0.5, " + Square(kGreen));
   Show(objects);
   const auto lid = Picture::FromPixels(Pixels::Filled(100, 100, Color::Hex(kBlue)));

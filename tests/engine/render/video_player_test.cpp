@@ -42,8 +42,8 @@ TEST_F(VideoPlayerTest, AFullScreenFilmFollowsTheClockWithItsSoundAndTellsItsEnd
   WriteContent("jingle.opus", test::ToneClip(500, 0.4f));
   const auto player = Open("clip: intro, sound: jingle, fullScreen: true");
   std::vector<std::string> events;
-  player->OnPrepared().Add({player, [&] { events.push_back("prepared"); }});
-  player->OnFinished().Add({player, [&] { events.push_back("finished"); }});
+  player->OnPrepared().Add({player, [&] { events.emplace_back("prepared"); }});
+  player->OnFinished().Add({player, [&] { events.emplace_back("finished"); }});
 
   player->Play();
   EXPECT_TRUE(player->IsPlaying());

@@ -41,8 +41,8 @@ class Hooks : public test::AppTest {
         if (_notesPhases) Journal().push_back(EnumName(phase));
       });
     }
-    registry.OnStartUp(StartUp::BeforeFirstScene, [] { Journal().push_back("before"); });
-    registry.OnStartUp(StartUp::AfterFirstScene, [] { Journal().push_back("after"); });
+    registry.OnStartUp(StartUp::BeforeFirstScene, [] { Journal().emplace_back("before"); });
+    registry.OnStartUp(StartUp::AfterFirstScene, [] { Journal().emplace_back("after"); });
   }
 
   static Ref<Probe> ProbeOf(std::string_view name) { return Named(name)->Get<Probe>(); }
@@ -84,7 +84,7 @@ TEST_F(Hooks, AFrameHasOneOrder) {
   StartRoutine(kForever, NoteAfter(EndOfFrame(), "end of frame"));
   StartRoutine(kForever, NoteAfter(NextFrame(), "routine"));
   StartRoutine(kForever, NoteAfter(FixedStep(), "fixed routine"));
-  std::thread([] { CallOnMainThread([] { Journal().push_back("queued"); }); }).join();
+  std::thread([] { CallOnMainThread([] { Journal().emplace_back("queued"); }); }).join();
   TakeJournal();
   Step();
   EXPECT_THAT(TakeJournal(),

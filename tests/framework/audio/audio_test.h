@@ -81,7 +81,7 @@ class AudioTest : public TransitionTest {
 
   /// An action that appends the word to `notes`.
   engine::Action Note(std::string word) {
-    return {engine::kForever, [this, word] { notes.push_back(word); }};
+    return {engine::kForever, [this, word = std::move(word)] { notes.push_back(word); }};
   }
 
   std::vector<std::string> notes;

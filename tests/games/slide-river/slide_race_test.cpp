@@ -32,7 +32,6 @@ using Race = ::Game::ZoverOzura2::Scripts::Game;
 using ::Game::ZoverOzura2::Scripts::Movement::Rigidbody2DVelocityMovement;
 using JumpSystem::Jump;
 using JumpSystem::JumpCondition;
-using testing::ElementsAre;
 using testing::FloatNear;
 using ZoverOzura2::Track::AlongShapeParticleSetter;
 
@@ -699,6 +698,7 @@ TEST_F(SlideRace, StraightStretchesLongerThanTheShortestGetAWaveEach) {
     std::vector<float> lengths;
   };
   std::vector<Vec2> straight;
+  straight.reserve(10);
   for (int i = 0; i < 10; ++i) straight.emplace_back(i, 0);
   const std::vector<Case> cases = {
       {straight, {9}},

@@ -20,7 +20,7 @@ Ref<Object> ChooseBottle(Child& child, const Manager& bar) {
   if (!child.Blunders()) return dripping->GetObject();
   std::vector<Ref<Object>> others;
   for (const auto& bottle : bottles) {
-    if (bottle != dripping) others.push_back(bottle->GetObject());
+    if (bottle != dripping) others.emplace_back(bottle->GetObject());
   }
   return child.Whim().Pick(others);
 }

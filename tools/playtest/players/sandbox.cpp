@@ -16,7 +16,7 @@ Ref<Object> ChooseSpot(Child& child, const SandBoxController& box) {
   }
   std::vector<Ref<Object>> choice;
   for (const auto& spot : box.Spots()) {
-    if (spot->GetObject().IsActiveInHierarchy()) choice.push_back(spot->GetObject());
+    if (spot->GetObject().IsActiveInHierarchy()) choice.emplace_back(spot->GetObject());
   }
   return choice.empty() ? nullptr : child.Whim().Pick(choice);
 }

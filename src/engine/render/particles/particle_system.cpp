@@ -139,16 +139,20 @@ void ParticleSystem::EmitStream(float seconds, float secondsAgo, Vec2 way) {
   if (!std::isfinite(due)) return;
   const float count = std::floor(_owed + due);
   _owed += due - count;
-  for (float later = std::min(count, static_cast<float>(_limit)) - 1; later >= 0; --later) {
-    const float back = (later + _owed) / due;
+  for (int later = static_cast<int>(std::min(count, static_cast<float>(_limit))) - 1; later >= 0; --later) {
+    const float back = (static_cast<float>(later) + _owed) / due;
     Add(secondsAgo + seconds * back, -way * back);
   }
 }
 
 void ParticleSystem::EmitBurst(int count, float secondsAgo) {
   const ProfileSection section("particle burst");
-  const auto slices = static_cast<float>(std::min(count, _limit));
-  for (float slice = 0; slice < slices; ++slice) Add(secondsAgo, Vec2(0), {slice / slices, (slice + 1) / slices});
+  const int slices = std::min(count, _limit);
+  const auto all = static_cast<float>(slices);
+  for (int slice = 0; slice < slices; ++slice) {
+    const auto at = static_cast<float>(slice);
+    Add(secondsAgo, Vec2(0), {at / all, (at + 1) / all});
+  }
 }
 
 void ParticleSystem::Add(float age, Vec2 shift, Spread fan) {

@@ -75,7 +75,7 @@ void TicketKiosk::Mirror(Actor actor) {
   object.SetLocalScale(object.LocalScale() * Vec2(-1, 1));
 }
 
-Tween TicketKiosk::InStep(Actor walker, Tween move) {
+Tween TicketKiosk::InStep(Actor walker, const Tween& move) {
   const auto matchStride = [walker, last = std::make_shared<Vec2>(walker->GetObject().Position())] {
     const Vec2 now = walker->GetObject().Position();
     const float covered = glm::distance(now, std::exchange(*last, now));
@@ -107,7 +107,7 @@ void TicketKiosk::Scene3_Init() {
 }
 
 void TicketKiosk::Scene3_MoveCamera(float delay, float seconds, Action onArrival) {
-  const auto fly = [this, seconds, onArrival] {
+  const auto fly = [this, seconds, onArrival = std::move(onArrival)] {
     const Ref<MovieController> director = MovieController::Instance();
     MoveTo(director->MainCamera()->GetObject(), _kioskCameraPosition->Position(), seconds)
         .SetEase(Ease::InOutCubic)

@@ -48,7 +48,7 @@ class TicketKiosk final : public engine::Component {
 
   static void Mirror(Actor actor);
   /// Keeps the walker's steps in time with the move, however it is eased.
-  static engine::Tween InStep(Actor walker, engine::Tween move);
+  static engine::Tween InStep(Actor walker, const engine::Tween& move);
 
   void Validate() const override;
   void Awake() override;

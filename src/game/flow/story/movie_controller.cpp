@@ -120,7 +120,7 @@ void MovieController::ViewScene(SubScene shown) {
 }
 
 void MovieController::Config(Action step) {
-  const auto unlessSkipped = [this, step] {
+  const auto unlessSkipped = [this, step = std::move(step)] {
     if (!_isLeaving) step();
   };
   SceneLoader::SimulateTransition({this, unlessSkipped}, true, kHandOverSeconds);

@@ -149,7 +149,7 @@ Routine MovieController::Scene4_MoveBack() {
   follow();
   co_await Seconds(kBeforeChat);
 
-  const auto say = [this](std::string line) {
+  const auto say = [this](const std::string& line) {
     Say(line);
     return Seconds(AudioController::GetSoundLength(line) + kBreath);
   };

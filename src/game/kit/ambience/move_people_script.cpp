@@ -86,7 +86,7 @@ void MovePeopleScript::Action() {
 }
 
 void MovePeopleScript::EndAction() {
-  _skeletonAnimation->SetAnimation(0, _action->IsSeat() ? "GetUp" : "StandUp", false);
+  _skeletonAnimation->SetAnimation(0, _action && _action->IsSeat() ? "GetUp" : "StandUp", false);
 }
 
 void MovePeopleScript::OnComplete(std::string_view clip) {

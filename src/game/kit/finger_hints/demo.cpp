@@ -47,6 +47,7 @@ void Test::Awake() {
 }
 
 void Test::ReadControls() {
+  if (!_finger) return;
   const bool pressed = Pointer::WentDown();
   if (Input::WentDown(Key::Space) || (pressed && Input::Fingers().size() > 1)) {
     _finger->NextStep();

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace QEL_Tutorials {
 
-void StartCallbacks(Callbacks callbacks) {
+void StartCallbacks(Callbacks callbacks) {  // NOLINT(performance-unnecessary-value-param): may outlive its hint
   for (const Action& callback : callbacks) callback();
 }
 

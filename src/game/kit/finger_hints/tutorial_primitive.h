@@ -64,8 +64,8 @@ class TutorialPrimitiveBase {
   /// Pauses the timing.
   void HoldTiming() const;
   void PutHandAt(Spot spot) const;
-  /// The owner of all that this playing has started.
-  const engine::Owner& ThisPlaying() const { return *_playing; }
+  /// The owner of all that this playing has started. Only called while it plays.
+  const engine::Owner& ThisPlaying() const { return *_playing; }  // NOLINT(bugprone-unchecked-optional-access)
 
   Callbacks _onStartCallbacks;
   Callbacks _onCompleteCallbacks;

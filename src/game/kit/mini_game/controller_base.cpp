@@ -35,7 +35,7 @@ void ControllerBase::StartAudioDialog(Init del) {
   AudioController::PlaySound(m_StartAudio);
   const Asset<SoundClip> narration = Audio::LanguageAudio::GetSoundByName(m_StartAudio);
   const float length = narration ? narration->Length() : 0;
-  DelayedCall(length + kBreathAfterNarration, {this, [del] { del(); }}, Clock::Real);
+  DelayedCall(length + kBreathAfterNarration, {this, [del = std::move(del)] { del(); }}, Clock::Real);
 }
 
 Routine ControllerBase::Timer(int timer, Init currentDelegate) {

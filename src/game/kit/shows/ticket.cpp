@@ -31,7 +31,7 @@ void Ticket::Show(Vec2 destination, Action onComplete) {
 void Ticket::Show(Vec2 showPosition, Vec2 destination, Action onComplete) {
   _image->SetSortingLayer("UI");
   Reach({.position = showPosition, .rotation = 0, .scale = _scaleShow, .shine = 1}, _timeShow,
-        {this, [this, destination, onComplete] { FlyAway(destination, onComplete); }});
+        {this, [this, destination, onComplete = std::move(onComplete)] { FlyAway(destination, onComplete); }});
 }
 
 void Ticket::FlyAway(Vec2 destination, const Action& onComplete) {

@@ -193,13 +193,14 @@ void FishingController::SoundCooldown(float time) {
 }
 
 void FishingController::UpdateQuestProgress() {
+  if (!currentQuest) return;
   ++currentQuest->progress;
   _filler->SetFillAmount(_filler->FillAmount() + kFillPerFish);
   CheckProgress();
 }
 
 void FishingController::CheckProgress() {
-  if (!currentQuest->IsDone()) return;
+  if (!currentQuest || !currentQuest->IsDone()) return;
   if (std::ssize(avaliableQuests) == kQuestsLeftAtTheEnd) {
     if (std::exchange(_isGameOver, true)) return;
     _questPanel->GetObject().SetActive(false);

@@ -269,9 +269,7 @@ void SandCastleController::OnDragEnd() {
   ResetStrips();
   if (isTap) {
     trajectory->Hide();
-    if (currentBall->isThrowed) {
-      currentBall->GetObject().SetPosition(RestPoint());
-    } else if (glm::distance(startPoint, endPoint) > kShortestShot) {
+    if (!currentBall->isThrowed && glm::distance(startPoint, endPoint) > kShortestShot) {
       hint->SetActive(false);
       currentBall->ActivateRb();
       currentBall->Push(force);

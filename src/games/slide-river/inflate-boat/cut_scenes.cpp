@@ -212,8 +212,8 @@ void AnimationScript::SetAnimation(int index, std::string_view name, bool loop) 
 void AnimationScript::SetEmptyAnimation(int index) { m_SkeletonAnimation->SetEmptyAnimation(index, 0); }
 
 void AnimationScript::SetInstrument(Ref<Object> instrument, Ref<Object> target) {
-  m_Object = std::move(instrument);
-  m_Target = std::move(target);
+  m_Object = instrument;
+  m_Target = target;
 }
 
 float AnimationScript::Between(float from, float to) { return std::max(to - from, 0.f); }

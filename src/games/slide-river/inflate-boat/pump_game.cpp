@@ -240,7 +240,7 @@ void ThirtheedGameController::Start() {
 
 void ThirtheedGameController::ShowTips() {
   AudioController::PlaySound(kTipsLine, QEL::StreamGroup::FX, 1, false);
-  finger->Play();
+  if (finger) finger->Play();
   _isShowTips = true;
   _tipsTimes = 0;
 }
@@ -260,7 +260,7 @@ void ThirtheedGameController::Full() {
   _full = true;
   _isShowTips = false;
   _firstTips.Kill();
-  _bar->OnComplete().Remove({this, &ThirtheedGameController::Full});
+  if (_bar) _bar->OnComplete().Remove({this, &ThirtheedGameController::Full});
   if (finger) finger->Stop();
   father->StopPump();
   DC::WaitT(this, kBeforeTheEnd, {this, &ThirtheedGameController::NextScene});

@@ -116,7 +116,7 @@ void SlidePath::ActivateMovement(Character& character, Vec2 additionalVector) {
   if (_isFlyingPath) {
     // She takes off even if something stops her on the way, but not on a lane that she has left, nor after landing.
     DelayedCall(kTakeOffSeconds, {this, [this, girl, ride = _rides] {
-                                    if (girl && girl->CurrentSlidePath() == this && ride == _rides) {
+                                    if (girl && ride == _rides && girl->CurrentSlidePath() == this) {
                                       girl->SetCharacterAnimation(kJumpAnimation, false);
                                     }
                                   }});

@@ -53,7 +53,7 @@ void StateControllerInitializer::Describe(Fields& fields) {
 
 void StateControllerInitializer::Awake() {
   std::vector<Ref<IState<State>>> states(_spineStates.begin(), _spineStates.end());
-  states.push_back(_jumpToWaterState);
+  states.emplace_back(_jumpToWaterState);
   _stateController->Initialize(states);
 }
 

@@ -231,7 +231,7 @@ void BoatController::Fetch(int rider) {
   const auto seated = [this, personage] {
     try {
       personage->PlayAnimation(BaseAnimation::IDLE);
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
       // A rider with no clip for standing still just sits on.
     }
     CheckPersonage();
@@ -294,14 +294,14 @@ void FourteenthGamController::Start() {
 void FourteenthGamController::Crashed() {
   StartRoutine(Prompt());
   obstacleGenerator->Pause();
-  progressInidicator->Pause();
+  if (progressInidicator) progressInidicator->Pause();
   parallax->Pause();
   AudioController::PlaySound(kCrashLine, QEL::StreamGroup::FX, 1, false);
 }
 
 void FourteenthGamController::GoesOn() {
   obstacleGenerator->Play();
-  progressInidicator->Continue();
+  if (progressInidicator) progressInidicator->Continue();
   parallax->Play();
 }
 
@@ -345,7 +345,7 @@ Routine FourteenthGamController::Prompt() {
 void FourteenthGamController::Arrived() {
   if (_arrived) return;
   _arrived = true;
-  progressInidicator->OnComplete().Remove({this, &FourteenthGamController::Arrived});
+  if (progressInidicator) progressInidicator->OnComplete().Remove({this, &FourteenthGamController::Arrived});
   obstacleGenerator->StopGenerate();
   boat->Finish();
   parallax->Pause();

@@ -104,7 +104,7 @@ void ResqueTowerController::Awake() {
     _isTutorialDone = data->isResqueTowerTutorial;
   }
   for (const Ref<Lifesaver>& lifeguard : ActiveLifesaver) {
-    listOfSwimmers.push_back(lifeguard);
+    listOfSwimmers.emplace_back(lifeguard);
     _sortingOrderSetter->AddSortingGroup(lifeguard->Get<SortingGroup>());
   }
   StartPlay();
@@ -205,7 +205,7 @@ void ResqueTowerController::Spawn(const Asset<Template>& kind, int way) {
   _sortingOrderSetter->AddSortingGroup(animal);
 
   const Ref<Swimmer> swimmer = animal->Get<Swimmer>();
-  listOfSwimmers.push_back(swimmer);
+  listOfSwimmers.emplace_back(swimmer);
   swimmer->Init(finish, circle, way);
   swimmer->WalkTo(jumpPoints[way]->Position(), timeMoveToJumpPoint);
 }

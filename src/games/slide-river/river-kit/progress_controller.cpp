@@ -8,7 +8,7 @@ namespace DownhillAlongTheRiver {
 
 using namespace engine;
 
-ProgressController::ProgressController(Ref<Image> progress) : _progress(std::move(progress)) {
+ProgressController::ProgressController(Ref<Image> progress) : _progress(progress) {
   if (!_progress) throw std::invalid_argument("a progress bar needs its image");
   _progress->SetFillAmount(0);
   GMB::GetInstance()->OnUpdateEvent().Add({this, &ProgressController::UpdateProgress});

@@ -134,7 +134,7 @@ void StepCameraTowards(engine::Object& camera, const engine::Object& target, eng
 class FollowSmoothCamera final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
-  void SetTarget(engine::Ref<engine::Object> target) { _target = std::move(target); }
+  void SetTarget(engine::Ref<engine::Object> target) { _target = target; }
   engine::Ref<engine::Object> Target() const { return _target; }
   /// Lets go of the target and puts the camera there.
   void SetCameraPosition(engine::Vec3 position);

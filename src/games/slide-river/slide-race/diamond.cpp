@@ -7,8 +7,6 @@
 namespace Game::Quoddle::Zuzed::Scripts {
 
 using namespace engine;
-using ::Game::Scripts::AnimatedObjectsFlightModule::AnimatedObjectsFlight;
-using ::Game::Scripts::AnimatedObjectsFlightModule::IFlightObjectFactory;
 using ::Game::Scripts::Common::PositionCalculation;
 using ::Game::Scripts::Interfaces::ICollector;
 
@@ -46,7 +44,7 @@ void CollectorCounterView::OnDestroy() {
 
 void CollectorCounterView::SetCollector(Ref<ICollector<>> collector) {
   if (_collector) _collector->OnCollected().Remove({this, &CollectorCounterView::OnCollected});
-  _collector = std::move(collector);
+  _collector = collector;
   if (_collector) _collector->OnCollected().Add({this, &CollectorCounterView::OnCollected});
 }
 

@@ -36,7 +36,7 @@ class CollectorCounterView final : public engine::Component {
 
   void SetCollector(engine::Ref<::Game::Scripts::Interfaces::ICollector<>> collector);
   void SetPositionCalculation(engine::Ref<::Game::Scripts::Common::PositionCalculation> calculation) {
-    _positionCalculation = std::move(calculation);
+    _positionCalculation = calculation;
   }
   void PlayCollectAnimation(int count, engine::Vec2 position,
                             engine::Ref<::Game::Scripts::Common::PositionCalculation> positionCalculation);

@@ -68,8 +68,7 @@ namespace Game::ZoverOzura2::Scripts::EnemyAI {
 /// Succeeds once, then fails until its time has passed on its runner's clock.
 class CooldownNode final : public ::Game::Scripts::BehaviorTree::Node {
  public:
-  CooldownNode(float time, engine::Ref<Enemy> coroutineRunner)
-      : _time(time), _coroutineRunner(std::move(coroutineRunner)) {}
+  CooldownNode(float time, engine::Ref<Enemy> coroutineRunner) : _time(time), _coroutineRunner(coroutineRunner) {}
   ::Game::Scripts::BehaviorTree::TaskStatus Evaluate() override;
 
  private:
@@ -82,7 +81,7 @@ class CooldownNode final : public ::Game::Scripts::BehaviorTree::Node {
 
 class JumpNode final : public ::Game::Scripts::BehaviorTree::Node {
  public:
-  explicit JumpNode(engine::Ref<Enemy> caller) : _inputSystemCaller(std::move(caller)) {}
+  explicit JumpNode(engine::Ref<Enemy> caller) : _inputSystemCaller(caller) {}
   ::Game::Scripts::BehaviorTree::TaskStatus Evaluate() override;
 
  private:
@@ -92,7 +91,7 @@ class JumpNode final : public ::Game::Scripts::BehaviorTree::Node {
 /// Steers along one of the four diagonals, each as likely.
 class RandomDirectionNode final : public ::Game::Scripts::BehaviorTree::Node {
  public:
-  explicit RandomDirectionNode(engine::Ref<Enemy> caller) : _inputSystemCaller(std::move(caller)) {}
+  explicit RandomDirectionNode(engine::Ref<Enemy> caller) : _inputSystemCaller(caller) {}
   ::Game::Scripts::BehaviorTree::TaskStatus Evaluate() override;
 
  private:

@@ -56,7 +56,7 @@ void FlyableMagnetizableObject::Describe(Fields& fields) {
 
 void FlyableMagnetizableObject::Activate(Ref<Object> magnet) {
   if (!GetObject().IsActiveInHierarchy()) return;
-  _magnet = std::move(magnet);
+  _magnet = magnet;
   if (_rb2D) {
     _rb2D->SetGravityScale(0);
     _rb2D->SetFreezeRotation(true);

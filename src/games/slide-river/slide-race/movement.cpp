@@ -38,7 +38,7 @@ void InputController::Describe(Fields& fields) {
 
 void InputController::Initialize(Ref<InputSystem::IInputSystem> inputSystem) {
   if (_inputSystem) _inputSystem->OnJump().Remove({this, &InputController::OnJumpRequested});
-  _inputSystem = std::move(inputSystem);
+  _inputSystem = inputSystem;
   _rigidbody2DVelocityMovement->Initialize(_inputSystem);
   _inputSystem->OnJump().Add({this, &InputController::OnJumpRequested});
 }
@@ -165,10 +165,7 @@ Vec2 PointAlong(const std::vector<Vec2>& points, float progress) {
 
 LineDirectionCalculation::LineDirectionCalculation(Ref<Object> character, std::vector<Vec2> worldPoints, float step,
                                                    bool skipsEqualPoints)
-    : _character(std::move(character)),
-      _points(std::move(worldPoints)),
-      _step(step),
-      _skipsEqualPoints(skipsEqualPoints) {
+    : _character(character), _points(std::move(worldPoints)), _step(step), _skipsEqualPoints(skipsEqualPoints) {
   const Vec2 at = _character->Position();
   int nearest = 0;
   for (int i = 1; i < std::ssize(_points); ++i) {

@@ -18,7 +18,7 @@ class Rigidbody2DVelocityMovement final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
 
-  void Initialize(engine::Ref<InputSystem::IInputSystem> inputSystem) { _inputSystem = std::move(inputSystem); }
+  void Initialize(engine::Ref<InputSystem::IInputSystem> inputSystem) { _inputSystem = inputSystem; }
   engine::Vec2 Velocity() const { return _rigidbody2D->Velocity(); }
   void SetVelocity(engine::Vec2 velocity) { _rigidbody2D->SetVelocity(velocity); }
   /// Saves the body's gravity and takes it away; `RestoreGravity` gives it back.
@@ -170,7 +170,7 @@ class Path final : public engine::Component {
 class PathDirectionCalculation final : public LineDirectionCalculation {
  public:
   PathDirectionCalculation(engine::Ref<engine::Object> character, const Path& path, float step)
-      : LineDirectionCalculation(std::move(character), path.WorldPoints(), step, false) {}
+      : LineDirectionCalculation(character, path.WorldPoints(), step, false) {}
 };
 
 }  // namespace Game::ZoverOzura2::Scripts::Movement
@@ -199,7 +199,7 @@ class Path final : public engine::Component {
 class PathDirectionCalculation final : public LineDirectionCalculation {
  public:
   PathDirectionCalculation(engine::Ref<engine::Object> character, const Path& path, float step)
-      : LineDirectionCalculation(std::move(character), path.WorldPoints(), step, true) {}
+      : LineDirectionCalculation(character, path.WorldPoints(), step, true) {}
 };
 
 /// A zone that sets whoever enters on a path.

@@ -60,7 +60,7 @@ void Player::Validate() const {
 
 void Player::Initialize(Ref<InputSystem::IInputSystem> inputSystem,
                         std::shared_ptr<Movement::IMovementDirectionCalculation> movementDirectionCalculation) {
-  _inputController->Initialize(std::move(inputSystem));
+  _inputController->Initialize(inputSystem);
   _movementDirectionSetter->SetMovementDirectionCalculation(std::move(movementDirectionCalculation));
   _jump = Get<JumpSystem::Jump>();
   if (_jump) {

@@ -121,11 +121,11 @@ void GameFactory::Validate() const {
 }
 
 Ref<Player> GameFactory::CreatePlayer(Ref<Object> parent) const {
-  return Instantiate(_playerTemplate, {.parent = std::move(parent)})->Get<Player>();
+  return Instantiate(_playerTemplate, {.parent = parent})->Get<Player>();
 }
 
 Ref<Enemy> GameFactory::CreateEnemy(Ref<Object> parent) const {
-  return Instantiate(_enemyTemplate, {.parent = std::move(parent)})->Get<Enemy>();
+  return Instantiate(_enemyTemplate, {.parent = parent})->Get<Enemy>();
 }
 
 Ref<UI> GameFactory::CreateUI() const { return Instantiate(_uiTemplate)->Get<UI>(); }
@@ -134,10 +134,10 @@ Ref<Track> GameFactory::CreateTrack() const { return Instantiate(_trackTemplate)
 
 void Game::Initialize(Ref<Player> player, Ref<Enemy> enemy, Ref<Countdown> countdown,
                       Ref<::Game::ZoverOzura2::Scripts::FinishChecker> finishChecker) {
-  _player = std::move(player);
-  _enemy = std::move(enemy);
-  _countdown = std::move(countdown);
-  _finishChecker = std::move(finishChecker);
+  _player = player;
+  _enemy = enemy;
+  _countdown = countdown;
+  _finishChecker = finishChecker;
   _finishChecker->OnFinished().Add({this, &Game::OnFinished});
   _countdown->OnComplete().Add({this, &Game::OnCountdownComplete});
   _countdown->Activate();

@@ -70,7 +70,7 @@ class FinishChecker final : public engine::Component, public engine::ContactList
 class CameraFollower final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
-  void SetTarget(engine::Ref<engine::Object> target) { Target = std::move(target); }
+  void SetTarget(engine::Ref<engine::Object> target) { Target = target; }
 
   engine::Ref<engine::Camera> Camera;
   /// None holds the camera still.
@@ -121,7 +121,7 @@ class IProgressCalculation {
 class ProgressCalculation final : public IProgressCalculation {
  public:
   ProgressCalculation(engine::Ref<engine::Object> target, float startX, float endX)
-      : _target(std::move(target)), _startX(startX), _endX(endX) {}
+      : _target(target), _startX(startX), _endX(endX) {}
   float CalculateProgress() const override;
 
  private:

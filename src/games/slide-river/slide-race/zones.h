@@ -37,7 +37,7 @@ class IParentSettable {
 /// Moves its object under another, where it stands.
 class ComponentParentSettable final : public engine::Component, public IParentSettable {
  public:
-  void SetParent(engine::Ref<engine::Object> parent) override { GetObject().SetParent(std::move(parent)); }
+  void SetParent(engine::Ref<engine::Object> parent) override { GetObject().SetParent(parent); }
 };
 
 /// A zone that moves whoever enters under a piece of the track.
@@ -111,8 +111,8 @@ class LayersSorting final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
 
-  void SetLayerSortingRule(engine::Ref<ILayerSortingRule> rule) { _layerSortingRule = std::move(rule); }
-  void AddLayerSortable(engine::Ref<ILayerSortable> sortable) { _layerSortables.push_back(std::move(sortable)); }
+  void SetLayerSortingRule(engine::Ref<ILayerSortingRule> rule) { _layerSortingRule = rule; }
+  void AddLayerSortable(engine::Ref<ILayerSortable> sortable) { _layerSortables.push_back(sortable); }
   void RemoveLayerSortable(const engine::Ref<ILayerSortable>& sortable);
   /// Lists every sortable on and below its object, in the order of the hierarchy.
   void CollectAllChildLayerSortables();

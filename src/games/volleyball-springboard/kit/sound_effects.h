@@ -101,7 +101,7 @@ class SoundEffectsController {
   }
 
   static void soundDestroyEvent(SoundTrack& track, bool /*atEnd*/, float /*offset*/,
-                                engine::Asset<engine::SoundClip> /*clip*/) {
+                                const engine::Asset<engine::SoundClip>& /*clip*/) {
     std::erase_if(State().list_PlayQueue_SoundTrack, [&](const auto& each) { return !each || each.Get() == &track; });
     State().isPlayingAny = false;
   }
@@ -169,7 +169,8 @@ class SFX : public engine::Component {
     if (track->AudioSrc()) track->AudioSrc()->Stop();
     engine::Destroy(track->GetObject());
   }
-  static void Finished(SoundTrack& track, bool /*atEnd*/, float /*offset*/, engine::Asset<engine::SoundClip> /*clip*/) {
+  static void Finished(SoundTrack& track, bool /*atEnd*/, float /*offset*/,
+                       const engine::Asset<engine::SoundClip>& /*clip*/) {
     State().onFinished.Raise(track);
   }
 };

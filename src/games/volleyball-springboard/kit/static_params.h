@@ -37,7 +37,7 @@ struct StaticParamsCommon {
   static engine::Ref<engine::Object> CreateFadeCanvas();
 
   static engine::Routine MoveToCorrectPlace(engine::Ref<engine::Object> from, engine::Ref<engine::Object> to) {
-    return MoveToCorrectPlace(std::move(from), std::move(to), kEase);
+    return MoveToCorrectPlace(from, to, kEase);
   }
   static engine::Routine MoveToCorrectPlace(engine::Ref<engine::Object> from, engine::Ref<engine::Object> to,
                                             float speed);

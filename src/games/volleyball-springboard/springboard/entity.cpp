@@ -209,9 +209,9 @@ Routine EntityPlayer::DropLoadedEntity(Ref<Object> instance) {
   DisableCollider(*instance);
 }
 
-void EntityPlayer::PlaceCorrectEntity(Ref<Entity> entity) { Place(std::move(entity), Fit::Save); }
-void EntityPlayer::PlaceCorrectEntityWithoutSave(Ref<Entity> entity) { Place(std::move(entity), Fit::Quick); }
-void EntityPlayer::PlaceCorrectEntityCLOUD(Ref<Entity> entity) { Place(std::move(entity), Fit::Load); }
+void EntityPlayer::PlaceCorrectEntity(Ref<Entity> entity) { Place(entity, Fit::Save); }
+void EntityPlayer::PlaceCorrectEntityWithoutSave(Ref<Entity> entity) { Place(entity, Fit::Quick); }
+void EntityPlayer::PlaceCorrectEntityCLOUD(Ref<Entity> entity) { Place(entity, Fit::Load); }
 
 void EntityPlayer::SetOrderInLayer(Object& item, int order, int delta, std::string_view layer) {
   for (const auto& each : item.GetAllInChildren<Renderer>(Search::All)) {

@@ -51,5 +51,5 @@ Routine Scene10_Text::Mover(Ref<Object> /*goal*/) {
 }
 
 Routine Scene10_Text::LerpColor(Ref<Object> go, int colorTarget_a) {
-  return JumpingFromSpringboard::StaticParams::LerpColor(std::move(go), colorTarget_a);
+  return JumpingFromSpringboard::StaticParams::LerpColor(go, colorTarget_a);
 }

@@ -29,7 +29,7 @@ Vec3 WorldPoint(const Object& object) { return {object.Position(), object.Depth(
 }  // namespace
 
 TrackPoller::TrackPoller(Asset<Picture> sprite, Ref<Object> parent, int count)
-    : _trackSprite(std::move(sprite)), _parent(std::move(parent)) {
+    : _trackSprite(std::move(sprite)), _parent(parent) {
   for (int i = 0; i < count; ++i) _notUseTrackStack.push_back(NewTrack());
 }
 

@@ -125,19 +125,19 @@ Routine Turn(Ref<Object> object, float angle, float speed) {
 }  // namespace
 
 void Feature::MoveTowardsTo(Ref<Object> object, Vec2 position, float speed, Action action) {
-  FeatureHost::Get()->StartRoutine(Approach(std::move(object), position, speed, false, std::move(action)));
+  FeatureHost::Get()->StartRoutine(Approach(object, position, speed, false, std::move(action)));
 }
 
 void Feature::LocalyMoveTowardsTo(Ref<Object> object, Vec2 position, float speed, Action action) {
-  FeatureHost::Get()->StartRoutine(Approach(std::move(object), position, speed, true, std::move(action)));
+  FeatureHost::Get()->StartRoutine(Approach(object, position, speed, true, std::move(action)));
 }
 
 void Feature::LerpTo(Ref<Object> object, Vec2 position, float speed, float delta, Action action) {
-  FeatureHost::Get()->StartRoutine(Close(std::move(object), position, speed, delta, std::move(action)));
+  FeatureHost::Get()->StartRoutine(Close(object, position, speed, delta, std::move(action)));
 }
 
 void Feature::Normolize(Ref<Object> object, float angle, float speed) {
-  FeatureHost::Get()->StartRoutine(Turn(std::move(object), angle, speed));
+  FeatureHost::Get()->StartRoutine(Turn(object, angle, speed));
 }
 
 void Feature::LookAt2D(Object& object, Vec2 position) {

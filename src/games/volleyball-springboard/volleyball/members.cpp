@@ -81,7 +81,7 @@ void Player::Describe(Fields& fields) {
   fields.Optional("effect", _effect);
 }
 
-void Player::Awake() { Statics().Players.push_back(Ref<Player>(this)); }
+void Player::Awake() { Statics().Players.emplace_back(this); }
 
 void Player::OnDestroy() {
   Statics().Count = 0;
@@ -205,7 +205,7 @@ void ZafisFamilyMember::Awake() {
   logic = Logic::Player;
   if (!_animator) _animator = GetObject().GetInChildren<SkeletonAnimation>(Search::All);
   Player::Awake();
-  Members().push_back(Ref<ZafisFamilyMember>(this));
+  Members().emplace_back(this);
 }
 
 void ZafisFamilyMember::OnDestroy() {
@@ -353,7 +353,7 @@ void DolphinsFamilyMember::Awake() {
   if (!_animator) _animator = Get<Animator>();
   Player::Awake();
   if (logic == Logic::Computer) StartRoutine(ComputerLogica());
-  Members().push_back(Ref<DolphinsFamilyMember>(this));
+  Members().emplace_back(this);
 }
 
 void DolphinsFamilyMember::OnDestroy() {

@@ -36,7 +36,7 @@ void UiSkillButton::Describe(Fields& fields) {
   fields.Action("Enable", this, &UiSkillButton::Enable);
 }
 
-void UiSkillButton::Awake() { Buttons().push_back(Ref<UiSkillButton>(this)); }
+void UiSkillButton::Awake() { Buttons().emplace_back(this); }
 
 void UiSkillButton::OnDestroy() { Buttons().clear(); }
 
