@@ -406,6 +406,10 @@ TEST_F(CoverTest, WhatIsDrawnLargeHidesCloserToItsEdgesAndLooksTheSameAtAnySize)
         Show({backdrop, fmt::format("name: Shape, at: [-0.6, -0.4], scale: {}, rotation: {}, SpriteRenderer: "
                                     "{{picture: drawing/shapes/{}, order: 1}}",
                                     scale, degrees, picture)});
+        // A page drawn small gets its smaller copies in a later frame, once they are made.
+        Look();
+        detail::WaitForBackgroundJobs();
+        Look();
         const Pixels covered = Display::Capture();
         const auto shape = Named("Shape")->Get<SpriteRenderer>();
         shape->SetPicture(Hiding(*shape->GetPicture(), 0));
