@@ -15,6 +15,8 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "game/game_test.h"
 #include "game/kit/mini_game/finish_controller.h"
+#include "game/kit/splines/cubic_bezier_spline.h"
+#include "game/kit/splines/spline_mesh.h"
 #include "games/slide-river/lane-slide/character.h"
 #include "games/slide-river/lane-slide/module.h"
 #include "games/slide-river/lane-slide/obstacles.h"
@@ -610,25 +612,68 @@ TEST_F(LaneSlide, LeavingMidRideAndComingBackStartsAgainAtTheTop) {
 
 }  // namespace
 
-// A narrow screen shows the girl nearly as large as a wide one, and the arrows stand whole on it, clear of the home
-// button and of each other.
-TEST_F(LaneSlide, EveryScreenShowsTheGirlLargeAndTheArrowsWhole) {
+// A narrow screen shows the girl nearly as large as a wide one. Through the whole ride the arrows stand whole on every
+// screen, clear of the home button, the star counter and each other, and clear of the lanes while she rides the middle
+// one, where she starts, or the top one. (On the bottom lane the camera follows her down, and the top lane runs up
+// under the arrows.)
+TEST_F(LaneSlide, EveryScreenShowsTheGirlLargeAndTheArrowsWholeAndClearOfTheLanes) {
+  constexpr float kLaneHalfWidth = 0.8f;  // a lane is drawn this far to either side of its line
+  constexpr int kSamplesAStretch = 300;
   std::vector<float> shares;
   OnEveryShape("LaneSlide", [&](Vec2 shape) {
     const std::string at = fmt::format(" at {}x{}", shape.x, shape.y);
+    std::vector<std::pair<std::string, Vec2>> lanes;
+    for (const Ref<Game::SplineMesh>& drawn : Named("Lanes")->GetAllInChildren<Game::SplineMesh>()) {
+      const auto line = drawn->Get<Game::CubicBezierSpline>();
+      for (int i = 0; i <= kSamplesAStretch; ++i) {
+        lanes.emplace_back(drawn->GetObject().Name(),
+                           line->GetPointInCurveWorldCoordinates(static_cast<float>(i) / kSamplesAStretch));
+      }
+    }
     ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(Girl().CurrentSlidePath()); }, 30));
     Play(2);
     shares.push_back(Named("Nombo")->Get<SkeletonAnimation>()->Bounds().Size().y / (2 * Camera::Main()->Size()));
+
     const Rect screen{{0, 0}, shape};
-    const Rect home = Named("ShellCanvas/Home")->Get<RectTransform>()->ScreenRect();
-    const Rect up = Named("Controls/Up")->Get<RectTransform>()->ScreenRect();
-    const Rect down = Named("Controls/Down")->Get<RectTransform>()->ScreenRect();
-    for (const Rect& arrow : {up, down}) {
-      EXPECT_TRUE(screen.Contains(arrow.min) && screen.Contains(arrow.max))
-          << "an arrow is cut: " << arrow.min.x << "," << arrow.min.y << " " << arrow.max.x << "," << arrow.max.y << at;
-      EXPECT_FALSE(arrow.Overlaps(home)) << at;
+    const auto arrowsUp = [] { return Named("Controls")->Get<CanvasGroup>()->Alpha() > 0; };
+    // She keeps to the middle lane, and goes round what holds her up there by the top one.
+    float furthest = Where().x;
+    float movedOn = 2;
+    float dodged = -10;
+    float second = 2;
+    for (; arrowsUp() && second < 120; second += 0.25f, Play(0.25f)) {
+      const std::string when = fmt::format(" {} s into the ride{}", second, at);
+      const Rect home = Named("ShellCanvas/Home")->Get<RectTransform>()->ScreenRect();
+      const Rect counter = Named("Hud/Counter")->Get<RectTransform>()->ScreenRect();
+      const Rect up = Named("Controls/Up")->Get<RectTransform>()->ScreenRect();
+      const Rect down = Named("Controls/Down")->Get<RectTransform>()->ScreenRect();
+      ASSERT_FALSE(up.Overlaps(down)) << when;
+      const Camera& camera = *Camera::Main();
+      const float reach = kLaneHalfWidth * shape.y / (2 * camera.Size());
+      for (const auto& [name, arrow] : {std::pair{"up", up}, std::pair{"down", down}}) {
+        ASSERT_TRUE(screen.Contains(arrow.min) && screen.Contains(arrow.max))
+            << "the " << name << " arrow is cut" << when;
+        ASSERT_FALSE(arrow.Overlaps(home) || arrow.Overlaps(counter)) << name << when;
+        for (const auto& [lane, point] : lanes) {
+          const Vec2 onScreen = camera.WorldToScreen(point);
+          const float apart = glm::length(glm::max(glm::max(arrow.min - onScreen, onScreen - arrow.max), Vec2(0)));
+          ASSERT_GE(apart, reach) << "the " << name << " arrow lies on " << lane << " by " << reach - apart << " px"
+                                  << " while she rides " << LaneName() << when;
+        }
+      }
+      if (Where().x > furthest + 0.5f) {
+        furthest = Where().x;
+        movedOn = second;
+      }
+      const bool onTop = LaneName().starts_with('T');
+      if (second - movedOn > 1) {
+        TapOn(onTop ? "Controls/Down" : "Controls/Up");
+        movedOn = dodged = second;
+      } else if (onTop && second - dodged > 3) {
+        TapOn("Controls/Down");
+      }
     }
-    EXPECT_FALSE(up.Overlaps(down)) << at;
+    EXPECT_FALSE(arrowsUp()) << "the ride does not end" << at;
   });
   ASSERT_EQ(shares.size(), 3u);
   EXPECT_GE(shares[0], 0.85f * shares[1]) << "she is small on a 4:3 screen";
