@@ -13,7 +13,8 @@ namespace {
 // page's header skips, so those two pages tell it. Anything else is left to the decoder to measure or refuse.
 
 constexpr size_t kPageHeader = 27;
-constexpr size_t kLongestPage = kPageHeader + 255 + 255 * 255;
+constexpr std::streamoff kLongestPage = kPageHeader + 255 + 255 * 255;
+constexpr std::streamoff kUsualPage = 8192;
 constexpr int kOpusFrequency = 48'000;
 constexpr uint8_t kFirstPage = 0x02;
 constexpr uint8_t kLastPage = 0x04;
@@ -50,9 +51,8 @@ std::optional<int64_t> OpusSamples(std::string_view head, std::string_view tail)
   const auto skipped = static_cast<int64_t>(LittleEndian(header, 10, 2));
 
   // The last page ends the stream, and the file, and belongs to the same stream as the first.
-  constexpr auto kNone = std::string_view::npos;
-  for (size_t at = tail.rfind("OggS"); at != kNone; at = at == 0 ? kNone : tail.rfind("OggS", at - 1)) {
-    if (PageLength(tail, at) != tail.size() - at) continue;
+  for (size_t at = tail.size() - std::min(tail.size(), kPageHeader) + 1; at-- > 0;) {
+    if (tail[at] != 'O' || PageLength(tail, at) != tail.size() - at) continue;
     if (!(tail[at + 5] & kLastPage) || tail.substr(at + 14, 4) != head.substr(14, 4)) return std::nullopt;
     const auto end = static_cast<int64_t>(LittleEndian(tail, at + 6, 8));
     return end > skipped ? std::optional(end - skipped) : std::nullopt;
@@ -69,8 +69,14 @@ std::optional<int64_t> OpusSamples(const std::filesystem::path& file) {
     in.read(bytes.data(), count);
     return in ? bytes : std::string();
   };
-  const std::streamoff tail = std::min<std::streamoff>(size, kLongestPage);
-  return OpusSamples(read(0, std::min<std::streamoff>(size, 4096)), read(size - tail, tail));
+  const std::string head = read(0, std::min<std::streamoff>(size, kUsualPage));
+  // The last page is most often short; one that is not is looked for again in as much as a page may hold.
+  for (const std::streamoff reach : {kUsualPage, kLongestPage}) {
+    const std::streamoff tail = std::min(size, reach);
+    if (const auto samples = OpusSamples(head, read(size - tail, tail))) return samples;
+    if (tail == size) break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -93,8 +99,9 @@ Asset<SoundClip> SoundClip::Measured(SoundClip clip) {
   const auto measured = std::make_shared<SoundClip>(std::move(clip));
   const std::string_view bytes = measured->_bytes;
   const std::optional<int64_t> quick =
-      measured->_file.empty() ? OpusSamples(bytes, bytes.substr(bytes.size() - std::min(bytes.size(), kLongestPage)))
-                              : OpusSamples(measured->_file);
+      measured->_file.empty()
+          ? OpusSamples(bytes, bytes.substr(bytes.size() - std::min<size_t>(bytes.size(), kLongestPage)))
+          : OpusSamples(measured->_file);
   if (quick) {
     measured->_samples = *quick;
     measured->_frequency = kOpusFrequency;
