@@ -66,7 +66,13 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
     for (Rigidbody* body : bodies) TakeResult(*body, _bodies.at(KeyOf(*body)));
   }
 
-  void Refilter() override { _mustRefilter = true; }
+  void Refilter(const Collider* collider) override {
+    if (collider) {
+      _refiltered.push_back(collider->_serial);
+    } else {
+      _mustRefilterAll = true;
+    }
+  }
 
  private:
   /// The copy of a `Rigidbody`, or the static stand-in for a collider that has none.
@@ -127,7 +133,7 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
 
     ShapeCopy& shape = _shapes[collider._serial];
     shape.step = _step;
-    if (std::exchange(shape.layer, object.Layer()) != object.Layer()) Refilter();
+    if (std::exchange(shape.layer, object.Layer()) != object.Layer()) Refilter(&collider);
     if (shape.owner == &owner && shape.revision == collider._revision && AreAlike(shape.onBody, onBody)) return;
 
     DestroyFixtures(shape);
@@ -214,9 +220,19 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
   void UpdateWorld() {
     if (FromSolver(_world.GetGravity()) != Physics::Gravity()) _mustWake = true;
     _world.SetGravity(ToSolver(Physics::Gravity()));
-    if (std::exchange(_mustRefilter, false)) {
+    // A new pair of ignorers touches only its own fixtures: a rider that passes a gate must not have the whole track
+    // looked over again.
+    const std::vector<int> refiltered = std::exchange(_refiltered, {});
+    if (std::exchange(_mustRefilterAll, false)) {
       _mustWake = true;
       for (const auto& [serial, shape] : _shapes) std::ranges::for_each(shape.fixtures, &b2Fixture::Refilter);
+    } else {
+      for (const int serial : refiltered) {
+        const auto shape = _shapes.find(serial);
+        if (shape == _shapes.end()) continue;
+        _mustWake = true;
+        std::ranges::for_each(shape->second.fixtures, &b2Fixture::Refilter);
+      }
     }
     // A sleeper does not notice by itself that its support has gone, or that something has been put on it.
     if (std::exchange(_mustWake, false)) {
@@ -242,7 +258,8 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
   std::map<int, ShapeCopy> _shapes;
   Contacts* _contacts = nullptr;
   int64_t _step = 0;
-  bool _mustRefilter = false;
+  std::vector<int> _refiltered;
+  bool _mustRefilterAll = false;
   bool _mustWake = false;
 };
 

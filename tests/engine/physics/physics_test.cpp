@@ -215,6 +215,11 @@ TEST_F(PhysicsTest, ASleeperFallsWhenItsSupportIsIgnoredOrGone) {
       [] { Named("Floor")->SetX(100); },
       [] { Destroy(Named("Floor")); },
       [] { Physics::IgnoreLayers(0, 3); },
+      [this] {
+        Physics::IgnoreLayers(0, 5);
+        Play(0.5f);
+        Named("Box")->SetLayer(5);
+      },
   };
   for (const auto& remove : removals) {
     OpenOverFloor("{name: Box, layer: 3, at: [0, 0.5], BoxCollider: {}, Rigidbody: {}, PhysicsSettings: {}}");
