@@ -1,6 +1,7 @@
 #include "engine/audio/sound_clip.h"
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "engine/audio/sound_decoder.h"
@@ -13,8 +14,8 @@ namespace {
 // page's header skips, so those two pages tell it. Anything else is left to the decoder to measure or refuse.
 
 constexpr size_t kPageHeader = 27;
-constexpr std::streamoff kLongestPage = kPageHeader + 255 + 255 * 255;
-constexpr std::streamoff kUsualPage = 8192;
+constexpr long kLongestPage = kPageHeader + 255 + 255 * 255;
+constexpr long kUsualPage = 8192;
 constexpr int kOpusFrequency = 48'000;
 constexpr uint8_t kFirstPage = 0x02;
 constexpr uint8_t kLastPage = 0x04;
@@ -23,6 +24,22 @@ uint64_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
   uint64_t value = 0;
   for (size_t i = size; i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
   return value;
+}
+
+constexpr size_t kNowhere = std::string_view::npos;
+
+/// Where the last page mark "OggS" that ends by `end` begins. The search steps back as far as the letter at the start
+/// of each place tried allows: past a "g" by one, an "S" by three, any other by four.
+size_t CaptureBefore(std::string_view bytes, size_t end) {
+  constexpr std::string_view kCapture = "OggS";
+  if (end < kCapture.size()) return kNowhere;
+  for (size_t at = end - kCapture.size();;) {
+    const char letter = bytes[at];
+    if (letter == 'O' && bytes.substr(at, kCapture.size()) == kCapture) return at;
+    const size_t step = letter == 'g' ? 1 : letter == 'S' ? 3 : 4;
+    if (at < step) return kNowhere;
+    at -= step;
+  }
 }
 
 /// The length of the page that begins there, header and all, when its segments end within the bytes.
@@ -51,8 +68,8 @@ std::optional<int64_t> OpusSamples(std::string_view head, std::string_view tail)
   const auto skipped = static_cast<int64_t>(LittleEndian(header, 10, 2));
 
   // The last page ends the stream, and the file, and belongs to the same stream as the first.
-  for (size_t at = tail.size() - std::min(tail.size(), kPageHeader) + 1; at-- > 0;) {
-    if (tail[at] != 'O' || PageLength(tail, at) != tail.size() - at) continue;
+  for (size_t at = CaptureBefore(tail, tail.size()); at != kNowhere; at = CaptureBefore(tail, at + 3)) {
+    if (PageLength(tail, at) != tail.size() - at) continue;
     if (!(tail[at + 5] & kLastPage) || tail.substr(at + 14, 4) != head.substr(14, 4)) return std::nullopt;
     const auto end = static_cast<int64_t>(LittleEndian(tail, at + 6, 8));
     return end > skipped ? std::optional(end - skipped) : std::nullopt;
@@ -61,18 +78,19 @@ std::optional<int64_t> OpusSamples(std::string_view head, std::string_view tail)
 }
 
 std::optional<int64_t> OpusSamples(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-  const auto read = [&](std::streamoff from, std::streamoff count) {
-    std::string bytes(count, '\0');
-    in.seekg(from);
-    in.read(bytes.data(), count);
-    return in ? bytes : std::string();
+  const std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+  if (!in || std::fseek(in.get(), 0, SEEK_END) != 0) return std::nullopt;
+  const long size = std::ftell(in.get());
+  const auto read = [&](long from, long count) {
+    std::string bytes(std::max(0L, count), '\0');
+    const bool whole = std::fseek(in.get(), from, SEEK_SET) == 0 &&
+                       std::fread(bytes.data(), 1, bytes.size(), in.get()) == bytes.size();
+    return whole ? bytes : std::string();
   };
-  const std::string head = read(0, std::min<std::streamoff>(size, kUsualPage));
+  const std::string head = read(0, std::min(size, kUsualPage));
   // The last page is most often short; one that is not is looked for again in as much as a page may hold.
-  for (const std::streamoff reach : {kUsualPage, kLongestPage}) {
-    const std::streamoff tail = std::min(size, reach);
+  for (const long reach : {kUsualPage, kLongestPage}) {
+    const long tail = std::min(size, reach);
     if (const auto samples = OpusSamples(head, read(size - tail, tail))) return samples;
     if (tail == size) break;
   }
