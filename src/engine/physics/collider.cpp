@@ -29,8 +29,8 @@ void Collider::Ignore(Collider& other, bool ignore) {
   for (const auto& [one, two] : {std::pair(this, &other), {&other, this}}) {
     std::erase_if(one->_ignored, [two](const Ref<Collider>& each) { return !each || each == two; });
     if (ignore) one->_ignored.emplace_back(two);
-    Global<PhysicsWorld>().Refilter(one);
   }
+  Global<PhysicsWorld>().Refilter(this, &other);
 }
 
 bool Collider::Ignores(const Collider& other) const {

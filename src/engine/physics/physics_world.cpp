@@ -20,8 +20,8 @@ void PhysicsWorld::Add(Collider& collider) {
   _colliders.Add(collider);
 }
 
-void PhysicsWorld::Refilter(const Collider* collider) {
-  if (_simulation) _simulation->Refilter(collider);
+void PhysicsWorld::Refilter(const Collider* one, const Collider* other) {
+  if (_simulation) _simulation->Refilter(one, other);
 }
 
 void PhysicsWorld::Step() {

@@ -24,8 +24,9 @@ class PhysicsWorld {
   void Add(Rigidbody& body) { _bodies.Add(body); }
   /// Those that are switched on.
   Roster<Collider>& Colliders() { return _colliders; }
-  /// To be called when the rules of who ignores whom have changed: for one collider, or with none for all.
-  void Refilter(const Collider* collider = nullptr);
+  /// To be called when the rules of who ignores whom have changed: between two colliders, for all that one meets, or
+  /// with none for all.
+  void Refilter(const Collider* one = nullptr, const Collider* other = nullptr);
 
   /// Before a frame's steps: puts the bodies' objects where the last step left them.
   void BeginSteps() { ShowBodies(1); }

@@ -66,9 +66,9 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
     for (Rigidbody* body : bodies) TakeResult(*body, _bodies.at(KeyOf(*body)));
   }
 
-  void Refilter(const Collider* collider) override {
-    if (collider) {
-      _refiltered.push_back(collider->_serial);
+  void Refilter(const Collider* one, const Collider* other) override {
+    if (one) {
+      _refiltered.emplace_back(one->_serial, other ? other->_serial : 0);
     } else {
       _mustRefilterAll = true;
     }
@@ -133,7 +133,7 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
 
     ShapeCopy& shape = _shapes[collider._serial];
     shape.step = _step;
-    if (std::exchange(shape.layer, object.Layer()) != object.Layer()) Refilter(&collider);
+    if (std::exchange(shape.layer, object.Layer()) != object.Layer()) Refilter(&collider, nullptr);
     if (shape.owner == &owner && shape.revision == collider._revision && AreAlike(shape.onBody, onBody)) return;
 
     DestroyFixtures(shape);
@@ -220,20 +220,26 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
   void UpdateWorld() {
     if (FromSolver(_world.GetGravity()) != Physics::Gravity()) _mustWake = true;
     _world.SetGravity(ToSolver(Physics::Gravity()));
-    // A new pair of ignorers touches only its own fixtures: a rider that passes a gate must not have the whole track
-    // looked over again.
-    const std::vector<int> refiltered = std::exchange(_refiltered, {});
+    // The pairs between two colliders are all found again from either one's fixtures, so the one with fewer is
+    // looked over: a rider that passes a gate must not have the whole bank of the track looked over with it.
+    const std::vector<std::pair<int, int>> refiltered = std::exchange(_refiltered, {});
     if (std::exchange(_mustRefilterAll, false)) {
       _mustWake = true;
       for (const auto& [serial, shape] : _shapes) std::ranges::for_each(shape.fixtures, &b2Fixture::Refilter);
-    } else {
-      for (const int serial : refiltered) {
-        const auto shape = _shapes.find(serial);
-        if (shape == _shapes.end()) continue;
-        _mustWake = true;
-        std::ranges::for_each(shape->second.fixtures, &b2Fixture::Refilter);
-      }
+      return WakeIfNeeded();
     }
+    for (const auto& [one, other] : refiltered) {
+      const auto first = _shapes.find(one);
+      const auto second = other ? _shapes.find(other) : _shapes.end();
+      if (first == _shapes.end() || (other && second == _shapes.end())) continue;
+      const bool secondIsLess = other && second->second.fixtures.size() < first->second.fixtures.size();
+      _mustWake = true;
+      std::ranges::for_each((secondIsLess ? second : first)->second.fixtures, &b2Fixture::Refilter);
+    }
+    WakeIfNeeded();
+  }
+
+  void WakeIfNeeded() {
     // A sleeper does not notice by itself that its support has gone, or that something has been put on it.
     if (std::exchange(_mustWake, false)) {
       for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext()) {
@@ -258,7 +264,8 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
   std::map<int, ShapeCopy> _shapes;
   Contacts* _contacts = nullptr;
   int64_t _step = 0;
-  std::vector<int> _refiltered;
+  /// Pairs of serials; a pair with a second of 0 stands for all that the first meets.
+  std::vector<std::pair<int, int>> _refiltered;
   bool _mustRefilterAll = false;
   bool _mustWake = false;
 };

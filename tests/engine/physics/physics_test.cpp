@@ -212,6 +212,7 @@ TEST_F(PhysicsTest, ThoseWhoHearOfAContactFollowTheListenersAndTheBodyAsTheyChan
 TEST_F(PhysicsTest, ASleeperFallsWhenItsSupportIsIgnoredOrGone) {
   const std::function<void()> removals[] = {
       [] { Named("Floor")->Get<Collider>()->Ignore(*Named("Box")->Get<Collider>()); },
+      [] { Named("Box")->Get<Collider>()->Ignore(*Named("Floor")->Get<Collider>()); },
       [] { Named("Floor")->SetX(100); },
       [] { Destroy(Named("Floor")); },
       [] { Physics::IgnoreLayers(0, 3); },
