@@ -16,6 +16,8 @@ namespace {
 constexpr size_t kPageHeader = 27;
 constexpr long kLongestPage = kPageHeader + 255 + 255 * 255;
 constexpr long kUsualPage = 8192;
+/// The first page holds the header alone, in a few dozen bytes.
+constexpr long kFirstPageReach = 512;
 constexpr int kOpusFrequency = 48'000;
 constexpr uint8_t kFirstPage = 0x02;
 constexpr uint8_t kLastPage = 0x04;
@@ -79,7 +81,10 @@ std::optional<int64_t> OpusSamples(std::string_view head, std::string_view tail)
 
 std::optional<int64_t> OpusSamples(const std::filesystem::path& file) {
   const std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-  if (!in || std::fseek(in.get(), 0, SEEK_END) != 0) return std::nullopt;
+  // Two short reads go straight to the file; the library's own buffer would only copy them again.
+  if (!in || std::setvbuf(in.get(), nullptr, _IONBF, 0) != 0 || std::fseek(in.get(), 0, SEEK_END) != 0) {
+    return std::nullopt;
+  }
   const long size = std::ftell(in.get());
   const auto read = [&](long from, long count) {
     std::string bytes(std::max(0L, count), '\0');
@@ -87,7 +92,7 @@ std::optional<int64_t> OpusSamples(const std::filesystem::path& file) {
                        std::fread(bytes.data(), 1, bytes.size(), in.get()) == bytes.size();
     return whole ? bytes : std::string();
   };
-  const std::string head = read(0, std::min(size, kUsualPage));
+  const std::string head = read(0, std::min(size, kFirstPageReach));
   // The last page is most often short; one that is not is looked for again in as much as a page may hold.
   for (const long reach : {kUsualPage, kLongestPage}) {
     const long tail = std::min(size, reach);
