@@ -24,6 +24,10 @@ void PhysicsWorld::Refilter(const Collider* one, const Collider* other) {
   if (_simulation) _simulation->Refilter(one, other);
 }
 
+void PhysicsWorld::RefilterLayers(int one, int other) {
+  if (_simulation) _simulation->RefilterLayers(one, other);
+}
+
 void PhysicsWorld::Step() {
   const std::vector<Rigidbody*> bodies = RunningBodies();
   bool hasTriggers = false;

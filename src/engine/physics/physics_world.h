@@ -27,6 +27,8 @@ class PhysicsWorld {
   /// To be called when the rules of who ignores whom have changed: between two colliders, for all that one meets, or
   /// with none for all.
   void Refilter(const Collider* one = nullptr, const Collider* other = nullptr);
+  /// The same for the pairs between two layers.
+  void RefilterLayers(int one, int other);
 
   /// Before a frame's steps: puts the bodies' objects where the last step left them.
   void BeginSteps() { ShowBodies(1); }

@@ -66,6 +66,8 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
     for (Rigidbody* body : bodies) TakeResult(*body, _bodies.at(KeyOf(*body)));
   }
 
+  void RefilterLayers(int one, int other) override { _refilteredLayers.emplace_back(one, other); }
+
   void Refilter(const Collider* one, const Collider* other) override {
     if (one) {
       _refiltered.emplace_back(one->_serial, other ? other->_serial : 0);
@@ -220,13 +222,26 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
   void UpdateWorld() {
     if (FromSolver(_world.GetGravity()) != Physics::Gravity()) _mustWake = true;
     _world.SetGravity(ToSolver(Physics::Gravity()));
-    // The pairs between two colliders are all found again from either one's fixtures, so the one with fewer is
-    // looked over: a rider that passes a gate must not have the whole bank of the track looked over with it.
+    // The pairs between two colliders, or two layers, are all found again from either side's fixtures, so the side
+    // with fewer is looked over: a rider that passes a gate or jumps must not have the whole track looked over.
     const std::vector<std::pair<int, int>> refiltered = std::exchange(_refiltered, {});
     if (std::exchange(_mustRefilterAll, false)) {
+      _refilteredLayers.clear();
       _mustWake = true;
       for (const auto& [serial, shape] : _shapes) std::ranges::for_each(shape.fixtures, &b2Fixture::Refilter);
       return WakeIfNeeded();
+    }
+    for (const auto& [one, other] : std::exchange(_refilteredLayers, {})) {
+      const auto on = [this](int layer) {
+        size_t count = 0;
+        for (const auto& [serial, shape] : _shapes) count += shape.layer == layer ? shape.fixtures.size() : 0;
+        return count;
+      };
+      const int fewer = on(other) < on(one) ? other : one;
+      _mustWake = true;
+      for (const auto& [serial, shape] : _shapes) {
+        if (shape.layer == fewer) std::ranges::for_each(shape.fixtures, &b2Fixture::Refilter);
+      }
     }
     for (const auto& [one, other] : refiltered) {
       const auto first = _shapes.find(one);
@@ -266,6 +281,7 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
   int64_t _step = 0;
   /// Pairs of serials; a pair with a second of 0 stands for all that the first meets.
   std::vector<std::pair<int, int>> _refiltered;
+  std::vector<std::pair<int, int>> _refilteredLayers;
   bool _mustRefilterAll = false;
   bool _mustWake = false;
 };

@@ -19,6 +19,8 @@ class Simulation {
   /// Has pairs asked again at the next step whether they are ignored: those between the two colliders, with one those
   /// that it is in, and with none all.
   virtual void Refilter(const Collider* one, const Collider* other) = 0;
+  /// The same for the pairs between a collider of one layer and one of the other.
+  virtual void RefilterLayers(int one, int other) = 0;
 
  private:
   class Solver;

@@ -216,6 +216,7 @@ TEST_F(PhysicsTest, ASleeperFallsWhenItsSupportIsIgnoredOrGone) {
       [] { Named("Floor")->SetX(100); },
       [] { Destroy(Named("Floor")); },
       [] { Physics::IgnoreLayers(0, 3); },
+      [] { Physics::IgnoreLayers(3, 0); },
       [this] {
         Physics::IgnoreLayers(0, 5);
         Play(0.5f);
