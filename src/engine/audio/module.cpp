@@ -13,7 +13,12 @@ void CheckThatClipsDecode() {
   std::vector<StereoSample> samples(1 << 14);
   for (const std::string& name : Resources::Names<SoundClip>("")) {
     Guarded("Decoding '" + name + "'", [&] {
-      SoundDecoder decoder(Resources::Load<SoundClip>(name));
+      const Asset<SoundClip> clip = Resources::Load<SoundClip>(name);
+      SoundDecoder decoder(clip);
+      if (decoder.Samples() != clip->Samples() || decoder.Frequency() != clip->Frequency()) {
+        Log::Error("'{}' measures {} samples at {} Hz, but decodes to {} at {}", name, clip->Samples(),
+                   clip->Frequency(), decoder.Samples(), decoder.Frequency());
+      }
       while (decoder.Read(samples) > 0) continue;
     });
   }

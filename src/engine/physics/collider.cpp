@@ -30,7 +30,7 @@ void Collider::Ignore(Collider& other, bool ignore) {
     std::erase_if(one->_ignored, [two](const Ref<Collider>& each) { return !each || each == two; });
     if (ignore) one->_ignored.emplace_back(two);
   }
-  Global<PhysicsWorld>().Refilter();
+  Global<PhysicsWorld>().Refilter(this, &other);
 }
 
 bool Collider::Ignores(const Collider& other) const {

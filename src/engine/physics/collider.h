@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/physics/convex.h"
+#include "engine/physics/listeners.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
+class ContactListener;
 class Rigidbody;
 
 /// A shape that can be tapped, found by queries, and touched by other colliders. It follows its object's pose, scale
@@ -94,6 +96,15 @@ class Collider : public Component {
   /// Where its first physics step found it, until it has moved from there.
   std::optional<Affine> _firstPose;
   bool _hasMoved = false;
+
+  /// Who hears of its contacts, as last gathered. It holds until its object, or its body or the body's object,
+  /// changes: a contact that goes on reports every step, and a rider meets many things at once.
+  struct Hearers {
+    Listeners<ContactListener> listeners;
+    OwnerId body;
+    std::optional<uint64_t> gathered;  ///< the hierarchy's count of changes then
+  };
+  Hearers _hearers;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/physics/contacts.h"
 
+#include "engine/core/global.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/listeners.h"
+#include "engine/scene/lifecycle.h"
 
 namespace engine {
 namespace {
@@ -12,14 +14,6 @@ constexpr Hook kTriggerHooks[] = {&ContactListener::OnTriggerEnter, &ContactList
                                   &ContactListener::OnTriggerExit};
 constexpr Hook kCollisionHooks[] = {&ContactListener::OnCollisionEnter, &ContactListener::OnCollisionStay,
                                     &ContactListener::OnCollisionExit};
-
-Listeners<ContactListener> ListenersOf(const Collider& collider) {
-  Listeners<ContactListener> listeners;
-  listeners.Gather(collider.GetObject());
-  const Ref<Rigidbody> body = collider.Body();
-  if (body && &body->GetObject() != &collider.GetObject()) listeners.Gather(body->GetObject());
-  return listeners;
-}
 
 bool AreOneThing(const Participant& a, const Participant& b) {
   return (a.body && a.body == b.body) || &a.collider->GetObject() == &b.collider->GetObject();
@@ -81,10 +75,27 @@ void Contacts::Report() {
 
 void Contacts::Tell(const Key& key, const Pair& pair, Moment moment) {
   const Hook hook = (key.trigger ? kTriggerHooks : kCollisionHooks)[static_cast<size_t>(moment)];
-  const Listeners<ContactListener> ofFirst = ListenersOf(*pair.first);
-  const Listeners<ContactListener> ofSecond = ListenersOf(*pair.second);
+  // Both are gathered before either is told, and nothing gathers again until the next report.
+  const Listeners<ContactListener>& ofFirst = HearersOf(*pair.first);
+  const Listeners<ContactListener>& ofSecond = HearersOf(*pair.second);
   ofFirst.Tell("A contact listener", hook, *pair.second);
   ofSecond.Tell("A contact listener", hook, *pair.first);
+}
+
+const Listeners<ContactListener>& Contacts::HearersOf(Collider& collider) {
+  Collider::Hearers& kept = collider._hearers;
+  const Object& own = collider.GetObject();
+  const Ref<Rigidbody> body = collider.Body();
+  const Object* carrier = body && &body->GetObject() != &own ? &body->GetObject() : nullptr;
+  const auto holds = [&](const Object& object) { return object.LastChange() <= *kept.gathered; };
+  if (kept.gathered && kept.body == body.Id() && holds(own) && (!carrier || holds(*carrier))) return kept.listeners;
+
+  kept.listeners = {};
+  kept.listeners.Gather(own);
+  if (carrier) kept.listeners.Gather(*carrier);
+  kept.body = body.Id();
+  kept.gathered = Global<Lifecycle>().Changes();
+  return kept.listeners;
 }
 
 }  // namespace engine

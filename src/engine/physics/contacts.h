@@ -40,6 +40,7 @@ class Contacts {
   };
 
   static void Tell(const Key& key, const Pair& pair, Moment moment);
+  static const Listeners<ContactListener>& HearersOf(Collider& collider);
   static bool IsMobile(const Participant& participant);
 
   std::map<Key, Pair> _found;

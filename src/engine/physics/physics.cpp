@@ -58,9 +58,11 @@ void Physics::SetGravity(Vec2 gravity) {
 }
 
 void Physics::IgnoreLayers(int one, int other, bool ignore) {
-  Global<Rules>().ignored.at(one).set(other, ignore);
-  Global<Rules>().ignored.at(other).set(one, ignore);
-  Global<PhysicsWorld>().Refilter();
+  auto& ignored = Global<Rules>().ignored;
+  if (ignored.at(one).test(other) == ignore && ignored.at(other).test(one) == ignore) return;
+  ignored.at(one).set(other, ignore);
+  ignored.at(other).set(one, ignore);
+  Global<PhysicsWorld>().RefilterLayers(one, other);
 }
 
 bool Physics::AreLayersIgnored(int one, int other) { return Global<Rules>().ignored.at(one).test(other); }

@@ -20,8 +20,12 @@ void PhysicsWorld::Add(Collider& collider) {
   _colliders.Add(collider);
 }
 
-void PhysicsWorld::Refilter() {
-  if (_simulation) _simulation->Refilter();
+void PhysicsWorld::Refilter(const Collider* one, const Collider* other) {
+  if (_simulation) _simulation->Refilter(one, other);
+}
+
+void PhysicsWorld::RefilterLayers(int one, int other) {
+  if (_simulation) _simulation->RefilterLayers(one, other);
 }
 
 void PhysicsWorld::Step() {

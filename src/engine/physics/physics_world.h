@@ -24,8 +24,11 @@ class PhysicsWorld {
   void Add(Rigidbody& body) { _bodies.Add(body); }
   /// Those that are switched on.
   Roster<Collider>& Colliders() { return _colliders; }
-  /// To be called when the rules of who ignores whom have changed.
-  void Refilter();
+  /// To be called when the rules of who ignores whom have changed: between two colliders, for all that one meets, or
+  /// with none for all.
+  void Refilter(const Collider* one = nullptr, const Collider* other = nullptr);
+  /// The same for the pairs between two layers.
+  void RefilterLayers(int one, int other);
 
   /// Before a frame's steps: puts the bodies' objects where the last step left them.
   void BeginSteps() { ShowBodies(1); }

@@ -45,7 +45,13 @@ class Rank {
 
 std::vector<Ref<Collider>> Physics::AllAt(Vec2 point, unsigned layers) {
   std::vector<Ref<Collider>> found = Overlap(Convex::Circle(point, 0), layers);
-  std::ranges::sort(found, [](const auto& a, const auto& b) { return Rank(*a) > Rank(*b); });
+  if (found.size() < 2) return found;
+  // A rank walks the hierarchy, so each is found once rather than at every comparison.
+  std::vector<std::pair<Rank, Ref<Collider>>> ranked;
+  ranked.reserve(found.size());
+  for (const Ref<Collider>& collider : found) ranked.emplace_back(Rank(*collider), collider);
+  std::ranges::sort(ranked, [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < ranked.size(); ++i) found[i] = ranked[i].second;
   return found;
 }
 

@@ -66,7 +66,15 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
     for (Rigidbody* body : bodies) TakeResult(*body, _bodies.at(KeyOf(*body)));
   }
 
-  void Refilter() override { _mustRefilter = true; }
+  void RefilterLayers(int one, int other) override { _refilteredLayers.emplace_back(one, other); }
+
+  void Refilter(const Collider* one, const Collider* other) override {
+    if (one) {
+      _refiltered.emplace_back(one->_serial, other ? other->_serial : 0);
+    } else {
+      _mustRefilterAll = true;
+    }
+  }
 
  private:
   /// The copy of a `Rigidbody`, or the static stand-in for a collider that has none.
@@ -127,7 +135,7 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
 
     ShapeCopy& shape = _shapes[collider._serial];
     shape.step = _step;
-    if (std::exchange(shape.layer, object.Layer()) != object.Layer()) Refilter();
+    if (std::exchange(shape.layer, object.Layer()) != object.Layer()) Refilter(&collider, nullptr);
     if (shape.owner == &owner && shape.revision == collider._revision && AreAlike(shape.onBody, onBody)) return;
 
     DestroyFixtures(shape);
@@ -214,10 +222,39 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
   void UpdateWorld() {
     if (FromSolver(_world.GetGravity()) != Physics::Gravity()) _mustWake = true;
     _world.SetGravity(ToSolver(Physics::Gravity()));
-    if (std::exchange(_mustRefilter, false)) {
+    // The pairs between two colliders, or two layers, are all found again from either side's fixtures, so the side
+    // with fewer is looked over: a rider that passes a gate or jumps must not have the whole track looked over.
+    const std::vector<std::pair<int, int>> refiltered = std::exchange(_refiltered, {});
+    if (std::exchange(_mustRefilterAll, false)) {
+      _refilteredLayers.clear();
       _mustWake = true;
       for (const auto& [serial, shape] : _shapes) std::ranges::for_each(shape.fixtures, &b2Fixture::Refilter);
+      return WakeIfNeeded();
     }
+    for (const auto& [one, other] : std::exchange(_refilteredLayers, {})) {
+      const auto on = [this](int layer) {
+        size_t count = 0;
+        for (const auto& [serial, shape] : _shapes) count += shape.layer == layer ? shape.fixtures.size() : 0;
+        return count;
+      };
+      const int fewer = on(other) < on(one) ? other : one;
+      _mustWake = true;
+      for (const auto& [serial, shape] : _shapes) {
+        if (shape.layer == fewer) std::ranges::for_each(shape.fixtures, &b2Fixture::Refilter);
+      }
+    }
+    for (const auto& [one, other] : refiltered) {
+      const auto first = _shapes.find(one);
+      const auto second = other ? _shapes.find(other) : _shapes.end();
+      if (first == _shapes.end() || (other && second == _shapes.end())) continue;
+      const bool secondIsLess = other && second->second.fixtures.size() < first->second.fixtures.size();
+      _mustWake = true;
+      std::ranges::for_each((secondIsLess ? second : first)->second.fixtures, &b2Fixture::Refilter);
+    }
+    WakeIfNeeded();
+  }
+
+  void WakeIfNeeded() {
     // A sleeper does not notice by itself that its support has gone, or that something has been put on it.
     if (std::exchange(_mustWake, false)) {
       for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext()) {
@@ -242,7 +279,10 @@ class Simulation::Solver final : public Simulation, b2ContactFilter, b2ContactLi
   std::map<int, ShapeCopy> _shapes;
   Contacts* _contacts = nullptr;
   int64_t _step = 0;
-  bool _mustRefilter = false;
+  /// Pairs of serials; a pair with a second of 0 stands for all that the first meets.
+  std::vector<std::pair<int, int>> _refiltered;
+  std::vector<std::pair<int, int>> _refilteredLayers;
+  bool _mustRefilterAll = false;
   bool _mustWake = false;
 };
 

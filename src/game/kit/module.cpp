@@ -12,6 +12,7 @@
 #include "game/kit/camera/parallax.h"
 #include "game/kit/characters/characters_data.h"
 #include "game/kit/finger_hints/demo.h"
+#include "game/kit/finger_hints/finger_manager.h"
 #include "game/kit/gestures/swipe.h"
 #include "game/kit/gestures/touch_reaction.h"
 #include "game/kit/helpers/markers.h"
@@ -61,6 +62,7 @@ void RegisterKit(engine::Registry& registry) {
   registry.Components<Animations::CharactersData, AudioRelease, Line::LianSpecialEdition, MoveBanner,
                       Scripts::Common::OnTriggerEnter2DComponent>();
   registry.Components<Zorpinov::WaitAndDo>();
+  registry.OnStartUp(engine::StartUp::AfterFirstScene, &QEL_Tutorials::FingerManager::ReadAhead);
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/sound_decoder.h"
 #include "engine/content/content_check.h"
 #include "engine/core/trace.h"
 #include "support/app_test.h"
@@ -209,6 +210,28 @@ TEST_F(AudioSourceTest, TheTraceTellsASoundsLengthAndWhereItWasStopped) {
   EXPECT_EQ(std::get<0>(log[1]), "sound stopped");
   EXPECT_NEAR(std::get<float>(std::get<2>(log[1])), 0.5f, 0.05f);          // at twice the speed
   EXPECT_EQ(log[2], std::tuple("sound", "high", TraceEntry::Value(1.f)));  // one that plays to its end says no more
+}
+
+TEST_F(AudioSourceTest, AClipMeasuresWhatItsDecoderFindsFromAFileOrBytesWholeOrCut) {
+  int made = 0;
+  for (const float seconds : {0.02f, 0.5f, 3.3f}) {
+    const std::string whole = ToneClip(kLow, seconds);
+    for (const std::string& bytes : {whole, whole.substr(0, whole.size() * 2 / 3), whole.substr(0, 200)}) {
+      const std::string name = fmt::format("measured/{}", ++made);
+      WriteContent(name + ".opus", bytes);
+      std::optional<SoundDecoder> decoder;
+      try {
+        decoder.emplace(SoundClip::FromBytes(name, bytes));
+      } catch (const ContentError&) {
+        EXPECT_THROW(Resources::Load<SoundClip>(name), ContentError) << name;
+        continue;
+      }
+      for (const Asset<SoundClip>& clip : {Resources::Load<SoundClip>(name), SoundClip::FromBytes(name, bytes)}) {
+        EXPECT_EQ(clip->Samples(), decoder->Samples()) << name;
+        EXPECT_EQ(clip->Frequency(), decoder->Frequency()) << name;
+      }
+    }
+  }
 }
 
 TEST_F(AudioSourceTest, AMalformedSoundNamesItsFile) {

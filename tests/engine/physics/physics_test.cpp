@@ -171,12 +171,57 @@ TEST_F(PhysicsTest, AStarThatIsSwitchedOffIsCollectedOnceByTheEarlierRider) {
   EXPECT_THAT(star->felt, ElementsAre("enter First", "exit First"));
 }
 
+TEST_F(PhysicsTest, ThoseWhoHearOfAContactFollowTheListenersAndTheBodyAsTheyChange) {
+  OpenScene(R"(
+    - {name: Zone, Rigidbody: kinematic, BoxCollider: {size: 4, trigger: true}}
+    - {name: Raft, children: [{name: Hull, CircleCollider: {}}]}
+    - {name: Boat, Rigidbody: kinematic})");
+  std::vector<std::pair<std::string, Ref<Feeler>>> ears = {{"Hull", Feel("Hull")}, {"Raft", Feel("Raft")}};
+  const auto ear = [&](std::string_view name) {
+    return std::ranges::find(ears, name, &decltype(ears)::value_type::first)->second;
+  };
+  // Each change alone, so that each is noticed for itself.
+  struct Stage {
+    std::function<void()> change;
+    std::vector<std::string> hearers;
+  };
+  const Stage stages[] = {
+      {[] {}, {"Hull"}},
+      {[&] { ear("Hull")->SetEnabled(false); }, {}},
+      {[&] { ear("Hull")->SetEnabled(true); }, {"Hull"}},
+      {[] { Named("Raft")->Add<Rigidbody>()->SetType(BodyType::Kinematic); }, {"Hull", "Raft"}},
+      {[] { Destroy(Ref<Component>(Body("Raft"))); }, {"Hull"}},
+      {[&] { ears.emplace_back("Boat", Feel("Boat")); }, {"Hull"}},
+      {[] { Named("Hull")->SetParent(Named("Boat")); }, {"Boat", "Hull"}},
+      {[&] { ear("Boat")->SetEnabled(false); }, {"Hull"}},
+      {[&] { ears.emplace_back("Hull again", Feel("Hull")); }, {"Hull", "Hull again"}},
+  };
+  for (const Stage& stage : stages) {
+    stage.change();
+    for (const auto& [name, each] : ears) each->stays = 0, each->felt.clear();
+    Play(0.2f);
+    std::vector<std::string> heard;
+    for (const auto& [name, each] : ears) {
+      if (each->stays > 0 || !each->felt.empty()) heard.push_back(name);
+    }
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, stage.hearers);
+  }
+}
+
 TEST_F(PhysicsTest, ASleeperFallsWhenItsSupportIsIgnoredOrGone) {
   const std::function<void()> removals[] = {
       [] { Named("Floor")->Get<Collider>()->Ignore(*Named("Box")->Get<Collider>()); },
+      [] { Named("Box")->Get<Collider>()->Ignore(*Named("Floor")->Get<Collider>()); },
       [] { Named("Floor")->SetX(100); },
       [] { Destroy(Named("Floor")); },
       [] { Physics::IgnoreLayers(0, 3); },
+      [] { Physics::IgnoreLayers(3, 0); },
+      [this] {
+        Physics::IgnoreLayers(0, 5);
+        Play(0.5f);
+        Named("Box")->SetLayer(5);
+      },
   };
   for (const auto& remove : removals) {
     OpenOverFloor("{name: Box, layer: 3, at: [0, 0.5], BoxCollider: {}, Rigidbody: {}, PhysicsSettings: {}}");

@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kTemplate = "FingerTutorial/Prefabs/FingerPrefab";
 
 struct State {
+  /// Read at start-up, so that the first hint does not build the hand in the frame that shows it.
+  Asset<Template> readAhead;
   Asset<Template> fingerTemplate;
   std::vector<Ref<Finger>> fingerList;
   std::vector<Ref<FingerTutorial>> allTutorials;
@@ -19,6 +21,8 @@ struct State {
 };
 
 }  // namespace
+
+void ReadAhead() { Global<State>().readAhead = Resources::Find<Template>(kTemplate); }
 
 void Init() {
   State& state = Global<State>();

@@ -9,6 +9,8 @@ class FingerTutorial;
 /// The pool of hands. A hand ends with the scene in which it was made.
 namespace FingerManager {
 
+/// Reads the hand's template, if there is one, without a word if not; `Init` then finds it at hand.
+void ReadAhead();
 /// Loads the hand's template and measures its clips. Later calls do nothing.
 void Init();
 

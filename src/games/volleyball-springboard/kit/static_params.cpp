@@ -205,14 +205,17 @@ void StaticParamsCommon::ToMap() {
   if (!QEL::SceneManagement::SceneLoaderBase::IsLoadingLevel()) QEL::SceneLoader::SwitchToScene(QEL::Scenes::Map);
 }
 
-void StaticParamsCommon::LaunchFireworks() {
+Ref<Object> StaticParamsCommon::MakeFireworks() {
   const auto fireworks = Resources::Find<Template>("EffectsFireworks");
+  if (!fireworks) Log::Warning("There are no fireworks to launch");
+  return fireworks ? Instantiate(fireworks, {.active = false}) : nullptr;
+}
+
+void StaticParamsCommon::LaunchFireworks(const Ref<Object>& fireworks) {
   const auto camera = Camera::Main();
-  if (!fireworks || !camera) {
-    Log::Warning("There are no fireworks to launch");
-    return;
-  }
-  Instantiate(fireworks, {.position = camera->ViewportToWorld({0.5f, 0.5f})});
+  if (!fireworks || !camera) return;
+  fireworks->SetPosition(camera->ViewportToWorld({0.5f, 0.5f}));
+  fireworks->SetActive(true);
 }
 
 }  // namespace TwinKit

@@ -62,12 +62,15 @@ struct StaticParamsCommon {
   /// 0 to max - 1 in a random order.
   static std::vector<int> GenerateRandomMas(int max);
 
+  /// Fireworks, made ahead and waiting, so that the moment they go up has only to start them; empty without them.
+  static engine::Ref<engine::Object> MakeFireworks();
+
  protected:
   static constexpr float kEase = 5;
   static engine::Ref<engine::Object> FindNamed(std::string_view name);
   static void ShowPhoto(const std::string& currentSceneName, const std::string& nextScene);
   static void ToMap();
-  static void LaunchFireworks();
+  static void LaunchFireworks(const engine::Ref<engine::Object>& fireworks);
 };
 
 /// The static helpers of one kit. `Kit` names its `Track` and its `Player`.
@@ -93,10 +96,10 @@ struct StaticParams : StaticParamsCommon {
     ToMap();
   }
 
-  /// Fireworks over the middle of the screen, with their sound. They take themselves away.
-  static void PushEffectFireworks() {
+  /// The fireworks over the middle of the screen, with their sound. They take themselves away.
+  static void PushEffectFireworks(const engine::Ref<engine::Object>& fireworks) {
     SFX<typename Kit::Track>::Play("фейерверки", 1);
-    LaunchFireworks();
+    LaunchFireworks(fireworks);
   }
 };
 

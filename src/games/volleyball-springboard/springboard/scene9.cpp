@@ -32,6 +32,7 @@ void Scene9::Start() {
     if (const auto outfit = player ? player->Get<EntityPlayer>() : nullptr)
       outfit->LoadPlayerEntity(true, true, true, true);
   }
+  _fireworks = StaticParams::MakeFireworks();
   StartRoutine(Process());
 }
 
@@ -65,7 +66,7 @@ Routine Scene9::Process() {
 
     for (const auto& each : {papaController, zafiController, mamaController, orvikController})
       StartRoutine(JoyEffect(each));
-    StaticParams::PushEffectFireworks();
+    StaticParams::PushEffectFireworks(_fireworks);
   }
   co_await Seconds(kCheering);
   // Whoever left for the map meanwhile has the last word.

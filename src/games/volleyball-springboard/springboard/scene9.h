@@ -22,6 +22,7 @@ class Scene9 final : public engine::Component {
   engine::Ref<PlayerController> orvikController;
   engine::Ref<PlayerController> mamaController;
   engine::Ref<PlayerController> papaController;
+  engine::Ref<engine::Object> _fireworks;
 };
 
 }  // namespace JumpingFromSpringboard
