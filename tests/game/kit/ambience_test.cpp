@@ -198,4 +198,25 @@ TEST_F(Crowd, DoorsStayOpenForTheLastVisitorAndAlwaysCloseAgain) {
   EXPECT_THAT(Changes(1, doors), ElementsAre("Open", "Close"));
 }
 
+TEST_F(Crowd, DoorsThatComeBackShutOpenAgainForTheNextVisitor) {
+  OpenScene(R"(
+    - {name: Park, children: [{use: kit/ambience/gate}]}
+    - {name: Visitor, at: [20, 0], CircleCollider: {trigger: true}})");
+  const auto doors = [] { return Named("Gate")->Get<Animator>()->StateName(); };
+  Step(2);
+  Named("Visitor")->SetX(0);
+  Play(1);
+  ASSERT_EQ(doors(), "Open");
+  // The park is put away with a visitor in the doorway, who has gone by the time it comes back.
+  Named("Park")->SetActive(false);
+  Named("Visitor")->SetX(20);
+  Play(1);
+  Named("Park")->SetActive(true);
+  Step(2);
+  EXPECT_EQ(doors(), "Shut");
+  Named("Visitor")->SetX(0);
+  Play(1);
+  EXPECT_EQ(doors(), "Open");
+}
+
 }  // namespace
