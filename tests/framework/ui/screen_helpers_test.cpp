@@ -47,7 +47,8 @@ TEST_F(ScreenHelpersTest, ThingsAlignToTheViewAndClearOfTheNotch) {
   EXPECT_EQ(Named("Area")->Get<RectTransform>()->GetAnchors(), (Anchors{{0.1f, 0}, {1, 1}}));
   machine.insets = {.right = 200};
   Step();
-  EXPECT_EQ(Named("Area")->Get<RectTransform>()->GetAnchors(), (Anchors{{0, 0}, {0.8f, 1}})) << "the device turned round";
+  EXPECT_EQ(Named("Area")->Get<RectTransform>()->GetAnchors(), (Anchors{{0, 0}, {0.8f, 1}}))
+      << "the device turned round";
 }
 
 TEST_F(ScreenHelpersTest, TheQualityMenuStaysInRangeAndAppliesWhenItCloses) {
