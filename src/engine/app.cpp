@@ -111,7 +111,6 @@ Event<>& App::OnQuit() { return Running()._onQuit; }
 Event<bool>& App::OnPause() { return Running()._onPause; }
 bool App::IsPaused() { return Running()._paused; }
 Event<bool>& App::OnFocus() { return Running()._onFocus; }
-bool App::HasFocus() { return Running()._focus; }
 
 void App::SetPaused(bool paused) {
   if (std::exchange(Running()._paused, paused) != paused) OnPause().Raise(paused);

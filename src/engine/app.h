@@ -35,7 +35,6 @@ class App {
   static bool IsPaused();
   /// Raised when the window gains or loses the keyboard.
   static Event<bool>& OnFocus();
-  static bool HasFocus();
 
   /// How the window, or a scripted player, reports those changes.
   static void SetPaused(bool paused);

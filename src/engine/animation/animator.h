@@ -41,7 +41,6 @@ class Animator final : public Component {
 
   /// Stays set until a transition uses it. One that no transition mentions fades to the state of its name.
   void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name) { SetBool(name, false); }
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
   void SetFloat(std::string_view name, float value);

@@ -14,8 +14,6 @@ class BoneFollower final : public Component {
 
   void Describe(Fields& fields) override;
 
-  void SetBone(std::string bone) { _bone = std::move(bone); }
-  void SetFollowRotation(bool follow) { _followRotation = follow; }
   /// Goes to the bone now. It does so by itself each frame, after the animations.
   void Follow();
 

@@ -54,8 +54,6 @@ class AudioSource final : public Component {
   void SetIgnoreListenerPause(bool ignore);
   const Asset<MixerGroup>& GetMixerGroup() const { return _mixerGroup; }
   void SetMixerGroup(Asset<MixerGroup> group);
-  /// Whether it plays each time that it becomes active.
-  bool PlaysOnAwake() const { return _playOnAwake; }
   void SetPlayOnAwake(bool play) { _playOnAwake = play; }
 
  private:

@@ -66,8 +66,6 @@ void Log::Failure(std::string_view what) {
   }
 }
 
-void Log::SetPrintedLevel(LogLevel level) { TheOutput().logger.set_level(Converted(level)); }
-
 LogListener::LogListener(Function function)
     : LogListener(TracedFunction([function = std::move(function)](LogLevel level, std::string_view text,
                                                                   std::string_view) { function(level, text); })) {}

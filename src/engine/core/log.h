@@ -34,9 +34,6 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// Logs the exception that is being handled as the failure of `what`.
 void Failure(std::string_view what);
 
-/// Lines below this level are not printed. Listeners still hear them.
-void SetPrintedLevel(LogLevel level);
-
 /// While it exists, an error logged on this thread names it in its trace: what was being done, and to what.
 /// It costs nothing until an error is logged, when `describe` makes its line of the trace.
 class Where {

@@ -22,9 +22,6 @@ class CircleCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;
 
-  float Radius() const { return _radius; }
-  void SetRadius(float radius) { Reshape(_radius, radius); }
-
  private:
   std::vector<Convex> Shape() const override;
 

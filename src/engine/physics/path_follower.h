@@ -43,7 +43,6 @@ class PathFollower final : public Component {
   /// Throws when there is no such path.
   void Follow(std::string_view path, const FollowStyle& style) { Follow(WaypointPath::Named(path), style); }
   void Stop() { _following = false; }
-  bool IsFollowing() const { return _following; }
   /// How much of the path lies between its start and the object, 0 to 1.
   float Progress() const { return InverseLerp(0, _route.Length(), _distance); }
 

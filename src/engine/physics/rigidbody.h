@@ -44,8 +44,6 @@ class Rigidbody final : public Component {
   void AddForce(Vec2 force);
 
   float Mass() const;
-  /// Makes its mass that of its solid colliders, by their area and density.
-  void SetAutoMass(bool automatic) { _autoMass = automatic; }
   float GravityScale() const { return _gravityScale; }
   void SetGravityScale(float scale);
   /// How fast it slows down: by about this share of its speed a second.

@@ -64,13 +64,6 @@ uint32_t Camera::LayerMask() const {
   return mask;
 }
 
-void Camera::SetLayerMask(uint32_t mask) {
-  _layers = std::vector<int>();
-  for (int layer = 0; layer < kLayerCount; ++layer) {
-    if ((mask >> layer) & 1) _layers->push_back(layer);
-  }
-}
-
 Affine Camera::FromScreen() const {
   const Vec2 unitsPerPixel(2 * _size / Screen::Size().y);
   return Affine::Of(GetObject().Position(), GetObject().Rotation(), unitsPerPixel) *

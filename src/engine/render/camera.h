@@ -31,7 +31,6 @@ class Camera final : public Component {
   void SetDepth(float depth) { _depth = depth; }
   /// One bit for each object layer that it shows.
   uint32_t LayerMask() const;
-  void SetLayerMask(uint32_t mask);
   bool ShowsLayer(int layer) const { return (LayerMask() >> layer) & 1; }
 
   /// The upright rectangle around what it sees.

@@ -40,7 +40,6 @@ class Renderer : public Sorted {
   Color GetColor() const { return _paint.tint; }
   void SetColor(Color color) { _paint.tint = color; }
   void SetAlpha(float alpha) { _paint.tint.a = alpha; }
-  void SetAdditive(bool additive) { _paint.additive = additive; }
   const Paint& GetPaint() const { return _paint; }
 
   /// Whether it is active, enabled and within some camera's view.

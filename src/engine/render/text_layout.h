@@ -83,7 +83,6 @@ class TextLayout {
   /// The rectangle that the lines take up.
   const Rect& Bounds() const { return _bounds; }
   Vec2 Size() const { return _bounds.Size(); }
-  int LineCount() const { return _lineCount; }
   /// The size of the type after best fit.
   float FontSize() const { return _style.size; }
   const std::vector<Glyph>& Glyphs() const { return _glyphs; }

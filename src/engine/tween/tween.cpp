@@ -112,11 +112,6 @@ float Tween::Duration() const {
   return tween ? tween->settings.duration : 0;
 }
 
-float Tween::Elapsed() const {
-  const auto tween = Lock();
-  return tween ? static_cast<float>(tween->Position()) : 0;
-}
-
 Wait Tween::operator co_await() const {
   return While([tween = *this] { return tween.IsActive(); });
 }

@@ -82,8 +82,6 @@ class Tween {
   bool IsPlaying() const;
   /// The seconds of one loop.
   float Duration() const;
-  /// The seconds played, over all loops and without the delay.
-  float Elapsed() const;
 
   /// Waits until it has ended, in whatever way.
   Wait operator co_await() const;

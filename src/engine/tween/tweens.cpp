@@ -146,20 +146,12 @@ Tween LocalMoveYTo(Ref<Object> object, float y, float seconds) {
   return AxisTo(object, &Object::LocalPosition, &Object::SetLocalPosition, kY, y, seconds);
 }
 
-Tween LocalDepthTo(Ref<Object> object, float depth, float seconds) {
-  return PropertyTo(object, &Object::LocalDepth, &Object::SetLocalDepth, depth, seconds);
-}
-
 Tween ScaleTo(Ref<Object> object, Vec2 scale, float seconds) {
   const auto set = [=](Vec2 value) { object->SetLocalScale(value); };
   return PropertyTo(object, [=] { return object->LocalScale(); }, set, scale, seconds);
 }
 
 Tween ScaleTo(Ref<Object> object, float scale, float seconds) { return ScaleTo(object, Vec2(scale), seconds); }
-
-Tween ScaleXTo(Ref<Object> object, float x, float seconds) {
-  return AxisTo(object, &Object::LocalScale, &Object::SetLocalScale, kX, x, seconds);
-}
 
 Tween ScaleYTo(Ref<Object> object, float y, float seconds) {
   return AxisTo(object, &Object::LocalScale, &Object::SetLocalScale, kY, y, seconds);

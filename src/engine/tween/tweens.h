@@ -22,11 +22,9 @@ Tween LocalMoveTo(Ref<Object> object, Vec2 point, float seconds);
 Tween LocalMoveTo(Ref<Object> object, Vec3 point, float seconds);
 Tween LocalMoveXTo(Ref<Object> object, float x, float seconds);
 Tween LocalMoveYTo(Ref<Object> object, float y, float seconds);
-Tween LocalDepthTo(Ref<Object> object, float depth, float seconds);
 
 Tween ScaleTo(Ref<Object> object, Vec2 scale, float seconds);
 Tween ScaleTo(Ref<Object> object, float scale, float seconds);
-Tween ScaleXTo(Ref<Object> object, float x, float seconds);
 Tween ScaleYTo(Ref<Object> object, float y, float seconds);
 
 /// Whether a turn takes the short way round, or counts every degree, also beyond 360. A relative one counts them all.

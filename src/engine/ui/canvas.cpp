@@ -59,11 +59,6 @@ void Canvas::SetCamera(Ref<Camera> camera) {
   Refit();
 }
 
-void Canvas::SetOverrideSorting(bool own) {
-  _overrideSorting = own;
-  Global<Lifecycle>().NoteChange(GetObject());
-}
-
 void Canvas::SetScaling(CanvasScaling scaling, Vec2 referenceSize, float match) {
   _scaling = scaling;
   _referenceSize = referenceSize;

@@ -52,8 +52,6 @@ class Canvas final : public Renderer {
   void SetScaling(CanvasScaling scaling, Vec2 referenceSize = kUsualSize, float match = 1);
   /// Screen pixels in one of its units, when it fills the screen.
   float ScaleFactor() const;
-  /// Gives a canvas within another a sorting layer and an order of its own.
-  void SetOverrideSorting(bool own);
 
   /// Whether fingers land on it; otherwise they pass through to what lies behind.
   bool TakesPointerInput() const { return _pointerInput; }

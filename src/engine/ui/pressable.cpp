@@ -41,12 +41,6 @@ void Pressable::SetTargetGraphic(Ref<Graphic> graphic) {
   ShowState();
 }
 
-void Pressable::SetStatePictures(Asset<Picture> pressed, Asset<Picture> disabled) {
-  _pressedPicture = std::move(pressed);
-  _disabledPicture = std::move(disabled);
-  ShowState();
-}
-
 void Pressable::OnEnable() { ShowState(); }
 
 void Pressable::OnDisable() {

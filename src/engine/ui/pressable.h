@@ -18,8 +18,6 @@ class Pressable : public Control, public PointerPressListener {
   /// The graphic that shows the states; without one, that of its own object.
   Ref<Graphic> TargetGraphic() const;
   void SetTargetGraphic(Ref<Graphic> graphic);
-  /// What an image shows while pressed and while not interactable; none keeps its own picture.
-  void SetStatePictures(Asset<Picture> pressed, Asset<Picture> disabled);
   const Asset<Picture>& PressedPicture() const { return _pressedPicture; }
   const Asset<Picture>& DisabledPicture() const { return _disabledPicture; }
   /// The share of its height that it loses under a finger; 0 for none.

@@ -88,17 +88,6 @@ void RectTransform::SetSize(Vec2 size) {
   SetSizeDelta(size - AnchorSpan());
 }
 
-Rect RectTransform::Offsets() const {
-  const Vec2 delta = SizeDelta();
-  const Vec2 low = _anchoredPosition - delta * _pivot;
-  return {low, low + delta};
-}
-
-void RectTransform::SetOffsets(const Rect& offsets) {
-  SetSizeDelta(offsets.Size());
-  SetAnchoredPosition(offsets.min + offsets.Size() * _pivot);
-}
-
 Rect RectTransform::LocalRect() const {
   Refresh();
   return _rect;

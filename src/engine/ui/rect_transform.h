@@ -35,9 +35,6 @@ class RectTransform final : public Component {
   void SetSizeDelta(Vec2 delta);
   Vec2 Size() const { return LocalRect().Size(); }
   void SetSize(Vec2 size);
-  /// From the lower left anchor to the lower left corner, and from the upper right anchor to the upper right corner.
-  Rect Offsets() const;
-  void SetOffsets(const Rect& offsets);
 
   /// In its object's own space.
   Rect LocalRect() const;

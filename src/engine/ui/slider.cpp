@@ -39,12 +39,6 @@ void Slider::SetValueSilently(float value) {
   if (_knob) span(*_knob, share, share);
 }
 
-void Slider::SetRange(float min, float max) {
-  _min = min;
-  _max = max;
-  SetValue(_value);
-}
-
 void Slider::OnDrag(const PointerEvent& event) {
   if (!IsInteractable()) return;
   const Rect track = GetRect().LocalRect();

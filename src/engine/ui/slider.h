@@ -14,7 +14,6 @@ class Slider final : public Control, public PointerPressListener, public Pointer
   /// Holds it within the range, and tells the listeners if that changes it.
   void SetValue(float value);
   void SetValueSilently(float value);
-  void SetRange(float min, float max);
   ActionList<float>& OnValueChanged() { return _onValueChanged; }
 
  private:

@@ -38,8 +38,6 @@ class BaseBannerLifecycle : public engine::Owner, public IFadeCallbackReceiver, 
   /// What the scene has asked for, if anything.
   std::optional<bool> VisibleByAPI() const { return _visibleByAPI; }
   engine::AdPosition PositionByAPI() const { return _positionByAPI; }
-  /// Whether the rules want the banner, which a pop-up may still cover.
-  bool ShouldVisible() const { return _shouldVisible; }
 
   void OnScreenBeganToGetDark() override;
   void OnScreenBecameFullyVisible() override;

@@ -30,7 +30,6 @@ AdTypeFlags InitAndGetAd(AdTypeFlags supportedAds);
 
 AdTypeFlags SupportedAds();
 void SetSupportedAds(AdTypeFlags flags);
-constexpr AdTypeFlags MinimumAds() { return AdTypeFlags::None; }
 
 AdTypeFlags EnabledAds();
 /// Enables those of the kinds that are supported. A change is stored and announced.

@@ -27,7 +27,6 @@ class AudioStreamContainer final : public engine::Owner {
   bool IsMusicLike() const { return _settings.isMusicLike; }
   /// Whether a new sound stops the others.
   bool Solo() const { return _solo; }
-  void SetSolo(bool solo) { _solo = solo; }
   /// Whether the pitch of its sounds follows the time scale.
   bool HandleTimeScale() const { return _handleTimeScale; }
   void SetHandleTimeScale(bool handle);

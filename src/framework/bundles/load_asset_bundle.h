@@ -21,7 +21,6 @@ class LoadAssetBundle : public LoadableObject {
 
   const std::string& BundleUrl() const { return _identifier; }
   Hash128 BundleHash() const { return _bundleHash; }
-  int AllowedAttempts() const { return _allowedAttempts; }
 
   /// Adds a receiver, once.
   LoadAssetBundle& OnComplete(BundleReceiver receiver);

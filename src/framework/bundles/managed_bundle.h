@@ -18,7 +18,6 @@ class ManagedBundle final : public engine::Owner,
   const engine::Asset<AssetBundle>& LoadedBundle() const { return _bundle; }
   /// The loader's; without one, 1 when it is loaded and otherwise 0.
   float Progress() const;
-  bool IsAllowedRestartAfterError() const { return _data.allowRestartAfterErrorAttemts != 0; }
   bool IsInfinityAttemptsRestartAfterError() const;
   std::string Name() const;
   std::string GetURL(Language language = Language::None) const;

@@ -19,9 +19,6 @@ class TestHelper final : public engine::ImmediateOverlay {
 
   int ErrorsCount() const;
   int AdditionalLine() const;
-  int InterShownCount() const { return _interShownCount; }
-  /// The line of facts that the open overlay shows, as of the last measurement.
-  const std::string& TotalSystemInfo() const { return _totalSystemInfo; }
   int LastFPS() const { return _lastFPS; }
   bool IsErrorsLogOpen() const { return _openErrorsLog; }
   std::string ErrorsList() const;

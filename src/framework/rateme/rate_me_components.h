@@ -21,8 +21,6 @@ class StarScript : public engine::Component, public engine::PointerPressListener
   /// Lit, or dimmed.
   virtual void SetActive(bool active);
 
-  bool IsPositive() const { return _positive; }
-
  protected:
   void OnEnable() override;
   void OnDisable() override;

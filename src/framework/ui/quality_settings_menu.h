@@ -14,7 +14,6 @@ class QualitySettingsMenu : public engine::Component {
 
   /// A level that does not exist means the nearest that does.
   void SetLevel(int level);
-  int TargetLevel() const { return _targetLevel; }
   void IncreaseLevel() { SetLevel(_targetLevel + 1); }
   void DecreseLevel() { SetLevel(_targetLevel - 1); }
 

@@ -48,7 +48,6 @@ class DataScript final : public engine::Component {
   void SubtractSilverTickets(int /*value*/) {}
   int GetAllTicketsCount() const { return goldTicketsCount + silverTicketsCount; }
   int CountAllTicket() const { return GetAllTicketsCount(); }
-  void SetCountAllTicket(int count) { allTicketsCount = count; }
   int CountGoldTicket() const { return goldTicketsCount; }
   const engine::Asset<engine::Picture>& GoldenTicket() const { return m_GoldenTicket; }
   const engine::Asset<engine::Picture>& SilverTicket() const { return m_SilverTicket; }

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/storage/preferences.h"
+#include "framework/core/buffer_manager.h"
 #include "framework/core/core_test.h"
 #include "framework/core/random_list.h"
 #include "framework/core/safe_event.h"
@@ -69,6 +70,20 @@ TEST_F(UtilsTest, Texts) {
   EXPECT_EQ(Utils::UnencodeHtml("a&#39;b&amp;c&#1"), "ab&amp;c&#1");
   EXPECT_EQ(Utils::ConvertToString(std::vector{5, 6}), "Length = 2\n0:\t5\n1:\t6\n");
   EXPECT_EQ(Utils::ConvertToString(std::map<std::string, int>{{"a", 1}}), "Length = 1\na:\t1\n");
+}
+
+TEST_F(UtilsTest, TheScratchTableAnswersOnlyForTheTypeItHolds) {
+  BufferManager::SetVar("score", 3);
+  BufferManager::SetVar("score", 4);
+  BufferManager::SetVar("name", std::string("Orvik"));
+  EXPECT_EQ(BufferManager::GetVar<int>("score"), 4);
+  EXPECT_EQ(BufferManager::GetVar<std::string>("name"), "Orvik");
+  EXPECT_EQ(BufferManager::GetVar<float>("score"), 0) << "an int is not a float";
+  EXPECT_EQ(BufferManager::GetVar<float>("score", 1.5f), 1.5f);
+  BufferManager::RemoveVar("score");
+  BufferManager::RemoveVar("never set");
+  EXPECT_EQ(BufferManager::GetVar<int>("score", -1), -1);
+  EXPECT_EQ(BufferManager::GetVar<std::string>("name"), "Orvik");
 }
 
 TEST_F(UtilsTest, TheGameAlwaysAnswersAsBuiltWithNoEditorToAsk) {

@@ -31,7 +31,8 @@ TEST_F(ScreenHelpersTest, TheCameraIsSizedForTheScreensShape) {
 
 TEST_F(ScreenHelpersTest, ThingsAlignToTheViewAndClearOfTheNotch) {
   Screen::SetSize({1000, 500});
-  ReplaceService<Machine, test::FakeMachine>().insets = {.left = 100, .bottom = 50};
+  auto& machine = ReplaceService<Machine, test::FakeMachine>();
+  machine.insets = {.left = 100, .bottom = 50};
   OpenScene(R"(
 - {name: Edge, at: [0, 2], QEL.Alignment: {hAlign: right, xOffset: -1}}
 - {name: Safe, QEL.Utility.SafeAreaAlignment: {hAlign: left, vAlign: bottom, yOffset: 1}}
@@ -44,6 +45,10 @@ TEST_F(ScreenHelpersTest, ThingsAlignToTheViewAndClearOfTheNotch) {
   EXPECT_LT(glm::distance(Named("Edge")->Position(), Vec2(9, 2)), 0.001f);
   EXPECT_LT(glm::distance(Named("Safe")->Position(), Vec2(-8, -3)), 0.001f);
   EXPECT_EQ(Named("Area")->Get<RectTransform>()->GetAnchors(), (Anchors{{0.1f, 0}, {1, 1}}));
+  machine.insets = {.right = 200};
+  Step();
+  EXPECT_EQ(Named("Area")->Get<RectTransform>()->GetAnchors(), (Anchors{{0, 0}, {0.8f, 1}}))
+      << "the device turned round";
 }
 
 TEST_F(ScreenHelpersTest, TheQualityMenuStaysInRangeAndAppliesWhenItCloses) {

@@ -140,6 +140,24 @@ TEST_F(Crowd, NoTwoShoppersWalkInTheSameSkinWhileThereAreSkinsToSpare) {
   EXPECT_GE(most, 3) << "the crowd was never busy enough to show it";
 }
 
+// A crowd put away as its scene opens, as the story's at the kiosk is, holds no page of looks until it comes out.
+TEST_F(Crowd, APutAwayCrowdLoadsItsLooksOnlyWhenItComesOut) {
+  OpenScene("[{use: kit/crowd/shoppers, active: false, with: {skins: [LionBoy, RabbitGirl]}}]");
+  const int before = LiveCounted<Texture>::LiveCount();
+  Play(1);
+  EXPECT_EQ(LiveCounted<Texture>::LiveCount(), before);
+  Named("Shoppers")->SetActive(true);
+  Step();
+  EXPECT_GT(LiveCounted<Texture>::LiveCount(), before);
+  EXPECT_TRUE(PlayUntil([] {
+    return std::ranges::any_of(Stage::FindAll<People>(), [](const auto& visitor) { return !visitor->IsCanRestart(); });
+  }));
+
+  // A skin that the rig lacks is still refused with the scene.
+  OpenScene("[{use: kit/crowd/shoppers, active: false, with: {skins: [LionBoy, Unicorn]}}]", "Unknown");
+  EXPECT_TRUE(TookError("there is no skin 'Unicorn'"));
+}
+
 TEST_F(Crowd, TheBagGivesEverySkinBeforeAnyComesAgain) {
   OpenScene("[{name: Manager, Game.Ambience.PeopleManager: {}}]");
   for (int round = 0; round < 2; ++round) {
@@ -196,6 +214,27 @@ TEST_F(Crowd, DoorsStayOpenForTheLastVisitorAndAlwaysCloseAgain) {
   ASSERT_TRUE(PlayUntil([&] { return doors() == "Open"; }));
   Named("First")->SetX(20);
   EXPECT_THAT(Changes(1, doors), ElementsAre("Open", "Close"));
+}
+
+TEST_F(Crowd, DoorsThatComeBackShutOpenAgainForTheNextVisitor) {
+  OpenScene(R"(
+    - {name: Park, children: [{use: kit/ambience/gate}]}
+    - {name: Visitor, at: [20, 0], CircleCollider: {trigger: true}})");
+  const auto doors = [] { return Named("Gate")->Get<Animator>()->StateName(); };
+  Step(2);
+  Named("Visitor")->SetX(0);
+  Play(1);
+  ASSERT_EQ(doors(), "Open");
+  // The park is put away with a visitor in the doorway, who has gone by the time it comes back.
+  Named("Park")->SetActive(false);
+  Named("Visitor")->SetX(20);
+  Play(1);
+  Named("Park")->SetActive(true);
+  Step(2);
+  EXPECT_EQ(doors(), "Shut");
+  Named("Visitor")->SetX(0);
+  Play(1);
+  EXPECT_EQ(doors(), "Open");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "game/game_test.h"
 #include "game/kit/behavior_tree/nodes.h"
+#include "game/kit/behavior_tree/tree.h"
 
 namespace {
 
 using namespace Game::Scripts::BehaviorTree;
 using enum TaskStatus;
+using engine::Object;
 
 TEST(BehaviorTree, CompositesDecideAndStopEarlyByTheirOwnRules) {
   using Maker = std::function<std::unique_ptr<Node>()>;
@@ -42,6 +45,35 @@ TEST(BehaviorTree, CompositesDecideAndStopEarlyByTheirOwnRules) {
     EXPECT_EQ(composite->Evaluate(), each.result);
     EXPECT_EQ(ticked, each.ticked);
   }
+}
+
+/// Counts how often its tree is built and ticked.
+class CountingTree final : public Tree {
+ public:
+  int built = 0;
+  int ticks = 0;
+
+ protected:
+  std::unique_ptr<Node> SetupTree() override {
+    ++built;
+    return std::make_unique<FunctionalNode>([this] {
+      ++ticks;
+      return Running;
+    });
+  }
+};
+
+using BehaviorTreeComponent = test::GameTest;
+
+TEST_F(BehaviorTreeComponent, BuildsItsTreeOnceAndTicksItEveryFrame) {
+  OpenScene("[]");
+  const auto tree = Object::Create("Rival")->Add<CountingTree>();
+  Step(3);
+  EXPECT_EQ(tree->built, 1);
+  EXPECT_EQ(tree->ticks, 3);
+  tree->SetEnabled(false);
+  Step(2);
+  EXPECT_EQ(tree->ticks, 3) << "a switched-off tree stands still";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/tween/tweens.h"
+#include "game/kit/helpers/tween_extensions.h"
 #include "game/kit/timing/coroutine_extensions.h"
 #include "game/kit/timing/wait_and_do.h"
 #include "support/app_test.h"
@@ -55,6 +57,37 @@ TEST_F(KitTiming, AnEasedProgressRunsFromExactlyZeroToExactlyOne) {
     EXPECT_EQ(values.back(), 11);
     EXPECT_TRUE(std::ranges::is_sorted(values));
     EXPECT_EQ(_bell->rung.size(), 1u);
+  }
+}
+
+TEST_F(KitTiming, AGuardedKillCompletesOnlyWhenAskedAndLeavesAnEndedTweenAlone) {
+  using Kill = std::function<void(const Tween&)>;
+  const struct {
+    Kill kill;
+    bool completes;
+  } cases[] = {
+      {[](const Tween& tween) { KillIfValid(tween); }, false},
+      {[](const Tween& tween) { KillIfValid(tween, true); }, true},
+      {[](const Tween& tween) { Game::GlobalTweenExtensions::KillIfValid(tween); }, false},
+  };
+  const Ref<Object> clock = Named("Clock");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    clock->SetPosition({0, 0});
+    int completions = 0;
+    const Tween tween = MoveXTo(clock, 4, 1).OnComplete({clock, [&] { ++completions; }});
+    Play(0.5f);
+    each.kill(tween);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(completions, each.completes ? 1 : 0);
+    EXPECT_EQ(clock->Position().x == 4, each.completes) << clock->Position().x;
+    const Tween finished = MoveXTo(clock, 8, 0.1f).OnComplete({clock, [&] { ++completions; }});
+    Play(0.5f);
+    each.kill(finished);
+    each.kill(tween);
+    each.kill(Tween());
+    EXPECT_EQ(completions, each.completes ? 2 : 1) << "an ended tween is left alone";
+    EXPECT_EQ(clock->Position().x, 8);
   }
 }
 

@@ -35,7 +35,6 @@ class VideoPlayer final : public Renderer {
   /// Ends it without `OnFinished`, and shows nothing.
   void Stop();
 
-  bool IsPrepared() const { return _prepared; }
   /// True from `Play` to the film's end.
   bool IsPlaying() const { return _playing; }
   /// Seconds into the film.

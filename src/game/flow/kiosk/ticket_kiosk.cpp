@@ -48,6 +48,7 @@ void TicketKiosk::Describe(Fields& fields) {
   fields.Required("cameraPosition", _kioskCameraPosition);
   fields.Optional("arrivalView", _arrivalView);
   fields.Required("inside", _insidePosition);
+  fields.Optional("crowd", _crowd);
   fields.Required("cashier", m_CashierSkeletonAnimation);
   fields.Required("cashierHand", m_CashierHandSkeletonAnimation);
   fields.Required("money", m_MoneyScene3);
@@ -121,6 +122,7 @@ void TicketKiosk::Scene3_MoveCamera(float delay, float seconds, Action onArrival
 
 void TicketKiosk::Begin() {
   MovieController::Instance()->ViewScene(SubScene::Kiosk);
+  if (_crowd) _crowd->SetActive(true);
   StartRoutine(Scene3_Action());
 }
 

@@ -86,6 +86,9 @@ class TicketKiosk final : public engine::Component {
   /// Where the camera first looks when the kiosk is entered through a fade: the family and the booth at once.
   engine::Ref<engine::Object> _arrivalView;
   engine::Ref<engine::Object> _insidePosition;
+  /// Visitors on their way into the park, put away until the family comes to the kiosk: the morning's alone, and
+  /// they load their looks only then, once the rooms at home have been let go.
+  engine::Ref<engine::Object> _crowd;
 
   Actor m_CashierSkeletonAnimation;
   Actor m_CashierHandSkeletonAnimation;

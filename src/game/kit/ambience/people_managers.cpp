@@ -23,11 +23,17 @@ void PassersByManager::Describe(Fields& fields) {
 
 void PassersByManager::Validate() const {
   for (const Group& group : {_leftPeoples, _rightPeoples}) {
-    for (const Ref<PasserBy>& visitor : group) RequireSkins(visitor->Skeleton(), _skins);
+    for (const Ref<PasserBy>& visitor : group) CheckSkins(visitor->Skeleton(), _skins);
   }
 }
 
+// The looks are loaded as the crowd first comes out, not with the scene: one that is put away until late in a scene
+// takes no memory for them before then. Every visitor sets off from off stage, so its pages are decoded before it is
+// seen.
 void PassersByManager::Start() {
+  for (const Group& group : {_leftPeoples, _rightPeoples}) {
+    for (const Ref<PasserBy>& visitor : group) RequireSkins(visitor->Skeleton(), _skins);
+  }
   StartRoutine(Spawn(_leftPeoples));
   CallAfter(kRightGroupDelay, {this, [this] { StartRoutine(Spawn(_rightPeoples)); }}, Clock::Real);
 }

@@ -59,6 +59,13 @@ void AutoOpenDoors::OnTriggerExit(Collider&) {
   if (!IsCallScheduled(close)) CallAfter(kClosingDelay, close);
 }
 
+// Put away with their object, the doors' animator comes back shut; so must they, or no one could open them again.
+void AutoOpenDoors::OnDisable() {
+  if (GetObject().IsActiveInHierarchy()) return;
+  _isClosing = true;
+  CancelCalls({this, &AutoOpenDoors::Close});
+}
+
 void AutoOpenDoors::Close() {
   _isClosing = true;
   _doors->SetTrigger("Close");

@@ -48,6 +48,7 @@ class AutoOpenDoors final : public engine::Component, public engine::ContactList
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void OnDisable() override;
   void Close();
 
   engine::Ref<engine::Animator> _doors;

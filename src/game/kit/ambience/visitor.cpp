@@ -1,5 +1,7 @@
 #include "game/kit/ambience/visitor.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Game::Ambience {
@@ -14,8 +16,15 @@ constexpr float kFastestPace = 2.5f;
 }  // namespace
 
 void RequireSkins(const engine::SkeletonAnimation& skeleton, const Skins& skins) {
-  if (skins.empty()) throw std::runtime_error("it needs at least one skin");
+  CheckSkins(skeleton, skins);
   skeleton.RequireSkins(skins);
+}
+
+void CheckSkins(const engine::SkeletonAnimation& skeleton, const Skins& skins) {
+  if (skins.empty()) throw std::runtime_error("it needs at least one skin");
+  for (const std::string& skin : skins) {
+    if (!skeleton.HasSkin(skin)) throw std::runtime_error(fmt::format("there is no skin '{}'", skin));
+  }
 }
 
 void MatchStride(engine::SkeletonAnimation& walker, float speed) {

@@ -34,7 +34,6 @@ namespace Line {
 class LianSpecialEdition final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override { fields.Optional("isCutted", _isCutted); }
-  bool IsCutted() const { return _isCutted; }
 
  private:
   bool _isCutted = false;

@@ -31,9 +31,6 @@ class Obstacle final : public engine::Component, public engine::TouchListener, p
   /// Drifts again from wherever it is put.
   void ReInit();
   bool IsStuck() const { return isMove; }
-  bool IsDrifting() const { return isSwim; }
-  /// What it took from the girl.
-  float SpeedTaken() const { return speed; }
 
   void OnPress(const engine::Touch& touch) override;
   void OnTriggerEnter(engine::Collider& other) override;

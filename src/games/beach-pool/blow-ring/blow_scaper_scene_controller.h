@@ -32,7 +32,6 @@ class BlowScaperSceneController final : public Game::ControllerBase {
   bool IsTutorial() const { return isTutorial; }
   bool IsGameOver() const { return _isGameOver; }
   bool IsButtonShowed() const { return isButtonShowed; }
-  bool IsPowerBarShowed() const { return isPowerBarShowed; }
   BlowCircleCharacter& Character() const { return *character; }
   const std::vector<BonusEffect>& AllBonuses() const { return allBonuses; }
   float TopHeight() const { return topPoint->Position().y; }

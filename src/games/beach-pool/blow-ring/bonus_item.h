@@ -24,7 +24,6 @@ class BonusItem final : public engine::Component, public engine::ContactListener
   void Describe(engine::Fields& fields) override;
 
   const BonusEffect& Effect() const { return effect; }
-  bool IsTaked() const { return isTaked; }
 
  private:
   void Start() override;

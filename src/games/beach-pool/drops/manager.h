@@ -57,7 +57,6 @@ class Manager final : public Game::ControllerBase {
   int DropsStarted() const { return counterQuantityDrops; }
   int Mistakes() const { return counterQuantityMistakes; }
   int Caught() const { return _caught; }
-  int SpeedLevel() const { return speedLevel; }
   bool IsPaused() const { return isPause; }
   bool IsDemonstrating() const { return _demonstrating; }
 

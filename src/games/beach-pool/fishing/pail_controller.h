@@ -20,8 +20,6 @@ class PailController final : public engine::Component, public engine::TouchListe
   /// After each fish that lands: a bloop, and at some counts one more fish in the pail.
   void chekViewFish();
 
-  const std::vector<engine::Ref<FishController>>& ListOfFish() const { return listOfFish; }
-
  private:
   void Validate() const override;
   void Update() override;

@@ -17,8 +17,6 @@ class Number final : public engine::Component, public engine::TouchListener {
   /// The spot's index.
   int number = 0;
 
-  engine::Vec2 StartScale() const { return startScale; }
-
   /// The index that a spot's name gives it, or -1 when the name is not a number from 1.
   static int IndexFromName(std::string_view name);
 

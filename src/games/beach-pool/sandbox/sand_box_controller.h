@@ -54,7 +54,6 @@ class SandBoxController final : public Game::ControllerBase {
   /// The toy kind asked for now; -1 before the first and after the last.
   int WantedKind() const { return numberPreviousToys; }
   int CountRounds() const { return countRounds; }
-  int CountToys() const { return countToys; }
   int KindsToAsk() const { return static_cast<int>(listToysForGame.size()); }
   bool IsPlaying() const { return !isPause; }
   const std::vector<engine::Ref<Number>>& Spots() const { return toysGO; }

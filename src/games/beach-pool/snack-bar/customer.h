@@ -28,7 +28,6 @@ class Order {
   /// Whether some open item is of that kind.
   bool Wants(const Product& product) const;
   const std::vector<ProductsSet>& OrderProducts() const { return _orderProducts; }
-  bool IsCompleted() const { return _isCompleted; }
 
   /// Raised once, as the last item is ticked off.
   engine::Event<>& Oncomplete() { return _oncomplete; }

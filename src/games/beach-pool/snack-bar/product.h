@@ -28,7 +28,6 @@ class Product final : public engine::Component, public engine::TouchListener {
 
   const ProductInfo& Info() const { return _info; }
   bool Compare(const ProductInfo& other) const { return _info == other; }
-  bool IsDragged() const { return _isDragged; }
   bool IsClickable() const { return _isClickable; }
   /// The customer under it while it is carried; empty over anybody else.
   engine::Ref<Customer> Target() const { return _customer; }

@@ -23,11 +23,6 @@ class ZaffiController final : public engine::Component, public engine::ContactLi
 
   /// Brings back every star and obstacle that she has met.
   void ActivateObstacle();
-  /// Where the finger last sent her.
-  engine::Vec2 SteeringTarget() const { return m_MousePosition; }
-  /// The star that the first ride points at.
-  engine::Ref<engine::Object> TutorialStar() const { return m_Star; }
-  bool CanMove() const { return isCanMove; }
 
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;

@@ -119,7 +119,6 @@ class ThirtheedGameController final : public engine::Component {
   engine::Ref<BoatController13> Boat() const { return boat; }
   engine::Ref<FatherController13> Father() const { return father; }
   engine::Ref<DaughterController13> Daughter() const { return daughter; }
-  bool IsShowingTips() const { return _isShowTips; }
 
  private:
   void Start() override;

@@ -40,7 +40,6 @@ class Star final : public engine::Component, public ICollectable {
 /// Picks up whatever can be collected that comes into its trigger, and counts it.
 class Collector final : public engine::Component, public engine::ContactListener {
  public:
-  int CollectedCount() const { return _collectedCount; }
   engine::Event<int>& OnCollected() { return _onCollected; }
 
   void OnTriggerEnter(engine::Collider& other) override;
@@ -152,7 +151,6 @@ class OrthoTarget final : public engine::Component {
 class CameraOrthoScale final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
-  float DefaultOrtho() const { return _defaultOrtho; }
 
  private:
   void Start() override;

@@ -107,7 +107,6 @@ class SlidePath final : public engine::Component {
   engine::Ref<SlidePath> TopNeighbour() const { return _topNeighbour; }
   engine::Ref<SlidePath> BottomNeighbour() const { return _bottomNeighbour; }
   engine::Ref<SlidePath> NextNeighbour() const { return _nextNeighbour; }
-  bool IsFlyingPath() const { return _isFlyingPath; }
   float Speed() const { return _speed; }
   bool IsMoving() const { return _movementTween.IsActive(); }
 

@@ -55,7 +55,6 @@ class PersonageController : public engine::Component, public engine::TouchListen
   void Describe(engine::Fields& fields) override;
 
   engine::Ref<engine::Animator> Animator() const { return _animator; }
-  void SetAnimator(engine::Ref<engine::Animator> animator) { _animator = animator; }
   Personage TypePersonage() const { return typePersonage; }
   bool IsEnable() const { return GetObject().IsActiveSelf(); }
   const std::string& StateName(BaseAnimation animation) const { return dictionaryOfAnimation.at(animation); }

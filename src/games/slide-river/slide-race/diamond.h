@@ -35,9 +35,6 @@ class CollectorCounterView final : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
   void SetCollector(engine::Ref<::Game::Scripts::Interfaces::ICollector<>> collector);
-  void SetPositionCalculation(engine::Ref<::Game::Scripts::Common::PositionCalculation> calculation) {
-    _positionCalculation = calculation;
-  }
   void PlayCollectAnimation(int count, engine::Vec2 position,
                             engine::Ref<::Game::Scripts::Common::PositionCalculation> positionCalculation);
   int ShownCount() const { return _count; }

@@ -48,7 +48,6 @@ class FlyableMagnetizableObject final : public engine::Component, public IMagnet
  public:
   void Describe(engine::Fields& fields) override;
   void Activate(engine::Ref<engine::Object> magnet) override;
-  bool IsFlying() const { return static_cast<bool>(_magnet); }
 
  private:
   void Awake() override { _rb2D = Get<engine::Rigidbody>(); }

@@ -92,9 +92,6 @@ class MovementDirectionSetter final : public engine::Component {
   void SetMovementDirectionCalculation(std::shared_ptr<IMovementDirectionCalculation> calculation) {
     _movementDirectionCalculation = std::move(calculation);
   }
-  const std::shared_ptr<IMovementDirectionCalculation>& MovementDirectionCalculation() const {
-    return _movementDirectionCalculation;
-  }
 
  private:
   void FixedUpdate() override;

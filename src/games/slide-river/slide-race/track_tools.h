@@ -31,7 +31,6 @@ class AlongShapeParticleSetter final : public engine::Component {
 
   void PlaceParticles();
   void DestroyAllObject();
-  const std::vector<Segment>& Segments() const { return _segments; }
   const engine::Ref<engine::Object>& Parent() const { return _parent; }
   const engine::Asset<engine::Template>& Particle() const { return _particle; }
 

@@ -24,7 +24,6 @@ class SpeedometerMinigame10 final : public engine::Component {
   engine::Routine SpeedDown(float delay);
 
   float SpinSpeed() const { return spinSpeed; }
-  float MaxSpinSpeed() const { return maxSpinSpeed; }
   float Fill() const { return speedImage->FillAmount(); }
   bool IsFull() const { return maxSpeedReached; }
   engine::Event<>& OnReachedMaxSpeed() { return _onReachedMaxSpeed; }

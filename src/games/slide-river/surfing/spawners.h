@@ -63,7 +63,6 @@ class AnimalScript final : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
   void HideShowAnimal();
-  bool IsHidden() const { return isHide; }
 
  private:
   void Start() override;

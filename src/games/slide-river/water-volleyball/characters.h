@@ -85,7 +85,6 @@ class EnemyMovementController final : public engine::Component {
   void SetTargetPoint(engine::Ref<engine::Object> target);
   /// Picks another of the waypoints.
   void ChangeTargetPoint();
-  engine::Ref<engine::Object> CurrentTarget() const { return _currentTarget; }
 
  private:
   void FixedUpdate() override;

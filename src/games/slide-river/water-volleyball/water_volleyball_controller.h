@@ -49,7 +49,6 @@ class WaterVolleyballController final : public engine::Component {
 
   int PlayerPoints() const { return playerPoints; }
   int EnemyPoints() const { return enemyPoints; }
-  float PlayTime() const { return playTimeSec; }
   bool IsPlayerWin() const { return isPlayerWin; }
   bool IsWindowShowed() const { return isWindowShowed; }
   bool IsRallyOn() const { return canCountTime; }

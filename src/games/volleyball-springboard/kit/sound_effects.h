@@ -84,8 +84,6 @@ class SoundEffectsController {
   }
 
   static bool IsPlayingAny() { return State().isPlayingAny; }
-  static engine::Ref<Track> SoundTrackNow() { return State().soundTrackNOW; }
-  static const std::vector<engine::Ref<Track>>& PlayQueue() { return State().list_PlayQueue_SoundTrack; }
 
  private:
   struct Queue {

@@ -34,7 +34,6 @@ class Panel final : public engine::Component {
 
   void Show(engine::Action onComplete = {});
   void Hide(engine::Action onComplete = {});
-  float RotationSpeed() const { return _rotationSpeed; }
 
  private:
   void Awake() override;

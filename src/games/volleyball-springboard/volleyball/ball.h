@@ -55,7 +55,6 @@ class Ball final : public engine::Component {
   /// Whether a flight or a fall is under way.
   bool IsMoving() const { return _sequence.IsActive(); }
   engine::Ref<Player> Target() const { return _target; }
-  float TimeKof() const { return _timeKof; }
   /// How long a flight of that distance takes before the ball's speed, and lowers the factor for the next one.
   static float FlightTime(float timeKof, float distance);
   /// The shadow's height under x, on the line from the start to the goal.

@@ -70,7 +70,6 @@ class C_Boat final : public engine::Component {
   enum class Side { Right, Left };
   void Describe(engine::Fields& fields) override;
   void f_Move();
-  Side CurrentSide() const { return side; }
 
  private:
   void Start() override;

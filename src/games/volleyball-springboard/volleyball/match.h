@@ -185,7 +185,6 @@ class VolleyballController final : public GameController {
 class SceneValleyController final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
-  bool GameOverReached() const { return gameoverReached; }
 
  private:
   void Start() override;
@@ -212,8 +211,6 @@ class Ui final : public engine::Component {
 class VolleyBallScoreController final : public engine::Component {
  public:
   void RebuildBalls();
-  const std::vector<engine::Ref<engine::SpriteRenderer>>& NomboBalls() const { return list_NomboBalls; }
-  const std::vector<engine::Ref<engine::SpriteRenderer>>& DolphinBalls() const { return list_DolphinBalls; }
 
  private:
   void Start() override;

@@ -52,8 +52,6 @@ class Player : public engine::Component {
 
   bool RedyGo() const { return _redyGo; }
   void SetRedyGo(bool ready);
-  /// Sets the flag whoever drives the member.
-  void ForceRedyGo(bool ready) { _redyGo = ready; }
   /// Clears the flag whoever drives the member; one of the family also puts out its ring and waits no more.
   void Unready();
 
@@ -164,7 +162,6 @@ class SelectSelecteble {
 
   /// Takes one frame's presses and releases of the pointer.
   void Select();
-  engine::Ref<T> Pending() const { return _selectableItem; }
   engine::Ref<T> LastSelected() const { return _lastSelectItem; }
   /// A second press on the same item within `DeltaTime`. A member counts it as a tap like any other.
   engine::Event<engine::Ref<T>>& OnDoubleClick() { return _onDoubleClick; }

@@ -32,7 +32,6 @@ class C_TextEffect final : public engine::Component {
   void f_Start(int time);
   void SetPause(bool pause);
   bool IsPause() const { return isPause; }
-  bool IsCounting() const { return _counting; }
   engine::Event<>& OnComplete() { return _onComplete; }
 
  private:

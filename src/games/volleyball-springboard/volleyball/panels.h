@@ -90,7 +90,6 @@ class Button : public engine::Component, public engine::TouchListener {
  public:
   void Describe(engine::Fields& fields) override;
   engine::Event<engine::Ref<engine::Object>>& OnClick() { return _onClick; }
-  bool IsMouseOver() const { return MouseOverLock; }
 
  protected:
   void Awake() override;

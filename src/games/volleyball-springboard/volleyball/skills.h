@@ -24,7 +24,6 @@ class UiSkillButton final : public engine::Component {
 
   bool IsSelectable() const { return _isSelecteble; }
   bool IsActive() const { return _isActive; }
-  Efects Skill() const { return Efect; }
   int Side() const { return Player; }
 
  private:
