@@ -125,6 +125,7 @@ class SkeletonAnimation final : public Renderer {
   mutable std::optional<Skeleton> _skeleton;
   mutable std::map<std::string, std::vector<Asset<Skin>>, std::less<>> _wardrobe;
   mutable std::optional<std::pair<uint64_t, uint64_t>> _posedAt;  // the versions of both players
+  mutable std::vector<PoseValue> _pose;                           // kept for its memory
 };
 
 }  // namespace engine

@@ -209,16 +209,26 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
   }
 
   const Affine map = _view * pose;
+  const bool additive = paint.additive || _base.additive;
   Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
   bool solid = IsSolid(picture, paint);
-  _corners.clear();
-  for (const Vertex& vertex : vertices) {
+  // Most shapes are of one colour, which is then worked out once.
+  Color given = vertices.front().color;
+  Color premultiplied = Premultiplied(given * tint, additive);
+  _oneColour = true;
+  _corners.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& vertex = vertices[i];
     const Vec2 position = map * vertex.position;
     if (!std::isfinite(position.x + position.y)) return;
     bounds = bounds.Joined({position, position});
-    solid = solid && vertex.color.a >= 1;
-    _corners.push_back({position, picture ? vertex.uv : Vec2(0),
-                        Premultiplied(vertex.color * tint, paint.additive || _base.additive)});
+    if (vertex.color != given) {
+      given = vertex.color;
+      premultiplied = Premultiplied(given * tint, additive);
+      _oneColour = false;
+    }
+    solid = solid && given.a >= 1;
+    _corners[i] = {position, picture ? vertex.uv : Vec2(0), premultiplied};
   }
   if (AreaOf(bounds) <= 0 || !FindCuttingEdges(bounds)) return;
 
@@ -288,7 +298,7 @@ DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const R
   _latestPicture = picture;
   const Texture* texture = picture ? picture->GetTexture().get() : nullptr;
   std::span<const std::shared_ptr<const Picture>> twins;
-  if (picture) {
+  if (picture && picture->MayHaveTwins()) {
     auto known = _twins.find(picture);
     if (known == _twins.end()) known = _twins.emplace(picture, picture->Twins()).first;
     twins = known->second;
@@ -319,8 +329,14 @@ DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const R
 
 void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
   const int first = static_cast<int>(batch.points.size());
-  batch.points.resize(batch.points.size() + _corners.size());
-  std::ranges::transform(_corners, batch.points.begin() + first, PointOf);
+  if (_oneColour) {
+    const std::array<uint8_t, 4> colour = PointOf(_corners.front()).color;
+    for (const Vertex& corner : _corners) {
+      batch.points.push_back({corner.position, colour, {Clamp01(corner.uv.x), Clamp01(corner.uv.y)}});
+    }
+  } else {
+    std::ranges::transform(_corners, std::back_inserter(batch.points), PointOf);
+  }
   const size_t start = batch.indices.size();
   batch.indices.resize(start + indices.size());
   std::ranges::transform(indices, batch.indices.begin() + static_cast<ptrdiff_t>(start),

@@ -257,6 +257,8 @@ class DrawList {
 
   // Working space. The corners are as in a `Point`, but not yet rounded.
   std::vector<Vertex> _corners;
+  /// Whether the corners are all of one colour.
+  bool _oneColour = false;
   std::vector<Vertex> _polygon;
   std::vector<Vertex> _spare;
   std::vector<Vertex> _whole;
