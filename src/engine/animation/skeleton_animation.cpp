@@ -218,10 +218,10 @@ const Skeleton& SkeletonAnimation::Posed() const {
   if (_posedAt == now) return skeleton;
 
   const ClipPlayer::Placing placing = [this](const Asset<Clip>& clip) { return _rig->PlacesOf(clip); };
-  _pose = _rig->RestPose();
-  if (driver) driver->Apply(_pose, placing);
-  Player().Apply(_pose, placing);
-  skeleton.Pose(_pose);
+  std::vector<PoseValue> pose = _rig->RestPose();
+  if (driver) driver->Apply(pose, placing);
+  Player().Apply(pose, placing);
+  skeleton.Pose(pose);
   _posedAt = now;
   return skeleton;
 }

@@ -283,6 +283,8 @@ bool DrawList::IsSolid(const Picture* picture, const Paint& paint) const {
 
 bool DrawList::FindCuttingEdges(const Rect& bounds) {
   _cuttingEdges.clear();
+  // With no clip pushed, what lies within the screen is cut by nothing: most of what is drawn.
+  if (_clipStarts.empty() && _screen.Contains(bounds.min) && _screen.Contains(bounds.max)) return true;
   for (const Edge& edge : _clipEdges) {
     const float centre = glm::dot(edge.normal, bounds.Centre()) - edge.distance;
     const float reach = glm::dot(glm::abs(edge.normal), bounds.Size()) / 2;
