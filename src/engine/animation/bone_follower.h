@@ -14,7 +14,10 @@ class BoneFollower final : public Component {
 
   void Describe(Fields& fields) override;
 
-  void SetBone(std::string bone) { _bone = std::move(bone); }
+  void SetBone(std::string bone) {
+    _bone = std::move(bone);
+    _indexedIn = nullptr;
+  }
   void SetFollowRotation(bool follow) { _followRotation = follow; }
   /// Goes to the bone now. It does so by itself each frame, after the animations.
   void Follow();
@@ -30,6 +33,9 @@ class BoneFollower final : public Component {
   Ref<SkeletonAnimation> _skeleton;
   Vec2 _offset{0};
   bool _followRotation = true;
+  /// The skeleton in whose rig the bone was last found, and where.
+  Ref<SkeletonAnimation> _indexedIn;
+  int _boneIndex = 0;
 };
 
 }  // namespace engine

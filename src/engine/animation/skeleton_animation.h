@@ -74,6 +74,8 @@ class SkeletonAnimation final : public Renderer {
   void SetFlipY(bool flip) { _flipY = flip; }
   /// Maps a bone's space to the world, as it stands now.
   Affine BoneToWorld(std::string_view bone) const;
+  /// The same for the bone at that place in the rig's layout.
+  Affine BoneToWorld(int bone) const;
 
   // For the `Validate` of a component that names clips or skins. They also load them with the scene, not in play.
 

@@ -1,3 +1,4 @@
+#include "engine/animation/bone_follower.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/content/content_check.h"
 #include "engine/render/picture.h"
@@ -105,6 +106,15 @@ TEST_F(SkeletonTest, MixesTheShortWayAndASecondTrackComesAndGoes) {
   Play(0.75f);
   EXPECT_NEAR(puppet->BoneToWorld("root").origin.y, 0.5f, 0.001f);
   EXPECT_NEAR(Named("Ball")->Rotation(), -10, 0.01f);
+}
+
+TEST_F(SkeletonTest, AFollowerGivenAnotherBoneGoesThere) {
+  Open("animation: point");
+  Step();
+  EXPECT_LT(glm::distance(Named("Ball")->Position(), Vec2(0, 3)), 0.001f);
+  Named("Ball")->Get<BoneFollower>()->SetBone("arm");
+  Step();
+  EXPECT_LT(glm::distance(Named("Ball")->Position(), Vec2(0, 2)), 0.001f);
 }
 
 TEST_F(SkeletonTest, KnowsTheSkinsOfItsRigAndItsOwn) {
