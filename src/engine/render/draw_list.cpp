@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 
 #include <bit>
+#include <cstring>
 
 #include "engine/render/clipping.h"
 #include "engine/render/texture.h"
@@ -200,13 +201,20 @@ void DrawList::DarkenBehind(Color factor) {
 
 void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<const Vertex> vertices,
                          std::span<const int> indices, const Paint& paint) {
+  if ((paint.tint * _base.tint).a > 0 && indices.size() >= 3) {
+    const auto [least, most] = std::ranges::minmax(indices.first(indices.size() / 3 * 3));
+    if (least < 0 || most >= std::ssize(vertices))
+      throw std::out_of_range("a triangle names a vertex that is not there");
+  }
+  AddTriangles(picture, pose, vertices, indices, paint);
+}
+
+void DrawList::AddTriangles(const Picture* picture, const Affine& pose, std::span<const Vertex> vertices,
+                            std::span<const int> indices, const Paint& paint) {
   _latestBatch = kNoBatch;
   const Color tint = paint.tint * _base.tint;
   if (tint.a <= 0 || indices.size() < 3) return;
   indices = indices.first(indices.size() / 3 * 3);
-  if (const auto [least, most] = std::ranges::minmax(indices); least < 0 || most >= std::ssize(vertices)) {
-    throw std::out_of_range("a triangle names a vertex that is not there");
-  }
 
   const Affine map = _view * pose;
   const bool additive = paint.additive || _base.additive;
@@ -222,7 +230,8 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     const Vec2 position = map * vertex.position;
     if (!std::isfinite(position.x + position.y)) return;
     bounds = bounds.Joined({position, position});
-    if (vertex.color != given) {
+    // By its bits, which is quicker; a colour that is equal only as numbers is merely worked out again.
+    if (std::memcmp(&vertex.color, &given, sizeof(Color)) != 0) {
       given = vertex.color;
       premultiplied = Premultiplied(given * tint, additive);
       _oneColour = false;

@@ -176,6 +176,9 @@ class DrawList {
     float distance = 0;
   };
 
+  /// `Triangles` for indices that are known to be sound, as the list's own shapes make them.
+  void AddTriangles(const Picture* picture, const Affine& pose, std::span<const Vertex> vertices,
+                    std::span<const int> indices, const Paint& paint);
   /// Empties the batches, and keeps them with their memory for the next frame's.
   void Recycle();
   void LeaveOutCovered();
