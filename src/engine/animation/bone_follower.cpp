@@ -26,7 +26,12 @@ Ref<SkeletonAnimation> BoneFollower::Followed() const {
 void BoneFollower::Follow() {
   const Ref<SkeletonAnimation> skeleton = Followed();
   if (!skeleton) return;
-  const Affine bone = skeleton->BoneToWorld(_bone);
+  // Found by its name once for each skeleton that it follows, not in every frame.
+  if (!(_indexedIn == skeleton)) {
+    _boneIndex = skeleton->GetRig().Layout().BoneIndex(_bone);
+    _indexedIn = skeleton;
+  }
+  const Affine bone = skeleton->BoneToWorld(_boneIndex);
   GetObject().SetPosition(bone * _offset);
   // By its upward axis, which a mirror to the other side leaves upright.
   if (_followRotation) GetObject().SetRotation(AngleOf(bone.y) - 90);

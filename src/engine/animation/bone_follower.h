@@ -28,6 +28,9 @@ class BoneFollower final : public Component {
   Ref<SkeletonAnimation> _skeleton;
   Vec2 _offset{0};
   bool _followRotation = true;
+  /// The skeleton in whose rig the bone was last found, and where.
+  Ref<SkeletonAnimation> _indexedIn;
+  int _boneIndex = 0;
 };
 
 }  // namespace engine

@@ -4,12 +4,6 @@
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-
-constexpr int kPerBone = static_cast<int>(Property::ScaleY) + 1;
-constexpr int kPerSlot = static_cast<int>(Property::Attachment) + 1 - kPerBone;
-
-}  // namespace
 
 Asset<Rig> Rig::Load(const ContentFile& file) { return std::make_shared<Rig>(Content().Read(file.path)); }
 
@@ -31,12 +25,6 @@ void Rig::Check() const {
   }
   for (const std::string& name : _clips->Names())
     Guarded("Loading the clip '" + name + "'", [&] { _clips->Get(name); });
-}
-
-int Rig::BonePlace(int bone, Property property) const { return bone * kPerBone + static_cast<int>(property); }
-
-int Rig::SlotPlace(int slot, Property property) const {
-  return static_cast<int>(_layout->bones.size()) * kPerBone + slot * kPerSlot + static_cast<int>(property) - kPerBone;
 }
 
 std::span<const int> Rig::PlacesOf(const Asset<Clip>& clip) const {

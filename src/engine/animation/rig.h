@@ -27,12 +27,17 @@ class Rig {
 
   /// The pose that changes nothing.
   const std::vector<PoseValue>& RestPose() const { return _restPose; }
-  int BonePlace(int bone, Property property) const;
-  int SlotPlace(int slot, Property property) const;
+  int BonePlace(int bone, Property property) const { return bone * kPerBone + static_cast<int>(property); }
+  int SlotPlace(int slot, Property property) const {
+    return static_cast<int>(_layout->bones.size()) * kPerBone + slot * kPerSlot + static_cast<int>(property) - kPerBone;
+  }
   /// The place of each of a clip's channels.
   std::span<const int> PlacesOf(const Asset<Clip>& clip) const;
 
  private:
+  static constexpr int kPerBone = static_cast<int>(Property::ScaleY) + 1;
+  static constexpr int kPerSlot = static_cast<int>(Property::Attachment) + 1 - kPerBone;
+
   std::shared_ptr<const RigLayout> _layout;
   SkinSet _skins;
   Asset<ClipLibrary> _clips;

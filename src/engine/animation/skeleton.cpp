@@ -36,7 +36,8 @@ void Skeleton::Pose(const std::vector<PoseValue>& pose) {
 
 void Skeleton::PoseBones(const std::vector<PoseValue>& pose) {
   for (int bone = 0; bone < std::ssize(_bones); ++bone) {
-    const auto keyed = [&](Property property) { return pose[_rig->BonePlace(bone, property)].number; };
+    const PoseValue* values = &pose[_rig->BonePlace(bone, Property::X)];
+    const auto keyed = [values](Property property) { return values[static_cast<int>(property)].number; };
     const LocalPose& setup = _setup[bone];
     const Vec2 at = setup.at + _motionScale * Vec2(keyed(Property::X), keyed(Property::Y));
     const Vec2 scale = setup.scale * keyed(Property::Scale) * Vec2(keyed(Property::ScaleX), keyed(Property::ScaleY));
@@ -47,7 +48,10 @@ void Skeleton::PoseBones(const std::vector<PoseValue>& pose) {
 }
 
 void Skeleton::PoseSlot(int slot, const std::vector<PoseValue>& pose) {
-  const auto keyed = [&](Property property) { return pose[_rig->SlotPlace(slot, property)]; };
+  const PoseValue* values = &pose[_rig->SlotPlace(slot, Property::Red)];
+  const auto keyed = [values](Property property) {
+    return values[static_cast<int>(property) - static_cast<int>(Property::Red)];
+  };
   const StepKey* swapped = keyed(Property::Attachment).step;
   const std::string& name = swapped ? swapped->value.Text() : _worn[slot];
   ShownAttachment& shown = _shown[slot];

@@ -231,8 +231,10 @@ Affine SkeletonAnimation::ToWorld() const {
 }
 
 Affine SkeletonAnimation::BoneToWorld(std::string_view bone) const {
-  return ToWorld() * Posed().Bone(GetRig().Layout().BoneIndex(bone));
+  return BoneToWorld(GetRig().Layout().BoneIndex(bone));
 }
+
+Affine SkeletonAnimation::BoneToWorld(int bone) const { return ToWorld() * Posed().Bone(bone); }
 
 Rect SkeletonAnimation::Bounds() const { return Posed().Bounds(ToWorld()); }
 

@@ -74,6 +74,8 @@ class SkeletonAnimation final : public Renderer {
   void SetFlipY(bool flip) { _flipY = flip; }
   /// Maps a bone's space to the world, as it stands now.
   Affine BoneToWorld(std::string_view bone) const;
+  /// The same for the bone at that place in the rig's layout.
+  Affine BoneToWorld(int bone) const;
 
   // For the `Validate` of a component that names clips or skins. They also load them with the scene, not in play.
 
@@ -125,6 +127,7 @@ class SkeletonAnimation final : public Renderer {
   mutable std::optional<Skeleton> _skeleton;
   mutable std::map<std::string, std::vector<Asset<Skin>>, std::less<>> _wardrobe;
   mutable std::optional<std::pair<uint64_t, uint64_t>> _posedAt;  // the versions of both players
+  mutable std::vector<PoseValue> _pose;                           // kept for its memory
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 
 #include <bit>
+#include <cstring>
 
 #include "engine/render/clipping.h"
 #include "engine/render/texture.h"
@@ -200,25 +201,43 @@ void DrawList::DarkenBehind(Color factor) {
 
 void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<const Vertex> vertices,
                          std::span<const int> indices, const Paint& paint) {
+  if ((paint.tint * _base.tint).a > 0 && indices.size() >= 3) {
+    const auto [least, most] = std::ranges::minmax(indices.first(indices.size() / 3 * 3));
+    if (least < 0 || most >= std::ssize(vertices))
+      throw std::out_of_range("a triangle names a vertex that is not there");
+  }
+  AddTriangles(picture, pose, vertices, indices, paint);
+}
+
+void DrawList::AddTriangles(const Picture* picture, const Affine& pose, std::span<const Vertex> vertices,
+                            std::span<const int> indices, const Paint& paint) {
   _latestBatch = kNoBatch;
   const Color tint = paint.tint * _base.tint;
   if (tint.a <= 0 || indices.size() < 3) return;
   indices = indices.first(indices.size() / 3 * 3);
-  if (const auto [least, most] = std::ranges::minmax(indices); least < 0 || most >= std::ssize(vertices)) {
-    throw std::out_of_range("a triangle names a vertex that is not there");
-  }
 
   const Affine map = _view * pose;
+  const bool additive = paint.additive || _base.additive;
   Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
   bool solid = IsSolid(picture, paint);
-  _corners.clear();
-  for (const Vertex& vertex : vertices) {
+  // Most shapes are of one colour, which is then worked out once.
+  Color given = vertices.front().color;
+  Color premultiplied = Premultiplied(given * tint, additive);
+  _oneColour = true;
+  _corners.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& vertex = vertices[i];
     const Vec2 position = map * vertex.position;
     if (!std::isfinite(position.x + position.y)) return;
     bounds = bounds.Joined({position, position});
-    solid = solid && vertex.color.a >= 1;
-    _corners.push_back({position, picture ? vertex.uv : Vec2(0),
-                        Premultiplied(vertex.color * tint, paint.additive || _base.additive)});
+    // By its bits, which is quicker; a colour that is equal only as numbers is merely worked out again.
+    if (std::memcmp(&vertex.color, &given, sizeof(Color)) != 0) {
+      given = vertex.color;
+      premultiplied = Premultiplied(given * tint, additive);
+      _oneColour = false;
+    }
+    solid = solid && given.a >= 1;
+    _corners[i] = {position, picture ? vertex.uv : Vec2(0), premultiplied};
   }
   if (AreaOf(bounds) <= 0 || !FindCuttingEdges(bounds)) return;
 
@@ -273,6 +292,8 @@ bool DrawList::IsSolid(const Picture* picture, const Paint& paint) const {
 
 bool DrawList::FindCuttingEdges(const Rect& bounds) {
   _cuttingEdges.clear();
+  // With no clip pushed, what lies within the screen is cut by nothing: most of what is drawn.
+  if (_clipStarts.empty() && _screen.Contains(bounds.min) && _screen.Contains(bounds.max)) return true;
   for (const Edge& edge : _clipEdges) {
     const float centre = glm::dot(edge.normal, bounds.Centre()) - edge.distance;
     const float reach = glm::dot(glm::abs(edge.normal), bounds.Size()) / 2;
@@ -288,7 +309,7 @@ DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const R
   _latestPicture = picture;
   const Texture* texture = picture ? picture->GetTexture().get() : nullptr;
   std::span<const std::shared_ptr<const Picture>> twins;
-  if (picture) {
+  if (picture && picture->MayHaveTwins()) {
     auto known = _twins.find(picture);
     if (known == _twins.end()) known = _twins.emplace(picture, picture->Twins()).first;
     twins = known->second;
@@ -319,8 +340,14 @@ DrawList::Batch& DrawList::BatchFor(const Picture* picture, bool opaque, const R
 
 void DrawList::AddWhole(Batch& batch, std::span<const int> indices) {
   const int first = static_cast<int>(batch.points.size());
-  batch.points.resize(batch.points.size() + _corners.size());
-  std::ranges::transform(_corners, batch.points.begin() + first, PointOf);
+  if (_oneColour) {
+    const std::array<uint8_t, 4> colour = PointOf(_corners.front()).color;
+    for (const Vertex& corner : _corners) {
+      batch.points.push_back({corner.position, colour, {Clamp01(corner.uv.x), Clamp01(corner.uv.y)}});
+    }
+  } else {
+    std::ranges::transform(_corners, std::back_inserter(batch.points), PointOf);
+  }
   const size_t start = batch.indices.size();
   batch.indices.resize(start + indices.size());
   std::ranges::transform(indices, batch.indices.begin() + static_cast<ptrdiff_t>(start),

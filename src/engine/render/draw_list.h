@@ -176,6 +176,9 @@ class DrawList {
     float distance = 0;
   };
 
+  /// `Triangles` for indices that are known to be sound, as the list's own shapes make them.
+  void AddTriangles(const Picture* picture, const Affine& pose, std::span<const Vertex> vertices,
+                    std::span<const int> indices, const Paint& paint);
   /// Empties the batches, and keeps them with their memory for the next frame's.
   void Recycle();
   void LeaveOutCovered();
@@ -257,6 +260,8 @@ class DrawList {
 
   // Working space. The corners are as in a `Point`, but not yet rounded.
   std::vector<Vertex> _corners;
+  /// Whether the corners are all of one colour.
+  bool _oneColour = false;
   std::vector<Vertex> _polygon;
   std::vector<Vertex> _spare;
   std::vector<Vertex> _whole;

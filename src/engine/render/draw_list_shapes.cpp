@@ -139,10 +139,10 @@ void DrawList::DrawQuad(const Picture& picture, const Affine& pose, const Rect& 
     if (pixels >= kLeastPixelsPerPatch * static_cast<float>(cover.size())) {
       Patches(picture, pose, rect, paint, part);
     } else {
-      Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
+      AddTriangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
     }
   } else {
-    Triangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
+    AddTriangles(&picture, pose, CornersOf(rect, part), kQuadIndices, paint);
     const bool large = AreaOf(map.Bounds(rect)) >= kLeastHiddenArea;
     // Under upright clips, what is kept of an upright quad is still one, and still hides what it covers.
     const Batch* batch =
@@ -228,7 +228,7 @@ void DrawList::Patches(const Picture& picture, const Affine& pose, const Rect& r
   }
   // Mixing is exact at both ends, so that tiles meet without a seam.
   for (Vertex& vertex : _mesh) vertex.position = glm::mix(rect.min, rect.max, (vertex.uv - part.min) / part.Size());
-  Triangles(&picture, pose, _mesh, _meshIndices, paint);
+  AddTriangles(&picture, pose, _mesh, _meshIndices, paint);
 }
 
 void DrawList::AddPolygonToMesh() {
@@ -242,7 +242,7 @@ void DrawList::AddPolygonToMesh() {
 }
 
 void DrawList::Fill(const Affine& pose, const Rect& rect, const Paint& paint) {
-  Triangles(nullptr, pose, CornersOf(rect, {}), kQuadIndices, paint);
+  AddTriangles(nullptr, pose, CornersOf(rect, {}), kQuadIndices, paint);
 }
 
 void DrawList::NineSlice(const Picture& picture, const Affine& pose, const Rect& rect, const Paint& paint,
@@ -260,7 +260,7 @@ void DrawList::NineSlice(const Picture& picture, const Affine& pose, const Rect&
   for (const int corner : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
     for (const int step : {0, 1, 5, 0, 5, 4}) *next++ = corner + step;
   }
-  Triangles(&picture, pose, grid, indices, paint);
+  AddTriangles(&picture, pose, grid, indices, paint);
 
   // The middle hides what lies behind it as a stretched picture's does, wherever the slicing moves it.
   const auto place = [](float fraction, const std::array<float, 4>& from, const std::array<float, 4>& to) {
@@ -359,7 +359,7 @@ void DrawList::RepeatingTriangles(const Picture& picture, const Affine& pose, st
       }
     }
   }
-  Triangles(&picture, pose, _mesh, _meshIndices, paint);
+  AddTriangles(&picture, pose, _mesh, _meshIndices, paint);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/picture.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -14,6 +15,8 @@ namespace {
 struct Copies {
   std::mutex mutex;
   std::map<std::string, std::vector<std::weak_ptr<const Picture>>, std::less<>> byOriginal;
+  /// Counts the copies made, from 1, so that what a picture learnt of them can be known to be out of date.
+  std::atomic<uint64_t> made = 1;
 };
 
 }  // namespace
@@ -24,6 +27,17 @@ void Picture::AddTwin(const std::shared_ptr<const Picture>& twin) {
   auto& copies = twins.byOriginal[twin->_definition.twinOf];
   std::erase_if(copies, [](const auto& copy) { return copy.expired(); });
   copies.push_back(twin);
+  twins.made.fetch_add(1, std::memory_order_release);
+}
+
+bool Picture::MayHaveTwins() const {
+  auto& twins = Global<Copies>();
+  const uint64_t made = twins.made.load(std::memory_order_acquire);
+  if (_twinsCounted == made) return _mayHaveTwins;
+  const std::scoped_lock lock(twins.mutex);
+  _mayHaveTwins = twins.byOriginal.contains(Name());
+  _twinsCounted = made;
+  return _mayHaveTwins;
 }
 
 std::vector<std::shared_ptr<const Picture>> Picture::Twins() const {

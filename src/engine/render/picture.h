@@ -94,6 +94,9 @@ class Picture {
   /// The loaded copies of this picture that other files baked on their pages; such a copy draws the same, and can
   /// share a draw call with that file's pictures.
   std::vector<std::shared_ptr<const Picture>> Twins() const;
+  /// False when it certainly has no such copy, as most pictures have none: cheap, for each picture drawn. True may
+  /// still find none, once a copy's file is let go. For the main thread.
+  bool MayHaveTwins() const;
   /// Makes a copy known to its original while the copy lives.
   static void AddTwin(const std::shared_ptr<const Picture>& twin);
   /// Maps a fraction of the picture, from its bottom left, to a fraction of its texture.
@@ -104,6 +107,9 @@ class Picture {
   std::vector<Rect> _cores;
   Vec2 _textureOrigin{0};
   Vec2 _textureSpan{0};
+  /// What `MayHaveTwins` found, as the copies stood at that count of them.
+  mutable bool _mayHaveTwins = false;
+  mutable uint64_t _twinsCounted = 0;
 };
 
 }  // namespace engine

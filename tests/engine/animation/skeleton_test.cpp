@@ -1,3 +1,4 @@
+#include "engine/animation/bone_follower.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/content/content_check.h"
 #include "engine/render/picture.h"

@@ -58,6 +58,22 @@ TEST_F(PictureTest, ASceneChangeDecodesThePagesOfItsFirstPictureAndTheRestAfterI
   EXPECT_THAT(At(2, 0), Shows(0xffffff));
 }
 
+TEST_F(PictureTest, KnowsOfACopyThatAnotherFileBakesAfterItWasFirstDrawn) {
+  const auto page = Texture::FromPixels(Pixels::Filled(4, 4, Color::Hex(0xffffff)));
+  const Picture original({.name = "lender/spark", .texture = page, .area = {Vec2(0), Vec2(4)}});
+  const Picture other({.name = "lender/other", .texture = page, .area = {Vec2(0), Vec2(4)}});
+  EXPECT_FALSE(original.MayHaveTwins());
+  EXPECT_FALSE(other.MayHaveTwins());
+
+  const auto copy = std::make_shared<const Picture>(Picture::Definition{
+      .name = "borrower/spark", .texture = page, .area = {Vec2(0), Vec2(4)}, .twinOf = "lender/spark"});
+  Picture::AddTwin(copy);
+  EXPECT_TRUE(original.MayHaveTwins());
+  EXPECT_FALSE(other.MayHaveTwins());
+  ASSERT_EQ(original.Twins().size(), 1U);
+  EXPECT_EQ(original.Twins()[0], copy);
+}
+
 TEST_F(PictureTest, OneMadeFromBytesCanBeUpdatedToAnySize) {
   Pixels pixels = Pixels::Filled(100, 100, Color::Hex(0xff0000, 0.5f));
   pixels.SavePng(Folder() / "icon.png");
