@@ -18,6 +18,8 @@ constexpr float kLineHeight = kAscent + kDescent;
 constexpr int kFittingSteps = 8;
 /// A change of scale smaller than this share is taken for rest.
 constexpr float kStill = 1e-3f;
+/// A moving text is at rest once it has been still for so many frames.
+constexpr int kRestingFrames = 2;
 /// Type smaller than this many pixels is not seen.
 constexpr float kLeastSeenPixels = 0.5f;
 
@@ -76,6 +78,9 @@ void TextStyle::Describe(Fields& fields) {
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box)
     : _style(style), _glyphs(ReadGlyphs(text, style)) {
   const ProfileSection section("text layout");
+  // Set, it is soon drawn.
+  if (std::ranges::any_of(_glyphs, [](const Glyph& glyph) { return !IsBlank(glyph); }))
+    Global<GlyphAtlas>().MakePageAhead();
   if (style.bestFit) Shrink(BestScale(_glyphs, style, box.Size()));
   const std::vector<TextLine> lines = BreakLines(_glyphs, WrapWidth(style, box.Size()), _style.size);
   const Vec2 size = SizeOf(lines, style.lineSpacing);
@@ -104,8 +109,12 @@ void TextLayout::Shrink(float scale) {
 }
 
 float TextScaling::RenderedAt(float pixelsPerUnit, float typeSize) {
-  const bool moving = _drawnAt > 0 && std::abs(pixelsPerUnit - _drawnAt) > pixelsPerUnit * kStill;
+  const bool changed = _drawnAt > 0 && std::abs(pixelsPerUnit - _drawnAt) > pixelsPerUnit * kStill;
   _drawnAt = pixelsPerUnit;
+  // The turning point of a swing, as where an elastic ease springs back, is still for a frame: a text that was moving
+  // is at rest once it stays so.
+  _stillFrames = changed ? 0 : _stillFrames + 1;
+  const bool moving = changed || (_inFlight > 0 && _stillFrames < kRestingFrames);
   const float seen = pixelsPerUnit * typeSize;
   if (!moving || seen <= 0) {
     _inFlight = 0;
@@ -118,12 +127,17 @@ float TextScaling::RenderedAt(float pixelsPerUnit, float typeSize) {
   return _inFlight;
 }
 
-std::vector<float> TextScaling::ScalesOfASwell(float pixelsPerUnit, float typeSize, float overshoot) {
+std::vector<float> TextScaling::ScalesOfASwell(float pixelsPerUnit, float typeSize, float from, float most) {
   std::vector<float> scales;
   if (pixelsPerUnit <= 0 || typeSize <= 0) return scales;
+  const float atRest = pixelsPerUnit * typeSize;
+  // A text that is drawn for the first time is taken to be at rest, and rendered at the size at which it is seen.
+  const float first = atRest * std::max(0.f, from);
+  if (first >= kLeastSeenPixels) scales.push_back(first / typeSize);
   // On the way it is rendered at the powers of two at or above the size at which it is seen, as in `RenderedAt`.
-  const float largest = pixelsPerUnit * typeSize * std::max(1.f, overshoot);
-  for (float rendered = std::exp2(std::ceil(std::log2(kLeastSeenPixels)));; rendered *= 2) {
+  const float largest = atRest * std::max({1.f, from, most});
+  for (float rendered = std::exp2(std::ceil(std::log2(std::max(kLeastSeenPixels, std::min(first, atRest)))));;
+       rendered *= 2) {
     scales.push_back(rendered / typeSize);
     if (rendered >= largest) break;
   }

@@ -41,19 +41,22 @@ struct TextStyle {
 
 /// Follows the scale at which one text is drawn from one time to the next. While that changes, as when the text
 /// swells or shrinks, its glyphs are rendered only at powers of two at or above the size at which they are seen, and
-/// shrunk on the card to that, rather than anew in every frame; once it rests, they are rendered sharp at its size.
+/// shrunk on the card to that, rather than anew in every frame; once it rests, two frames still, they are rendered
+/// sharp at its size.
 class TextScaling {
  public:
   /// The pixels to a unit of the text at which to render glyphs that are seen at `pixelsPerUnit`. `typeSize` is the
   /// size of its type, which then lands on a power of two.
   float RenderedAt(float pixelsPerUnit, float typeSize);
-  /// The scales, least first, at which a text of `typeSize` that swells from nothing to rest at `pixelsPerUnit`, going
-  /// beyond it by up to the factor `overshoot` on the way, has its glyphs rendered: on the way, and at rest.
-  static std::vector<float> ScalesOfASwell(float pixelsPerUnit, float typeSize, float overshoot);
+  /// The scales, least first, at which a text of `typeSize` that comes in at `from` times its size at rest, at
+  /// `pixelsPerUnit`, and swells or shrinks to rest there, reaching up to `most` times it on the way, has its glyphs
+  /// rendered: as it first shows, on the way, and at rest. From nothing, `from` is 0.
+  static std::vector<float> ScalesOfASwell(float pixelsPerUnit, float typeSize, float from, float most);
 
  private:
   float _drawnAt = 0;
   float _inFlight = 0;
+  int _stillFrames = 0;
 };
 
 /// A UTF-8 text in any script, set in a box. Keep it until the text, the style or the box changes.
@@ -97,10 +100,11 @@ class TextLayout {
   /// are not ready yet: asked once a frame until it answers none, a text about to appear or swell is made ready
   /// while the frames go on, and then costs none.
   size_t PrepareAhead(float pixelsPerUnit) const;
+  /// The glyph images that drawing it at `pixelsPerUnit` takes, for `GlyphAtlas::PrepareAhead`.
+  GlyphAtlas::Wanted Wanted(float pixelsPerUnit) const;
 
  private:
   void Shrink(float scale);
-  GlyphAtlas::Wanted Wanted(float pixelsPerUnit) const;
 
   TextStyle _style;
   std::vector<Glyph> _glyphs;

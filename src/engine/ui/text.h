@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/anchors.h"
 #include "engine/ui/graphic.h"
@@ -37,5 +41,12 @@ class Text final : public Graphic, public SizeSource {
   /// Outlives the layout, so that a text changed while it swells goes on as it was.
   TextScaling _scaling;
 };
+
+/// Makes ready ahead, on a background worker while the frames go on, the glyphs that `text` takes to show each of
+/// `texts` in turn, the first first, as it comes in at `from` times its size at rest and swells or shrinks to rest,
+/// reaching up to `most` times it on the way (see `TextScaling::ScalesOfASwell`). Its size at rest is the one that it
+/// has now with the scale of `swelling`, which the swell changes, taken as 1. Start it on the component that shows
+/// them: `StartRoutine(MakeTextsReady(label, label->GetObject(), {"3", "2", "1"}, 0.3f, 1.1f))`.
+Routine MakeTextsReady(Ref<Text> text, Ref<Object> swelling, std::vector<std::string> texts, float from, float most);
 
 }  // namespace engine
