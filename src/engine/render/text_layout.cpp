@@ -1,5 +1,7 @@
 #include "engine/render/text_layout.h"
 
+#include <cctype>
+
 #include "engine/core/frame_profile.h"
 #include "engine/render/fonts.h"
 #include "engine/render/glyph_atlas.h"
@@ -22,6 +24,11 @@ constexpr float kStill = 1e-3f;
 constexpr int kRestingFrames = 2;
 /// Type smaller than this many pixels is not seen.
 constexpr float kLeastSeenPixels = 0.5f;
+/// The digits of a number shown up to this many pixels tall are made ahead; larger ones take a page's room.
+constexpr float kMostCountingPixels = 64;
+constexpr std::string_view kDigits = "0123456789";
+
+bool IsDigit(const TextLayout::Glyph& glyph) { return glyph.text.size() == 1 && std::isdigit(glyph.text[0]) != 0; }
 
 Vec2 SizeOf(const std::vector<TextLine>& lines, float spacing) {
   Vec2 size(0);
@@ -88,6 +95,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
   float top = box.max.y - (box.Size().y - size.y) * ShareBefore(style.verticalAlign);
   _bounds = {{leftOf(size.x), top - size.y}, {leftOf(size.x) + size.x, top}};
   _lineCount = static_cast<int>(lines.size());
+  _countsOn = std::ranges::any_of(_glyphs, IsDigit);
 
   for (const TextLine& line : lines) {
     const std::span glyphs = std::span(_glyphs).subspan(line.begin, line.end - line.begin);
@@ -179,6 +187,26 @@ void TextLayout::Draw(DrawList& list, const Affine& pose, Color tint, TextScalin
   Global<GlyphAtlas>().Prepare(Wanted(pixelsPerUnit));
   if (_style.outline > 0) drawAll(_style.outline);
   drawAll(0);
+  if (_countsOn && scaling && pixelsPerUnit == seenAt) {
+    _countsOn = Global<GlyphAtlas>().PrepareAhead(OtherDigits(pixelsPerUnit)) > 0;
+  }
+}
+
+GlyphAtlas::Wanted TextLayout::OtherDigits(float pixelsPerUnit) const {
+  GlyphAtlas::Wanted wanted;
+  std::vector<std::pair<int, float>> faces;
+  for (const Glyph& glyph : _glyphs) {
+    const float pixels = glyph.size * pixelsPerUnit;
+    if (!IsDigit(glyph) || pixels > kMostCountingPixels ||
+        std::ranges::find(faces, std::pair(glyph.face, pixels)) != faces.end())
+      continue;
+    faces.emplace_back(glyph.face, pixels);
+    for (const char digit : kDigits) {
+      if (_style.outline > 0) wanted.emplace_back(glyph.face, std::string(1, digit), pixels, _style.outline);
+      wanted.emplace_back(glyph.face, std::string(1, digit), pixels, 0);
+    }
+  }
+  return wanted;
 }
 
 GlyphAtlas::Wanted TextLayout::Wanted(float pixelsPerUnit) const {

@@ -94,7 +94,8 @@ class TextLayout {
   Rect Caret(size_t offset) const;
 
   /// With a `scaling` that the holder keeps from one frame to the next, a text whose scale is changing costs few
-  /// glyph renderings; without one, it is always drawn as at rest.
+  /// glyph renderings; without one, it is always drawn as at rest. A small number that such a holder shows, as a score
+  /// or a count of what is left, goes on counting: once it is drawn at rest, its other digits are made ahead.
   void Draw(DrawList& list, const Affine& pose, Color tint = kWhite, TextScaling* scaling = nullptr) const;
   /// Has the glyph images that drawing it at `pixelsPerUnit` takes made on a background worker, and answers how many
   /// are not ready yet: asked once a frame until it answers none, a text about to appear or swell is made ready
@@ -105,6 +106,8 @@ class TextLayout {
 
  private:
   void Shrink(float scale);
+  /// All ten digits in the faces and sizes of those that it shows, where they are small.
+  GlyphAtlas::Wanted OtherDigits(float pixelsPerUnit) const;
 
   TextStyle _style;
   std::vector<Glyph> _glyphs;
@@ -112,6 +115,8 @@ class TextLayout {
   int _lineCount = 0;
   /// Where the pen stands after the last glyph.
   Vec2 _end{0};
+  /// It shows a number, whose other digits have not been asked for yet.
+  mutable bool _countsOn = false;
 };
 
 }  // namespace engine

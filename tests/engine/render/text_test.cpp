@@ -233,6 +233,26 @@ TEST_F(TextTest, GlyphsMadeAheadComeOverLaterFramesAndThenCostNothingToDraw) {
   EXPECT_EQ(atlas.Renderings(), made) << "drawing rendered again what was made ahead";
 }
 
+TEST_F(TextTest, ASmallNumberAtRestHasItsOtherDigitsMadeAheadAndALargeOneDoesNot) {
+  Show({"name: Score, at: [0, -1.5], WorldText: {text: 7, size: 0.8, outline: 0.1}",
+        "name: Count, at: [0, 1], WorldText: {text: 3, size: 4}"});
+  GlyphAtlas& atlas = Global<GlyphAtlas>();
+  // The worker's glyphs come over the next frames.
+  int64_t placed = -1;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (atlas.Renderings() != placed && std::chrono::steady_clock::now() < end) {
+    placed = atlas.Renderings();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Display::Draw();
+  }
+  Named("Score")->Get<WorldText>()->SetText("8");
+  Display::Draw();
+  EXPECT_EQ(atlas.Renderings(), placed) << "the score's next digit was rendered as it was shown";
+  Named("Count")->Get<WorldText>()->SetText("2");
+  Display::Draw();
+  EXPECT_EQ(atlas.Renderings(), placed + 1) << "the large count's digits were made ahead";
+}
+
 TEST_F(TextTest, BoldIsDrawnInTheHeavierFaceAlsoForATag) {
   const auto inkOf = [this](const std::string& fields) {
     Show({"WorldText: {size: 1.5, textColor: '#ff0000', rich: true, " + fields + "}"});
