@@ -85,9 +85,6 @@ void TextStyle::Describe(Fields& fields) {
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box)
     : _style(style), _glyphs(ReadGlyphs(text, style)) {
   const ProfileSection section("text layout");
-  // Set, it is soon drawn.
-  if (std::ranges::any_of(_glyphs, [](const Glyph& glyph) { return !IsBlank(glyph); }))
-    Global<GlyphAtlas>().MakePageAhead();
   if (style.bestFit) Shrink(BestScale(_glyphs, style, box.Size()));
   const std::vector<TextLine> lines = BreakLines(_glyphs, WrapWidth(style, box.Size()), _style.size);
   const Vec2 size = SizeOf(lines, style.lineSpacing);
@@ -106,6 +103,11 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     }
     top -= line.size * kLineHeight * style.lineSpacing;
   }
+}
+
+void TextLayout::AboutToBeDrawn() const {
+  if (std::ranges::any_of(_glyphs, [](const Glyph& glyph) { return !IsBlank(glyph); }))
+    Global<GlyphAtlas>().MakePageAhead();
 }
 
 void TextLayout::Shrink(float scale) {
@@ -139,9 +141,7 @@ std::vector<float> TextScaling::ScalesOfASwell(float pixelsPerUnit, float typeSi
   std::vector<float> scales;
   if (pixelsPerUnit <= 0 || typeSize <= 0) return scales;
   const float atRest = pixelsPerUnit * typeSize;
-  // A text that is drawn for the first time is taken to be at rest, and rendered at the size at which it is seen.
   const float first = atRest * std::max(0.f, from);
-  if (first >= kLeastSeenPixels) scales.push_back(first / typeSize);
   // On the way it is rendered at the powers of two at or above the size at which it is seen, as in `RenderedAt`.
   const float largest = atRest * std::max({1.f, from, most});
   for (float rendered = std::exp2(std::ceil(std::log2(std::max(kLeastSeenPixels, std::min(first, atRest)))));;

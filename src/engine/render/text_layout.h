@@ -48,9 +48,12 @@ class TextScaling {
   /// The pixels to a unit of the text at which to render glyphs that are seen at `pixelsPerUnit`. `typeSize` is the
   /// size of its type, which then lands on a power of two.
   float RenderedAt(float pixelsPerUnit, float typeSize);
+  /// Whether a text has been drawn with it: a new text that then shows while its scale changes is moving.
+  bool HasDrawn() const { return _drawnAt > 0; }
   /// The scales, least first, at which a text of `typeSize` that comes in at `from` times its size at rest, at
   /// `pixelsPerUnit`, and swells or shrinks to rest there, reaching up to `most` times it on the way, has its glyphs
-  /// rendered: as it first shows, on the way, and at rest. From nothing, `from` is 0.
+  /// rendered: on the way, and at rest. From nothing, `from` is 0. A text drawn for the first time is taken to be at
+  /// rest, so that one that comes in where none was before is also rendered at `from` times its size.
   static std::vector<float> ScalesOfASwell(float pixelsPerUnit, float typeSize, float from, float most);
 
  private:
@@ -101,6 +104,8 @@ class TextLayout {
   /// are not ready yet: asked once a frame until it answers none, a text about to appear or swell is made ready
   /// while the frames go on, and then costs none.
   size_t PrepareAhead(float pixelsPerUnit) const;
+  /// Tells that it is shown: the glyph atlas makes its first page ahead, if it has none, on a background worker.
+  void AboutToBeDrawn() const;
   /// The glyph images that drawing it at `pixelsPerUnit` takes, for `GlyphAtlas::PrepareAhead`.
   GlyphAtlas::Wanted Wanted(float pixelsPerUnit) const;
 

@@ -55,7 +55,10 @@ void Text::SetAlignment(Anchor alignment) {
 
 const TextLayout& Text::Layout() const {
   const Rect box = GetRect().LocalRect();
-  if (!_layout || box != _layoutBox) _layout.emplace(_text, _style, box);
+  if (!_layout || box != _layoutBox) {
+    _layout.emplace(_text, _style, box);
+    if (IsActiveAndEnabled()) _layout->AboutToBeDrawn();
+  }
   _layoutBox = box;
   return *_layout;
 }
@@ -74,10 +77,13 @@ Routine MakeTextsReady(Ref<Text> text, Ref<Object> swelling, std::vector<std::st
     std::optional<TextLayout> own;
     const TextLayout& layout =
         each == text->GetText() ? text->Layout() : own.emplace(each, text->Style(), text->GetRect().LocalRect());
-    GlyphAtlas::Wanted wanted;
-    for (const float scale : TextScaling::ScalesOfASwell(pixelsPerUnit, layout.FontSize(), from, most)) {
-      std::ranges::move(layout.Wanted(scale), std::back_inserter(wanted));
+    std::vector<float> scales = TextScaling::ScalesOfASwell(pixelsPerUnit, layout.FontSize(), from, most);
+    // A text drawn for the first time is taken to be at rest; the others come in while it moves.
+    if (&each == &texts.front() && from > 0 && !text->HasBeenDrawn()) {
+      scales.insert(scales.begin(), pixelsPerUnit * from);
     }
+    GlyphAtlas::Wanted wanted;
+    for (const float scale : scales) std::ranges::move(layout.Wanted(scale), std::back_inserter(wanted));
     while (Global<GlyphAtlas>().PrepareAhead(wanted) > 0) co_await NextFrame();
   }
 }

@@ -30,6 +30,7 @@ class Text final : public Graphic, public SizeSource {
 
   /// The lines as they are set in the rectangle. They are set only when asked for or drawn.
   const TextLayout& Layout() const;
+  bool HasBeenDrawn() const { return _scaling.HasDrawn(); }
 
  private:
   void Invalidate();
