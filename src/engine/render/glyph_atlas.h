@@ -27,8 +27,8 @@ class GlyphAtlas {
   /// later frame, it places a few of those that have come, so that no frame costs much, until it answers none. One
   /// that is drawn before its turn to be placed is placed then, once it has come, rather than made again.
   size_t PrepareAhead(const Wanted& glyphs);
-  /// Has a worker make the memory of the first page, while there is none: a text that is set is soon drawn, and the
-  /// frame that begins the page would otherwise wait a millisecond for it.
+  /// Has a worker make the memory of the first page, while there is none: a text that is shown is soon drawn, and
+  /// the frame that begins the page would otherwise wait a millisecond for it.
   void MakePageAhead();
   /// Begins a picture of the screen: pages from which the last one drew are kept before others. A picture that drew
   /// from more pages than may be kept had one more made; once the last picture no longer drew from it, the least used
