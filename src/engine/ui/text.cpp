@@ -68,19 +68,21 @@ void Text::Invalidate() {
   Global<LayoutSystem>().Invalidate(GetObject());
 }
 
-Routine MakeTextsReady(Ref<Text> text, Ref<Object> swelling, std::vector<std::string> texts, float from, float most) {
-  if (!text || !swelling) co_return;
+Routine MakeTextsReady(Ref<Text> text, Ref<Object> swelling, std::vector<std::string> texts, Swell swell) {
+  if (!text || !swelling || swell.rest <= 0) co_return;
   const float pixelsPerUnit = PixelsPerUnitAtRest(*text, *swelling);
+  const float atRest = pixelsPerUnit * swell.rest;
   for (const std::string& each : texts) {
     if (!text) co_return;
     // The text that it shows is set already: fitting it to its box may take longer than a frame should.
     std::optional<TextLayout> own;
     const TextLayout& layout =
         each == text->GetText() ? text->Layout() : own.emplace(each, text->Style(), text->GetRect().LocalRect());
-    std::vector<float> scales = TextScaling::ScalesOfASwell(pixelsPerUnit, layout.FontSize(), from, most);
+    std::vector<float> scales =
+        TextScaling::ScalesOfASwell(atRest, layout.FontSize(), swell.from / swell.rest, swell.most / swell.rest);
     // A text drawn for the first time is taken to be at rest; the others come in while it moves.
-    if (&each == &texts.front() && from > 0 && !text->HasBeenDrawn()) {
-      scales.insert(scales.begin(), pixelsPerUnit * from);
+    if (&each == &texts.front() && swell.from > 0 && !text->HasBeenDrawn()) {
+      scales.insert(scales.begin(), pixelsPerUnit * swell.from);
     }
     GlyphAtlas::Wanted wanted;
     for (const float scale : scales) std::ranges::move(layout.Wanted(scale), std::back_inserter(wanted));

@@ -43,11 +43,18 @@ class Text final : public Graphic, public SizeSource {
   TextScaling _scaling;
 };
 
+/// How a text comes in, as scales of the object that swells: it first shows at `from`, comes to rest at `rest`, and
+/// is at most `most` on the way.
+struct Swell {
+  float from = 0;
+  float rest = 1;
+  float most = 1;
+};
+
 /// Makes ready ahead, on a background worker while the frames go on, the glyphs that `text` takes to show each of
-/// `texts` in turn, the first first, as it comes in at `from` times its size at rest and swells or shrinks to rest,
-/// reaching up to `most` times it on the way (see `TextScaling::ScalesOfASwell`). Its size at rest is the one that it
-/// has now with the scale of `swelling`, which the swell changes, taken as 1. Start it on the component that shows
-/// them: `StartRoutine(MakeTextsReady(label, label->GetObject(), {"3", "2", "1"}, 0.3f, 1.1f))`.
-Routine MakeTextsReady(Ref<Text> text, Ref<Object> swelling, std::vector<std::string> texts, float from, float most);
+/// `texts` in turn, the first first, as it comes in by the `swell` of `swelling`, an object at or above it whose scale
+/// the swell changes (see `TextScaling::ScalesOfASwell`). Start it on the component that shows them:
+/// `StartRoutine(MakeTextsReady(label, label->GetObject(), {"3", "2", "1"}, {.from = 0.3f, .most = 1.1f}))`.
+Routine MakeTextsReady(Ref<Text> text, Ref<Object> swelling, std::vector<std::string> texts, Swell swell);
 
 }  // namespace engine

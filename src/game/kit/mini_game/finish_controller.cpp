@@ -89,7 +89,7 @@ Routine FinishController::MakeWordsReady() {
   words->Layout();  // best fit tries several sizes: a frame of its own
   co_await NextFrame();
   if (!words) co_return;
-  co_await MakeTextsReady(words, m_FinishText, {words->GetText()}, 0, kTextOvershoot);
+  co_await MakeTextsReady(words, m_FinishText, {words->GetText()}, {.most = kTextOvershoot});
 }
 
 Routine FinishController::Award(Ref<Object> star) {

@@ -24,7 +24,7 @@ void TimerLabel::Describe(Fields& fields) {
 }
 
 void TimerLabel::Expect(std::vector<std::string> counts) {
-  StartRoutine(MakeTextsReady(Get<Text>(), GetObject(), std::move(counts), kPopFrom, kPopOvershoot));
+  StartRoutine(MakeTextsReady(Get<Text>(), GetObject(), std::move(counts), {.from = kPopFrom, .most = kPopOvershoot}));
 }
 
 void TimerLabel::Validate() const {
