@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 
+#include <bit>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -42,30 +44,61 @@ int BaselineOf(TTF_Font* font, std::string_view text) {
   return baseline;
 }
 
+/// The surface's pixels: each holds its alpha in the top byte, above a colour that is the same for all.
+class SurfaceRows {
+ public:
+  explicit SurfaceRows(const SDL_Surface& surface) : _surface(surface) {}
+
+  const Uint32* Row(int y) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(_surface.pixels) + y * _surface.pitch);
+  }
+  /// Whether any of the pixels from `x` up to `end` of the row is not clear. One test for the lot, which the compiler
+  /// does several pixels at a time: most of a rendering is clear.
+  bool Inked(int y, int x, int end) const {
+    Uint32 any = 0;
+    for (const Uint32* row = Row(y); x < end; ++x) any |= row[x];
+    return (any & kAlpha) != 0;
+  }
+
+  static constexpr Uint32 kAlpha = 0xff000000U;
+
+ private:
+  const SDL_Surface& _surface;
+};
+
 /// The letters on the surface, with one clear pixel around them.
 Fonts::Rendering CutOut(const SDL_Surface& surface, Vec2 origin) {
-  const auto alphaAt = [&](int x, int y) {
-    return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / sizeof(Uint32) + x] >> 24;
-  };
-  glm::ivec2 first(surface.w, surface.h);
-  glm::ivec2 last(-1);
-  for (int y = 0; y < surface.h; ++y) {
-    for (int x = 0; x < surface.w; ++x) {
-      if (alphaAt(x, y) == 0) continue;
-      first = glm::min(first, {x, y});
-      last = glm::max(last, {x, y});
+  static_assert(std::endian::native == std::endian::little, "a pixel's bytes are read as a word");
+  const SurfaceRows rows(surface);
+  int top = 0;
+  while (top < surface.h && !rows.Inked(top, 0, surface.w)) ++top;
+  if (top == surface.h) return {};
+  int bottom = surface.h - 1;
+  while (!rows.Inked(bottom, 0, surface.w)) --bottom;
+  // Each row need only be searched beyond the ink already found in the rows above it.
+  int left = surface.w;
+  int right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const Uint32* row = rows.Row(y);
+    for (int x = 0; x < left; ++x) {
+      if ((row[x] & SurfaceRows::kAlpha) != 0) left = x;
+    }
+    for (int x = surface.w - 1; x > right; --x) {
+      if ((row[x] & SurfaceRows::kAlpha) != 0) right = x;
     }
   }
-  if (last.x < 0) return {};
 
-  const glm::ivec2 size = last - first + 3;
+  const glm::ivec2 first(left, top);
+  const glm::ivec2 size = glm::ivec2(right, bottom) - first + 3;
   Pixels pixels = Pixels::Filled(size.x, size.y, kClear);
-  for (int y = first.y; y <= last.y; ++y) {
-    // White, with the surface's alpha; both are rows from the top.
-    uint8_t* to = &pixels.rgba[(static_cast<size_t>(y - first.y + 1) * size.x + 1) * Pixels::kChannels];
-    for (int x = first.x; x <= last.x; ++x, to += Pixels::kChannels) {
-      to[0] = to[1] = to[2] = 255;
-      to[3] = static_cast<uint8_t>(alphaAt(x, y));
+  for (int y = top; y <= bottom; ++y) {
+    // White, with the surface's alpha; both are rows from the top. A white pixel's bytes, as one word, are its alpha
+    // over ones.
+    uint8_t* to = &pixels.rgba[(static_cast<size_t>(y - top + 1) * size.x + 1) * Pixels::kChannels];
+    const Uint32* from = rows.Row(y);
+    for (int x = left; x <= right; ++x, to += Pixels::kChannels) {
+      const Uint32 white = (from[x] & SurfaceRows::kAlpha) | ~SurfaceRows::kAlpha;
+      std::memcpy(to, &white, sizeof white);
     }
   }
   return {std::move(pixels), origin - Vec2(first - 1)};

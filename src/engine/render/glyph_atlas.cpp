@@ -48,8 +48,13 @@ const Picture* GlyphAtlas::Find(int face, const std::string& text, float pixelSi
   const Key key = KeyOf(face, text, pixelSize, outline);
   auto found = _glyphs.find(key);
   if (found == _glyphs.end()) {
-    std::optional<Picture> made = Make(face, text, std::get<1>(key), std::get<2>(key));
-    found = _glyphs.emplace(key, Glyph{.picture = made, .page = made ? made->GetTexture() : nullptr}).first;
+    if (const Fonts::Rendering* ahead = MadeAhead(key)) {
+      Add(key, *ahead);
+    } else {
+      std::optional<Picture> made = Make(face, text, std::get<1>(key), std::get<2>(key));
+      _glyphs.emplace(key, Glyph{.picture = made, .page = made ? made->GetTexture() : nullptr});
+    }
+    found = _glyphs.find(key);
   }
   const Glyph& glyph = found->second;
   if (!glyph.picture) return nullptr;
@@ -65,6 +70,10 @@ void GlyphAtlas::Prepare(const Wanted& glyphs) {
   for (const auto& [face, text, pixelSize, outline] : glyphs) {
     Key key = KeyOf(face, text, pixelSize, outline);
     if (_glyphs.contains(key) || std::ranges::find(keys, key) != keys.end()) continue;
+    if (const Fonts::Rendering* ahead = MadeAhead(key)) {
+      Add(key, *ahead);
+      continue;
+    }
     orders.push_back({.face = face, .text = text, .size = std::get<1>(key), .outline = std::get<2>(key)});
     keys.push_back(std::move(key));
   }
@@ -98,19 +107,9 @@ size_t GlyphAtlas::PrepareAhead(const Wanted& glyphs) {
 void GlyphAtlas::PlaceMadeAhead() {
   /// So many of the made pixels are placed in a frame, and at least one glyph.
   constexpr size_t kPixelsAFrame = 128 * 128;
-  if (!_ahead) return;
+  if (!HasMadeAhead()) return;
   // The page that they go on is made ahead as well; placing them before it is ready would wait for it.
   if (_blankPage.valid() && _blankPage.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  if (_ahead->making.valid()) {
-    if (_ahead->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    try {
-      _ahead->made = _ahead->making.get();
-    } catch (const std::exception& failure) {
-      Log::Error("Glyphs could not be made ahead: {}", failure.what());
-      _ahead.reset();
-      return;
-    }
-  }
   const ProfileSection section("glyphs placed");
   for (size_t pixels = 0; _ahead->placed < _ahead->keys.size() && pixels < kPixelsAFrame; ++_ahead->placed) {
     const Key& key = _ahead->keys[_ahead->placed];
@@ -119,6 +118,27 @@ void GlyphAtlas::PlaceMadeAhead() {
     if (!_glyphs.contains(key)) Add(key, rendering);
   }
   if (_ahead->placed == _ahead->keys.size()) _ahead.reset();
+}
+
+bool GlyphAtlas::HasMadeAhead() {
+  if (!_ahead) return false;
+  if (!_ahead->making.valid()) return true;
+  if (_ahead->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  try {
+    _ahead->made = _ahead->making.get();
+  } catch (const std::exception& failure) {
+    Log::Error("Glyphs could not be made ahead: {}", failure.what());
+    _ahead.reset();
+    return false;
+  }
+  MakePageAheadFor(std::span(_ahead->made).subspan(_ahead->placed));
+  return true;
+}
+
+const Fonts::Rendering* GlyphAtlas::MadeAhead(const Key& key) {
+  if (!IsMadeAhead(key) || !HasMadeAhead()) return nullptr;
+  const auto at = std::find(_ahead->keys.begin() + static_cast<ptrdiff_t>(_ahead->placed), _ahead->keys.end(), key);
+  return &_ahead->made[at - _ahead->keys.begin()];
 }
 
 bool GlyphAtlas::IsMadeAhead(const Key& key) const {
@@ -177,9 +197,26 @@ Vec2 GlyphAtlas::Reserve(Vec2 size) {
 }
 
 void GlyphAtlas::MakePageAhead() {
-  // The frame that begins the first page would wait a millisecond for so much new memory, so a worker makes it
-  // ahead once letters are sure to come.
   if (_pages.empty() && !_blankPage.valid()) _blankPage = RunInBackground(BlankPage);
+}
+
+void GlyphAtlas::MakePageAheadFor(std::span<const Fonts::Rendering> renderings) {
+  // A page to be freed is cleared rather than made, and there is nothing to make ahead.
+  if (_blankPage.valid() || _pages.empty() || std::ssize(_pages) >= kMostPages) return;
+  // The renderings are laid in rows as `Reserve` lays them.
+  Vec2 pen = _pen;
+  float rowHeight = _rowHeight;
+  for (const Fonts::Rendering& rendering : renderings) {
+    const Vec2 size(rendering.pixels.width, rendering.pixels.height);
+    if (size.x == 0 || size.x > kPageSize.x || size.y > kPageSize.y) continue;
+    if (pen.x + size.x > kPageSize.x) pen = {0, pen.y + std::exchange(rowHeight, 0)};
+    if (pen.y + size.y > kPageSize.y) {
+      _blankPage = RunInBackground(BlankPage);
+      return;
+    }
+    rowHeight = std::max(rowHeight, size.y);
+    pen.x += size.x;
+  }
 }
 
 std::shared_ptr<Texture> GlyphAtlas::FreeLeastUsed() {

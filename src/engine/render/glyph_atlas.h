@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -23,8 +24,12 @@ class GlyphAtlas {
   /// appears needs many in one frame.
   void Prepare(const Wanted& glyphs);
   /// Has those that are new made on a background worker, and answers how many are not ready yet. Asked again on a
-  /// later frame, it places a few of those that have come, so that no frame costs much, until it answers none.
+  /// later frame, it places a few of those that have come, so that no frame costs much, until it answers none. One
+  /// that is drawn before its turn to be placed is placed then, once it has come, rather than made again.
   size_t PrepareAhead(const Wanted& glyphs);
+  /// Has a worker make the memory of the first page, while there is none: a text that is shown is soon drawn, and
+  /// the frame that begins the page would otherwise wait a millisecond for it.
+  void MakePageAhead();
   /// Begins a picture of the screen: pages from which the last one drew are kept before others. A picture that drew
   /// from more pages than may be kept had one more made; once the last picture no longer drew from it, the least used
   /// are freed, so that the atlas goes back to as many as it keeps.
@@ -49,8 +54,9 @@ class GlyphAtlas {
   std::optional<Picture> Place(const Fonts::Rendering& rendering, const Key& key);
   /// Answers the top left corner of a free place on the last page, which is begun anew when it is full.
   Vec2 Reserve(Vec2 size);
-  /// Has a worker make the memory of the first page, while there is none.
-  void MakePageAhead();
+  /// Has a worker make the memory of a new page, if the renderings that have come will not all fit on the last one
+  /// and no page is to be freed for them.
+  void MakePageAheadFor(std::span<const Fonts::Rendering> renderings);
   /// Frees the pages that were used longest ago, with their glyphs, while there are as many as may be. Those from
   /// which this picture draws are kept even so. Answers the last one freed, if nothing else holds it, to be used again.
   std::shared_ptr<Texture> FreeLeastUsed();
@@ -68,6 +74,10 @@ class GlyphAtlas {
   /// Places what has come from the worker, up to a share of a frame's work.
   void PlaceMadeAhead();
   bool IsMadeAhead(const Key& key) const;
+  /// The rendering of a glyph that the worker has made and that is not placed yet, if it has come.
+  const Fonts::Rendering* MadeAhead(const Key& key);
+  /// Takes what the worker has made, once it is done; answers whether it is.
+  bool HasMadeAhead();
   void Add(const Key& key, const Fonts::Rendering& rendering);
 
   std::map<Key, Glyph> _glyphs;

@@ -1,5 +1,7 @@
 #include "engine/render/text_layout.h"
 
+#include <cctype>
+
 #include "engine/core/frame_profile.h"
 #include "engine/render/fonts.h"
 #include "engine/render/glyph_atlas.h"
@@ -18,8 +20,15 @@ constexpr float kLineHeight = kAscent + kDescent;
 constexpr int kFittingSteps = 8;
 /// A change of scale smaller than this share is taken for rest.
 constexpr float kStill = 1e-3f;
+/// A moving text is at rest once it has been still for so many frames.
+constexpr int kRestingFrames = 2;
 /// Type smaller than this many pixels is not seen.
 constexpr float kLeastSeenPixels = 0.5f;
+/// The digits of a number shown up to this many pixels tall are made ahead; larger ones take a page's room.
+constexpr float kMostCountingPixels = 64;
+constexpr std::string_view kDigits = "0123456789";
+
+bool IsDigit(const TextLayout::Glyph& glyph) { return glyph.text.size() == 1 && std::isdigit(glyph.text[0]) != 0; }
 
 Vec2 SizeOf(const std::vector<TextLine>& lines, float spacing) {
   Vec2 size(0);
@@ -83,6 +92,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
   float top = box.max.y - (box.Size().y - size.y) * ShareBefore(style.verticalAlign);
   _bounds = {{leftOf(size.x), top - size.y}, {leftOf(size.x) + size.x, top}};
   _lineCount = static_cast<int>(lines.size());
+  _countsOn = std::ranges::any_of(_glyphs, IsDigit);
 
   for (const TextLine& line : lines) {
     const std::span glyphs = std::span(_glyphs).subspan(line.begin, line.end - line.begin);
@@ -95,6 +105,11 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
   }
 }
 
+void TextLayout::AboutToBeDrawn() const {
+  if (std::ranges::any_of(_glyphs, [](const Glyph& glyph) { return !IsBlank(glyph); }))
+    Global<GlyphAtlas>().MakePageAhead();
+}
+
 void TextLayout::Shrink(float scale) {
   _style.size *= scale;
   for (Glyph& glyph : _glyphs) {
@@ -104,8 +119,12 @@ void TextLayout::Shrink(float scale) {
 }
 
 float TextScaling::RenderedAt(float pixelsPerUnit, float typeSize) {
-  const bool moving = _drawnAt > 0 && std::abs(pixelsPerUnit - _drawnAt) > pixelsPerUnit * kStill;
+  const bool changed = _drawnAt > 0 && std::abs(pixelsPerUnit - _drawnAt) > pixelsPerUnit * kStill;
   _drawnAt = pixelsPerUnit;
+  // The turning point of a swing, as where an elastic ease springs back, is still for a frame: a text that was moving
+  // is at rest once it stays so.
+  _stillFrames = changed ? 0 : _stillFrames + 1;
+  const bool moving = changed || (_inFlight > 0 && _stillFrames < kRestingFrames);
   const float seen = pixelsPerUnit * typeSize;
   if (!moving || seen <= 0) {
     _inFlight = 0;
@@ -118,12 +137,15 @@ float TextScaling::RenderedAt(float pixelsPerUnit, float typeSize) {
   return _inFlight;
 }
 
-std::vector<float> TextScaling::ScalesOfASwell(float pixelsPerUnit, float typeSize, float overshoot) {
+std::vector<float> TextScaling::ScalesOfASwell(float pixelsPerUnit, float typeSize, float from, float most) {
   std::vector<float> scales;
   if (pixelsPerUnit <= 0 || typeSize <= 0) return scales;
+  const float atRest = pixelsPerUnit * typeSize;
+  const float first = atRest * std::max(0.f, from);
   // On the way it is rendered at the powers of two at or above the size at which it is seen, as in `RenderedAt`.
-  const float largest = pixelsPerUnit * typeSize * std::max(1.f, overshoot);
-  for (float rendered = std::exp2(std::ceil(std::log2(kLeastSeenPixels)));; rendered *= 2) {
+  const float largest = atRest * std::max({1.f, from, most});
+  for (float rendered = std::exp2(std::ceil(std::log2(std::max(kLeastSeenPixels, std::min(first, atRest)))));;
+       rendered *= 2) {
     scales.push_back(rendered / typeSize);
     if (rendered >= largest) break;
   }
@@ -165,6 +187,26 @@ void TextLayout::Draw(DrawList& list, const Affine& pose, Color tint, TextScalin
   Global<GlyphAtlas>().Prepare(Wanted(pixelsPerUnit));
   if (_style.outline > 0) drawAll(_style.outline);
   drawAll(0);
+  if (_countsOn && scaling && pixelsPerUnit == seenAt) {
+    _countsOn = Global<GlyphAtlas>().PrepareAhead(OtherDigits(pixelsPerUnit)) > 0;
+  }
+}
+
+GlyphAtlas::Wanted TextLayout::OtherDigits(float pixelsPerUnit) const {
+  GlyphAtlas::Wanted wanted;
+  std::vector<std::pair<int, float>> faces;
+  for (const Glyph& glyph : _glyphs) {
+    const float pixels = glyph.size * pixelsPerUnit;
+    if (!IsDigit(glyph) || pixels > kMostCountingPixels ||
+        std::ranges::find(faces, std::pair(glyph.face, pixels)) != faces.end())
+      continue;
+    faces.emplace_back(glyph.face, pixels);
+    for (const char digit : kDigits) {
+      if (_style.outline > 0) wanted.emplace_back(glyph.face, std::string(1, digit), pixels, _style.outline);
+      wanted.emplace_back(glyph.face, std::string(1, digit), pixels, 0);
+    }
+  }
+  return wanted;
 }
 
 GlyphAtlas::Wanted TextLayout::Wanted(float pixelsPerUnit) const {

@@ -22,7 +22,10 @@ void WorldText::SetStyle(const TextStyle& style) {
 }
 
 const TextLayout& WorldText::Layout() const {
-  if (!_layout) _layout.emplace(_text, _style, Rect::Around(Vec2(0), _box));
+  if (!_layout) {
+    _layout.emplace(_text, _style, Rect::Around(Vec2(0), _box));
+    if (IsActiveAndEnabled()) _layout->AboutToBeDrawn();
+  }
   return *_layout;
 }
 

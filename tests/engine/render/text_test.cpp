@@ -101,6 +101,7 @@ TEST_F(TextTest, ATextThatSwellsIsDrawnFromFewRenderingsAndRestsAsBefore) {
     return Display::Capture();
   };
   lookAt(1.7f);  // it has moved since the last picture
+  lookAt(1.7f);
   const Pixels resting = lookAt(1.7f);
 
   // Swelling tenfold, a frame at each step, renders each of its four glyph images (H and O, each with an outline)
@@ -116,9 +117,15 @@ TEST_F(TextTest, ATextThatSwellsIsDrawnFromFewRenderingsAndRestsAsBefore) {
   EXPECT_LE(Global<GlyphAtlas>().Renderings() - before, 4 * 5);
   EXPECT_LE(framesThatRendered, 5);
 
+  // Springing back, as an elastic ease does, it stands still for a frame at each turn; it is not at rest there.
+  const int64_t swung = Global<GlyphAtlas>().Renderings();
+  for (const float scale : {2.9f, 2.2f, 2.2f, 2.6f, 2.6f, 2.4f}) lookAt(scale);
+  EXPECT_EQ(Global<GlyphAtlas>().Renderings(), swung) << "a turn of the swing was taken for rest";
+
   // Shrunk from a larger rendering in flight it takes the same place, and differs only along the edges, where an
   // outline rounded to whole pixels at another size lies a part of a pixel apart; at rest again, it is as it was.
   const Pixels flying = lookAt(1.7f);
+  lookAt(1.7f);
   const Pixels rested = lookAt(1.7f);
   EXPECT_EQ(rested.rgba, resting.rgba);
   int ink = 0;
@@ -148,8 +155,7 @@ TEST_F(TextTest, FullGlyphPagesGiveWayToThoseLeastUsedAndKeepWhatIsShown) {
   const int64_t before = Global<GlyphAtlas>().Renderings();
   for (float scale = 1; scale < 2.5f; scale *= 1.3f) {
     letters.SetLocalScale(scale);
-    Display::Draw();
-    Display::Draw();
+    for (int frame = 0; frame < 3; ++frame) Display::Draw();
   }
   ASSERT_GT(Global<GlyphAtlas>().Renderings() - before, 52 * 3) << "the pages were not filled";
   letters.SetActive(false);
@@ -225,6 +231,26 @@ TEST_F(TextTest, GlyphsMadeAheadComeOverLaterFramesAndThenCostNothingToDraw) {
   words.Draw(list, Affine::Of({640, 360}, 0, Vec2(kPixelsPerUnit)));
   EXPECT_GT(list.Batches().size(), 0u);
   EXPECT_EQ(atlas.Renderings(), made) << "drawing rendered again what was made ahead";
+}
+
+TEST_F(TextTest, ASmallNumberAtRestHasItsOtherDigitsMadeAheadAndALargeOneDoesNot) {
+  Show({"name: Score, at: [0, -1.5], WorldText: {text: 7, size: 0.8, outline: 0.1}",
+        "name: Count, at: [0, 1], WorldText: {text: 3, size: 4}"});
+  GlyphAtlas& atlas = Global<GlyphAtlas>();
+  // The worker's glyphs come over the next frames.
+  int64_t placed = -1;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (atlas.Renderings() != placed && std::chrono::steady_clock::now() < end) {
+    placed = atlas.Renderings();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Display::Draw();
+  }
+  Named("Score")->Get<WorldText>()->SetText("8");
+  Display::Draw();
+  EXPECT_EQ(atlas.Renderings(), placed) << "the score's next digit was rendered as it was shown";
+  Named("Count")->Get<WorldText>()->SetText("2");
+  Display::Draw();
+  EXPECT_EQ(atlas.Renderings(), placed + 1) << "the large count's digits were made ahead";
 }
 
 TEST_F(TextTest, BoldIsDrawnInTheHeavierFaceAlsoForATag) {

@@ -4,6 +4,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/localization/language_audio.h"
 #include "framework/scenes/scene_loader.h"
+#include "game/kit/mini_game/timer_label.h"
 #include "game/kit/mini_game/tutorial_script.h"
 
 namespace Game {
@@ -15,6 +16,7 @@ namespace {
 
 constexpr float kBreathAfterNarration = 0.1f;
 constexpr float kCountSeconds = 1;
+constexpr char kStart[] = "Start";
 
 }  // namespace
 
@@ -40,11 +42,18 @@ void ControllerBase::StartAudioDialog(Init del) {
 
 Routine ControllerBase::Timer(int timer, Init currentDelegate) {
   if (m_timerGO) m_timerGO->SetActive(true);
+  FindTimerText();
+  if (const Ref<TimerLabel> label = m_timerText ? m_timerText->Get<TimerLabel>() : nullptr) {
+    std::vector<std::string> counts;
+    for (int count = timer; count > 0; --count) counts.push_back(std::to_string(count));
+    counts.emplace_back(kStart);
+    label->Expect(std::move(counts));
+  }
   for (int count = timer; count > 0; --count) {
     SetTimerText(std::to_string(count));
     co_await Seconds(kCountSeconds);
   }
-  SetTimerText("Start");
+  SetTimerText(kStart);
   co_await Seconds(kCountSeconds);
   currentDelegate();
   if (m_timerGO) m_timerGO->SetActive(false);

@@ -89,16 +89,7 @@ Routine FinishController::MakeWordsReady() {
   words->Layout();  // best fit tries several sizes: a frame of its own
   co_await NextFrame();
   if (!words) co_return;
-  const Vec2 scale = m_FinishText->LocalScale();
-  m_FinishText->SetLocalScale(Vec2(1));
-  const Ref<Canvas> canvas = m_FinishText->GetInParent<Canvas>();
-  const Affine atRest = (canvas ? canvas->WorldToScreen() : Affine()) * words->GetObject().ToWorld();
-  m_FinishText->SetLocalScale(scale);
-  const float pixelsPerUnit = std::max(glm::length(atRest.x), glm::length(atRest.y));
-  for (const float each : TextScaling::ScalesOfASwell(pixelsPerUnit, words->Layout().FontSize(), kTextOvershoot)) {
-    while (words && words->Layout().PrepareAhead(each) > 0) co_await NextFrame();
-    if (!words) co_return;
-  }
+  co_await MakeTextsReady(words, m_FinishText, {words->GetText()}, {.most = kTextOvershoot});
 }
 
 Routine FinishController::Award(Ref<Object> star) {

@@ -13,12 +13,18 @@ namespace {
 
 constexpr float kPopFrom = 0.3f;
 constexpr float kPopSeconds = 0.35f;
+/// How far beyond its size the pop's ease goes.
+constexpr float kPopOvershoot = 1.1f;
 
 }  // namespace
 
 void TimerLabel::Describe(Fields& fields) {
   fields.Optional("voices", _voices);
   fields.Optional("voiced", _voiced);
+}
+
+void TimerLabel::Expect(std::vector<std::string> counts) {
+  StartRoutine(MakeTextsReady(Get<Text>(), GetObject(), std::move(counts), {.from = kPopFrom, .most = kPopOvershoot}));
 }
 
 void TimerLabel::Validate() const {

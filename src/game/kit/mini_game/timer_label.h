@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -11,6 +12,8 @@ namespace Game {
 class TimerLabel final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
+  /// Has the letters of the counts that it is about to show made ahead, as each pops up, so that none costs a frame.
+  void Expect(std::vector<std::string> counts);
 
  private:
   void Validate() const override;

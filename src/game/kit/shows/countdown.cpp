@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_controller.h"
@@ -29,6 +30,11 @@ void Countdown::Describe(Fields& fields) {
 }
 
 void Countdown::Activate() {
+  std::vector<std::string> numbers;
+  for (int number = _counter; number > 0; --number) numbers.push_back(std::to_string(number));
+  // Each number shows at its size and swells to rest a little larger.
+  StartRoutine(MakeTextsReady(_text, _text->GetObject(), std::move(numbers),
+                              {.from = 1, .rest = kDigitSwell, .most = kDigitSwell}));
   const engine::Sequence count(this);
   count.AppendCall({this, [this] { SetShown(true); }}).Append(FadeTo(_canvasGroup, 1, kFadeSeconds));
   for (int number = _counter; number > 0; --number) {
