@@ -20,6 +20,8 @@ constexpr size_t kMostPieces = 48;
 constexpr float kMostTexelsPerPixel = 7.5f;
 /// On what covers fewer pixels than this, such as a fading spark, nobody sees that.
 constexpr float kLeastNoticedArea = 1000;
+/// Shapes and triangles that may be looked at for a shared edge in any batch before all its edges are counted.
+constexpr size_t kLeastEdgeLooks = 256;
 /// A gap between opaque pictures, in pixels, that is only rounding.
 constexpr float kHairline = 0.01f;
 
@@ -496,6 +498,7 @@ void DrawList::LeaveOutCovered() {
     }
     const auto isAhead = [&](const Cover& cover, size_t index) { return cover.batch > b || cover.index > index; };
     _edgesFound = false;
+    _edgesLooked = 0;
     _kept.clear();
     _keptSources.clear();
     batch.area = 0;
@@ -665,6 +668,36 @@ void DrawList::FindSharedEdges(const Batch& batch) {
   }
 }
 
+std::optional<int> DrawList::UsesNearby(const Batch& batch, Vec2 a, Vec2 b) {
+  // Only a triangle of a shape that reaches both corners can have the edge between them. Most edges that a cut
+  // crosses lie by few such triangles, which are cheaper to look at than a count of every edge of the batch; once
+  // the looks have cost as much as that count, it is made.
+  const auto reaches = [&](const Batch::Run& run) {
+    const Rect reach{run.bounds.min - 1.f, run.bounds.max + 1.f};
+    return reach.Contains(a) && reach.Contains(b);
+  };
+  const size_t most = std::max(kLeastEdgeLooks, 2 * batch.indices.size());
+  if (_edgesLooked > most) return std::nullopt;
+  size_t indices = 0;
+  for (const Batch::Run& run : batch.runs) indices += reaches(run) ? run.end - run.start : 0;
+  _edgesLooked += batch.runs.size() / 4 + indices;
+  if (_edgesLooked > most) return std::nullopt;
+  const auto is = [&](int from, int to) {
+    const Vec2 p = batch.points[from].position;
+    const Vec2 q = batch.points[to].position;
+    return (p == a && q == b) || (p == b && q == a);
+  };
+  int uses = 0;
+  for (const Batch::Run& run : batch.runs) {
+    if (!reaches(run)) continue;
+    for (size_t i = run.start; i + 2 < run.end; i += 3) {
+      const int* corner = &batch.indices[i];
+      uses += int{is(corner[0], corner[1])} + int{is(corner[1], corner[2])} + int{is(corner[2], corner[0])};
+    }
+  }
+  return uses;
+}
+
 int DrawList::UsesOf(const EdgeKey& edge) const {
   const size_t mask = _edgeUses.size() - 1;
   for (size_t slot = HashOf(edge) & mask; _edgeUses[slot].count == _edgeCount; slot = (slot + 1) & mask) {
@@ -685,7 +718,9 @@ bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) {
   // shows through between them; it does where the edge runs along the line that crosses it. An edge that no other
   // triangle shares, such as the rim of a picture's ink, may be cut anywhere.
   const auto shared = [&](Vec2 a, Vec2 b) {
-    if (!_edgesFound && !(_edgesNearby && _edgesNearFound)) FindSharedEdges(batch);
+    if (_edgesFound || (_edgesNearby && _edgesNearFound)) return UsesOf(EdgeOf(a, b)) != 1;
+    if (const std::optional<int> uses = UsesNearby(batch, a, b)) return *uses != 1;
+    FindSharedEdges(batch);
     return UsesOf(EdgeOf(a, b)) != 1;
   };
   for (size_t i = 0; i < _fan.size(); ++i) {

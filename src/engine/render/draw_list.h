@@ -214,6 +214,9 @@ class DrawList {
   void FindSharedEdges(const Batch& batch);
   /// How many of the triangles counted have the edge.
   int UsesOf(const EdgeKey& edge) const;
+  /// How many of the batch's triangles have the edge between the two corners, by a look at those of the shapes that
+  /// reach both; none once such looks in this batch have cost more than counting every edge would.
+  std::optional<int> UsesNearby(const Batch& batch, Vec2 a, Vec2 b);
   /// Keeps, of the polygon in `_fan`, what lies outside the covers, in `_kept`.
   void CutFan(Batch& batch, std::span<const Cover* const> covers, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
@@ -292,6 +295,8 @@ class DrawList {
   std::vector<EdgeUses> _edgeUses;
   uint32_t _edgeCount = 0;
   bool _edgesFound = false;
+  /// The shapes and triangles looked at for edges in the batch being cut, before its edges are counted.
+  size_t _edgesLooked = 0;
   /// Whether the triangles being cut are of one shape, and the rectangle that it reaches; and whether the table
   /// counts those of the shapes that reach it.
   bool _edgesNearby = false;
