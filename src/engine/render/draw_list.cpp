@@ -68,6 +68,11 @@ void AddPiece(DrawList::Batch& batch, const Rect& bounds) {
   batch.pieces.push_back(bounds);
 }
 
+/// The shape that the iterator stands at, or none past the last.
+const DrawList::Batch::Run* RunAt(const DrawList::Batch& batch, std::vector<DrawList::Batch::Run>::const_iterator run) {
+  return batch.runs.data() + (run - batch.runs.cbegin());
+}
+
 /// Where the run of triangles from `start` that fans out from its first corner ends, before `stop`.
 size_t FanEnd(std::span<const int> indices, size_t start, size_t stop = SIZE_MAX) {
   stop = std::min(stop, indices.size());
@@ -242,7 +247,7 @@ void DrawList::Triangles(const Picture* picture, const Affine& pose, std::span<c
     AddClipped(batch, indices);
   }
   _drawnArea += batch.area - before;
-  batch.runs.push_back({_latestIndex, batch.indices.size(), bounds});
+  batch.runs.push_back({_latestIndex, batch.indices.size(), bounds, batch.area - before});
 }
 
 std::optional<Rect> DrawList::UprightClip() const {
@@ -482,15 +487,13 @@ void DrawList::LeaveOutCovered() {
     // batches hide what they reach of all of this one; those within it, only what was drawn before them, so they
     // come last, to be let go of, the earliest first, as the triangles pass them.
     _ahead.clear();
+    _within.clear();
     for (const Cover& cover : _covers) {
-      if (cover.batch > b && Overlaps(batch, cover.rect)) _ahead.push_back(&cover);
+      if (cover.batch >= b && Overlaps(batch, cover.rect)) (cover.batch > b ? _ahead : _within).push_back(&cover);
     }
-    const size_t later = _ahead.size();
-    for (const Cover& cover : _covers) {
-      if (cover.batch == b && Overlaps(batch, cover.rect)) _ahead.push_back(&cover);
-    }
-    std::sort(_ahead.begin() + static_cast<ptrdiff_t>(later), _ahead.end(),
-              [](const Cover* x, const Cover* y) { return x->index != y->index ? x->index > y->index : x < y; });
+    std::ranges::sort(
+        _within, [](const Cover* x, const Cover* y) { return x->index != y->index ? x->index > y->index : x < y; });
+    _ahead.insert(_ahead.end(), _within.begin(), _within.end());
     while (upright != _uprights.end() && upright->batch < b) ++upright;
     if (_ahead.empty()) {
       _drawnArea += batch.area;
@@ -498,6 +501,7 @@ void DrawList::LeaveOutCovered() {
     }
     const auto isAhead = [&](const Cover& cover, size_t index) { return cover.batch > b || cover.index > index; };
     _edgesFound = false;
+    _neighboursFound = false;
     _edgesLooked = 0;
     _kept.clear();
     _keptSources.clear();
@@ -508,7 +512,7 @@ void DrawList::LeaveOutCovered() {
       while (!_ahead.empty() && !isAhead(*_ahead.back(), i)) _ahead.pop_back();
       if (_ahead.empty()) {
         // Nothing is left that hides any of the rest: it is kept as it was drawn, to the pixel.
-        KeepTriangles(batch, i, batch.indices.size());
+        KeepTriangles(batch, i, batch.indices.size(), RunAt(batch, run));
         break;
       }
       // Only the covers ahead that reach a shape can hide any of it, and one that reaches none is kept whole,
@@ -523,18 +527,20 @@ void DrawList::LeaveOutCovered() {
         }
         nearRun = run;
         _edgesNearFound = false;
+        _neighboursFound = false;
         _edgesAround = reach;
         if (_near.empty()) {
-          KeepTriangles(batch, i, run->end);
+          KeepTriangles(batch, i, run->end, RunAt(batch, run));
           i = run->end;
           while (upright != _uprights.end() && upright->batch == b && upright->start < i) ++upright;
           continue;
         }
       }
       const std::span<const Cover* const> near = run == nearRun ? std::span(_near) : std::span(_ahead);
+      if (_edgesNearby != (run == nearRun)) _neighboursFound = false;
       _edgesNearby = run == nearRun;
       if (upright != _uprights.end() && upright->batch == b && upright->start == i) {
-        CutUpright(*upright, batch, near, isAhead);
+        CutUpright(*upright, batch, near, isAhead, RunAt(batch, run));
         i = upright++->end;
         continue;
       }
@@ -584,7 +590,7 @@ void DrawList::LeaveOutCovered() {
       }
       if (!reached) {
         // Most of what is drawn lies under no cover at all, and is kept as it is.
-        KeepTriangles(batch, i, end);
+        KeepTriangles(batch, i, end, RunAt(batch, run));
         i = end;
         continue;
       }
@@ -612,16 +618,28 @@ void DrawList::LeaveOutCovered() {
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
 }
 
-void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end) {
+void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end, const Batch::Run* run) {
   _kept.insert(_kept.end(), batch.indices.begin() + static_cast<ptrdiff_t>(start),
                batch.indices.begin() + static_cast<ptrdiff_t>(end));
   if (_recording) {
     _keptSources.insert(_keptSources.end(), batch.sources.begin() + static_cast<ptrdiff_t>(start / 3),
                         batch.sources.begin() + static_cast<ptrdiff_t>(end / 3));
   }
-  for (size_t i = start; i < end; i += 3) {
-    batch.area += TriangleArea(batch.points[batch.indices[i]].position, batch.points[batch.indices[i + 1]].position,
-                               batch.points[batch.indices[i + 2]].position);
+  // A shape that is kept whole brings the area that it was drawn with; only part of one is measured again.
+  const Batch::Run* const last = batch.runs.data() + batch.runs.size();
+  while (run != last && run->end <= start) ++run;
+  for (size_t i = start; i < end;) {
+    if (run != last && run->start == i && run->end <= end) {
+      batch.area += run->area;
+      i = run++->end;
+      continue;
+    }
+    const size_t stop = run != last ? std::min(end, run->end) : end;
+    for (; i < stop; i += 3) {
+      batch.area += TriangleArea(batch.points[batch.indices[i]].position, batch.points[batch.indices[i + 1]].position,
+                                 batch.points[batch.indices[i + 2]].position);
+    }
+    if (run != last) ++run;
   }
 }
 
@@ -671,26 +689,30 @@ void DrawList::FindSharedEdges(const Batch& batch) {
 std::optional<int> DrawList::UsesNearby(const Batch& batch, Vec2 a, Vec2 b) {
   // Only a triangle of a shape that reaches both corners can have the edge between them. Most edges that a cut
   // crosses lie by few such triangles, which are cheaper to look at than a count of every edge of the batch; once
-  // the looks have cost as much as that count, it is made.
-  const auto reaches = [&](const Batch::Run& run) {
-    const Rect reach{run.bounds.min - 1.f, run.bounds.max + 1.f};
-    return reach.Contains(a) && reach.Contains(b);
-  };
+  // the looks have cost as much as that count, it is made. Of the shapes, those that reach the one being cut are
+  // found once for all its edges.
   const size_t most = std::max(kLeastEdgeLooks, 2 * batch.indices.size());
   if (_edgesLooked > most) return std::nullopt;
-  size_t indices = 0;
-  for (const Batch::Run& run : batch.runs) indices += reaches(run) ? run.end - run.start : 0;
-  _edgesLooked += batch.runs.size() / 4 + indices;
-  if (_edgesLooked > most) return std::nullopt;
+  if (!_neighboursFound) {
+    _neighbours.clear();
+    for (const Batch::Run& run : batch.runs) {
+      const Rect reach{run.bounds.min - 1.f, run.bounds.max + 1.f};
+      if (run.end > run.start && (!_edgesNearby || reach.Overlaps(_edgesAround))) _neighbours.push_back({reach, &run});
+    }
+    _neighboursFound = true;
+    _edgesLooked += batch.runs.size() / 2;
+  }
   const auto is = [&](int from, int to) {
     const Vec2 p = batch.points[from].position;
     const Vec2 q = batch.points[to].position;
     return (p == a && q == b) || (p == b && q == a);
   };
   int uses = 0;
-  for (const Batch::Run& run : batch.runs) {
-    if (!reaches(run)) continue;
-    for (size_t i = run.start; i + 2 < run.end; i += 3) {
+  _edgesLooked += _neighbours.size();
+  for (const auto& [reach, run] : _neighbours) {
+    if (!reach.Contains(a) || !reach.Contains(b)) continue;
+    _edgesLooked += run->end - run->start;
+    for (size_t i = run->start; i + 2 < run->end; i += 3) {
       const int* corner = &batch.indices[i];
       uses += int{is(corner[0], corner[1])} + int{is(corner[1], corner[2])} + int{is(corner[2], corner[0])};
     }
@@ -821,7 +843,8 @@ void DrawList::CutFan(Batch& batch, std::span<const Cover* const> covers, const 
 }
 
 template <class IsAhead>
-void DrawList::CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead) {
+void DrawList::CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead,
+                          const Batch::Run* run) {
   const Rect whole{glm::max(glm::min(quad.from, quad.to), quad.clip.min),
                    glm::min(glm::max(quad.from, quad.to), quad.clip.max)};
   _pieces.assign(1, whole);
@@ -837,7 +860,7 @@ void DrawList::CutUpright(const Upright& quad, Batch& batch, std::span<const Cov
   }
   if (!cut) {
     // Left as it was drawn, to the pixel.
-    KeepTriangles(batch, quad.start, quad.end);
+    KeepTriangles(batch, quad.start, quad.end, run);
     return;
   }
   const auto uvAt = [&](Vec2 position) {

@@ -94,6 +94,8 @@ class DrawList {
       size_t start = 0;
       size_t end = 0;
       Rect bounds;
+      /// The pixels that they cover.
+      float area = 0;
     };
     std::vector<Run> runs;
   };
@@ -199,11 +201,13 @@ class DrawList {
   void AddCover(const Rect& rect);
   /// Cuts the rectangles in `_pieces` down to what lies outside this one.
   void CutAway(const Rect& cover);
-  /// Keeps the batch's triangles from index `start` to `end` as they are, in `_kept`.
-  void KeepTriangles(Batch& batch, size_t start, size_t end);
+  /// Keeps the batch's triangles from index `start` to `end` as they are, in `_kept`. `run` is the shape that holds
+  /// the first of them, or one before it.
+  void KeepTriangles(Batch& batch, size_t start, size_t end, const Batch::Run* run);
   /// Keeps, of the quad, what those of the covers that are ahead of it leave, in `_kept`.
   template <class IsAhead>
-  void CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead);
+  void CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead,
+                  const Batch::Run* run);
   /// Whether cutting the polygon in `_fan` around the cover adds no corner beside an edge that it may share.
   bool CutsCleanly(const Batch& batch, const Rect& cover);
   /// An edge between two corners on the screen, whichever way round.
@@ -215,7 +219,7 @@ class DrawList {
   /// How many of the triangles counted have the edge.
   int UsesOf(const EdgeKey& edge) const;
   /// How many of the batch's triangles have the edge between the two corners, by a look at those of the shapes that
-  /// reach both; none once such looks in this batch have cost more than counting every edge would.
+  /// reach both; none once such looks in this batch have cost as much as counting every edge would.
   std::optional<int> UsesNearby(const Batch& batch, Vec2 a, Vec2 b);
   /// Keeps, of the polygon in `_fan`, what lies outside the covers, in `_kept`.
   void CutFan(Batch& batch, std::span<const Cover* const> covers, const void* source);
@@ -270,6 +274,8 @@ class DrawList {
   std::vector<Rect> _pieces;
   std::vector<Rect> _outside;
   std::vector<const Cover*> _ahead;
+  /// Those drawn within the batch being cut, before they join the others ahead.
+  std::vector<const Cover*> _within;
   /// Those of them that reach the shape whose triangles are being looked at.
   std::vector<const Cover*> _near;
   /// The covers that a polygon is cut around, and the pieces that they leave of it.
@@ -297,6 +303,13 @@ class DrawList {
   bool _edgesFound = false;
   /// The shapes and triangles looked at for edges in the batch being cut, before its edges are counted.
   size_t _edgesLooked = 0;
+  /// The shapes of that batch that reach the one being cut, with the rectangles around them, once they are asked for.
+  struct Neighbour {
+    Rect reach;
+    const Batch::Run* run = nullptr;
+  };
+  std::vector<Neighbour> _neighbours;
+  bool _neighboursFound = false;
   /// Whether the triangles being cut are of one shape, and the rectangle that it reaches; and whether the table
   /// counts those of the shapes that reach it.
   bool _edgesNearby = false;
