@@ -526,7 +526,6 @@ void DrawList::LeaveOutCovered() {
           if (isAhead(*cover, i) && cover->rect.Overlaps(reach)) _near.push_back(cover);
         }
         nearRun = run;
-        _edgesNearFound = false;
         _neighboursFound = false;
         _edgesAround = reach;
         if (_near.empty()) {
@@ -644,19 +643,10 @@ void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end, const Batch
 }
 
 void DrawList::FindSharedEdges(const Batch& batch) {
-  // A triangle that shares an edge with the shape being cut touches it, so only the shapes that reach it are
-  // counted, unless they hold much of the batch anyway: then all of it is, once for the rest of its shapes.
-  const auto reaches = [&](const Batch::Run& run) {
-    return Rect{run.bounds.min - 1.f, run.bounds.max + 1.f}.Overlaps(_edgesAround);
-  };
-  size_t nearby = 0;
-  if (_edgesNearby) {
-    for (const Batch::Run& run : batch.runs) nearby += reaches(run) ? run.end - run.start : 0;
-  }
-  const bool whole = !_edgesNearby || 2 * nearby >= batch.indices.size();
-  (whole ? _edgesFound : _edgesNearFound) = true;
+  // Counted once for the rest of the batch's shapes, which then need no more looks of their own.
+  _edgesFound = true;
   // A flat table rather than a map: a frame's batches hold thousands of triangles, and this is asked of several.
-  const size_t edges = whole ? batch.indices.size() / 3 * 3 : nearby;
+  const size_t edges = batch.indices.size() / 3 * 3;
   const size_t slots = std::bit_ceil(std::max<size_t>(16, edges * 2));
   // The table keeps its size, and what the earlier counts left in it is told apart by their number.
   if (_edgeUses.size() < slots || ++_edgeCount == 0) {
@@ -664,25 +654,16 @@ void DrawList::FindSharedEdges(const Batch& batch) {
     _edgeCount = 1;
   }
   const size_t mask = _edgeUses.size() - 1;
-  const auto count = [&](size_t start, size_t end) {
-    for (size_t i = start; i + 2 < end; i += 3) {
-      for (size_t corner = 0; corner < 3; ++corner) {
-        const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
-                                    batch.points[batch.indices[i + (corner + 1) % 3]].position);
-        size_t slot = HashOf(edge) & mask;
-        while (_edgeUses[slot].count == _edgeCount && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
-        EdgeUses& uses = _edgeUses[slot];
-        if (uses.count != _edgeCount) uses = {edge, 0, _edgeCount};
-        ++uses.uses;
-      }
+  for (size_t i = 0; i + 2 < edges; i += 3) {
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
+                                  batch.points[batch.indices[i + (corner + 1) % 3]].position);
+      size_t slot = HashOf(edge) & mask;
+      while (_edgeUses[slot].count == _edgeCount && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
+      EdgeUses& uses = _edgeUses[slot];
+      if (uses.count != _edgeCount) uses = {edge, 0, _edgeCount};
+      ++uses.uses;
     }
-  };
-  if (whole) {
-    count(0, edges);
-    return;
-  }
-  for (const Batch::Run& run : batch.runs) {
-    if (reaches(run)) count(run.start, run.end);
   }
 }
 
@@ -691,7 +672,7 @@ std::optional<int> DrawList::UsesNearby(const Batch& batch, Vec2 a, Vec2 b) {
   // crosses lie by few such triangles, which are cheaper to look at than a count of every edge of the batch; once
   // the looks have cost as much as that count, it is made. Of the shapes, those that reach the one being cut are
   // found once for all its edges.
-  const size_t most = std::max(kLeastEdgeLooks, 2 * batch.indices.size());
+  const size_t most = std::max(kLeastEdgeLooks, 4 * batch.indices.size());
   if (_edgesLooked > most) return std::nullopt;
   if (!_neighboursFound) {
     _neighbours.clear();
@@ -740,7 +721,7 @@ bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) {
   // shows through between them; it does where the edge runs along the line that crosses it. An edge that no other
   // triangle shares, such as the rim of a picture's ink, may be cut anywhere.
   const auto shared = [&](Vec2 a, Vec2 b) {
-    if (_edgesFound || (_edgesNearby && _edgesNearFound)) return UsesOf(EdgeOf(a, b)) != 1;
+    if (_edgesFound) return UsesOf(EdgeOf(a, b)) != 1;
     if (const std::optional<int> uses = UsesNearby(batch, a, b)) return *uses != 1;
     FindSharedEdges(batch);
     return UsesOf(EdgeOf(a, b)) != 1;

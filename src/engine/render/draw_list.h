@@ -213,8 +213,7 @@ class DrawList {
   /// An edge between two corners on the screen, whichever way round.
   using EdgeKey = std::array<float, 4>;
   static EdgeKey EdgeOf(Vec2 a, Vec2 b);
-  /// Counts how many of the batch's triangles have each edge, in `_edgeUses`: all of them, or those of the shapes
-  /// that reach the one being cut.
+  /// Counts how many of the batch's triangles have each edge, in `_edgeUses`.
   void FindSharedEdges(const Batch& batch);
   /// How many of the triangles counted have the edge.
   int UsesOf(const EdgeKey& edge) const;
@@ -290,7 +289,8 @@ class DrawList {
   /// The corners of a polygon that was drawn as a fan of triangles.
   std::vector<int> _fan;
   std::vector<const void*> _keptSources;
-  /// For the batch that is being cut, how many of its triangles have each edge, once that is asked.
+  /// For the batch that is being cut, how many of its triangles have each edge, once the looks at those by an edge
+  /// have cost enough.
   /// A table of edges and their uses, with room to spare, looked up by hash from the slot on. A slot is used only
   /// if it was filled in the latest count, so that a count need not empty the table first.
   struct EdgeUses {
@@ -310,11 +310,9 @@ class DrawList {
   };
   std::vector<Neighbour> _neighbours;
   bool _neighboursFound = false;
-  /// Whether the triangles being cut are of one shape, and the rectangle that it reaches; and whether the table
-  /// counts those of the shapes that reach it.
+  /// Whether the triangles being cut are of one shape, and the rectangle that it reaches.
   bool _edgesNearby = false;
   Rect _edgesAround;
-  bool _edgesNearFound = false;
 };
 
 }  // namespace engine
