@@ -505,6 +505,8 @@ void DrawList::LeaveOutCovered() {
     _edgesLooked = 0;
     _kept.clear();
     _keptSources.clear();
+    _keptAsDrawn = 0;
+    _keptCopied = false;
     batch.area = 0;
     auto run = batch.runs.cbegin();
     auto nearRun = batch.runs.cend();
@@ -602,28 +604,49 @@ void DrawList::LeaveOutCovered() {
           return isAhead(*cover, i) && cover->rect.Contains(shown.min) && cover->rect.Contains(shown.max);
         });
         if (!hidden) {
-          _kept.insert(_kept.end(), corners.begin(), corners.end());
-          if (_recording) _keptSources.push_back(batch.sources[i / 3]);
+          KeepIndices(batch, i, i + 3);
           batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
                                      batch.points[corners[2]].position);
         }
       }
     }
-    batch.indices.swap(_kept);
-    if (_recording) batch.sources.swap(_keptSources);
+    // A batch that lost nothing keeps its triangles as they are.
+    if (_keptCopied || _keptAsDrawn != batch.indices.size()) {
+      CopyKept(batch);
+      batch.indices.swap(_kept);
+      if (_recording) batch.sources.swap(_keptSources);
+    }
     batch.runs.clear();
     _drawnArea += batch.area;
   }
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
 }
 
-void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end, const Batch::Run* run) {
+void DrawList::KeepIndices(const Batch& batch, size_t start, size_t end) {
+  if (!_keptCopied && start == _keptAsDrawn) {
+    _keptAsDrawn = end;
+    return;
+  }
+  CopyKept(batch);
   _kept.insert(_kept.end(), batch.indices.begin() + static_cast<ptrdiff_t>(start),
                batch.indices.begin() + static_cast<ptrdiff_t>(end));
   if (_recording) {
     _keptSources.insert(_keptSources.end(), batch.sources.begin() + static_cast<ptrdiff_t>(start / 3),
                         batch.sources.begin() + static_cast<ptrdiff_t>(end / 3));
   }
+}
+
+void DrawList::CopyKept(const Batch& batch) {
+  if (_keptCopied) return;
+  _keptCopied = true;
+  _kept.assign(batch.indices.begin(), batch.indices.begin() + static_cast<ptrdiff_t>(_keptAsDrawn));
+  if (_recording) {
+    _keptSources.assign(batch.sources.begin(), batch.sources.begin() + static_cast<ptrdiff_t>(_keptAsDrawn / 3));
+  }
+}
+
+void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end, const Batch::Run* run) {
+  KeepIndices(batch, start, end);
   // A shape that is kept whole brings the area that it was drawn with; only part of one is measured again.
   const Batch::Run* const last = batch.runs.data() + batch.runs.size();
   while (run != last && run->end <= start) ++run;
@@ -811,6 +834,7 @@ void DrawList::CutFan(Batch& batch, std::span<const Cover* const> covers, const 
     _polygons.swap(_nextPolygons);
     count = next;
   }
+  CopyKept(batch);
   for (size_t p = 0; p < count; ++p) {
     const std::vector<Vertex>& polygon = _polygons[p];
     const int first = static_cast<int>(batch.points.size());
@@ -847,6 +871,7 @@ void DrawList::CutUpright(const Upright& quad, Batch& batch, std::span<const Cov
   const auto uvAt = [&](Vec2 position) {
     return glm::mix(quad.uvFrom, quad.uvTo, (position - quad.from) / (quad.to - quad.from));
   };
+  CopyKept(batch);
   for (const Rect& piece : _pieces) {
     const int first = static_cast<int>(batch.points.size());
     for (const Vec2& corner : {piece.min, Vec2(piece.max.x, piece.min.y), piece.max, Vec2(piece.min.x, piece.max.y)}) {

@@ -204,6 +204,10 @@ class DrawList {
   /// Keeps the batch's triangles from index `start` to `end` as they are, in `_kept`. `run` is the shape that holds
   /// the first of them, or one before it.
   void KeepTriangles(Batch& batch, size_t start, size_t end, const Batch::Run* run);
+  /// The same without their area.
+  void KeepIndices(const Batch& batch, size_t start, size_t end);
+  /// Puts into `_kept` the batch's own triangles that were kept without a copy, before anything else joins them.
+  void CopyKept(const Batch& batch);
   /// Keeps, of the quad, what those of the covers that are ahead of it leave, in `_kept`.
   template <class IsAhead>
   void CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead,
@@ -286,6 +290,9 @@ class DrawList {
   std::vector<Vertex> _rest;
   std::vector<Vertex> _row;
   std::vector<int> _kept;
+  /// While all that is kept of the batch is its first so many indices, as they were drawn, they are not copied.
+  size_t _keptAsDrawn = 0;
+  bool _keptCopied = false;
   /// The corners of a polygon that was drawn as a fan of triangles.
   std::vector<int> _fan;
   std::vector<const void*> _keptSources;
