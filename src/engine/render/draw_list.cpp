@@ -21,6 +21,8 @@ constexpr size_t kMostPieces = 48;
 constexpr float kMostTexelsPerPixel = 7.5f;
 /// On what covers fewer pixels than this, such as a fading spark, nobody sees that.
 constexpr float kLeastNoticedArea = 1000;
+/// Shapes and triangles that may be looked at for a shared edge in any batch before all its edges are counted.
+constexpr size_t kLeastEdgeLooks = 256;
 /// A gap between opaque pictures, in pixels, that is only rounding.
 constexpr float kHairline = 0.01f;
 
@@ -65,6 +67,11 @@ void AddPiece(DrawList::Batch& batch, const Rect& bounds) {
     }
   }
   batch.pieces.push_back(bounds);
+}
+
+/// The shape that the iterator stands at, or none past the last.
+const DrawList::Batch::Run* RunAt(const DrawList::Batch& batch, std::vector<DrawList::Batch::Run>::const_iterator run) {
+  return batch.runs.data() + (run - batch.runs.cbegin());
 }
 
 /// Where the run of triangles from `start` that fans out from its first corner ends, before `stop`.
@@ -259,7 +266,7 @@ void DrawList::AddTriangles(const Picture* picture, const Affine& pose, std::spa
     AddClipped(batch, indices);
   }
   _drawnArea += batch.area - before;
-  batch.runs.push_back({_latestIndex, batch.indices.size(), bounds});
+  batch.runs.push_back({_latestIndex, batch.indices.size(), bounds, batch.area - before});
 }
 
 std::optional<Rect> DrawList::UprightClip() const {
@@ -507,15 +514,13 @@ void DrawList::LeaveOutCovered() {
     // batches hide what they reach of all of this one; those within it, only what was drawn before them, so they
     // come last, to be let go of, the earliest first, as the triangles pass them.
     _ahead.clear();
+    _within.clear();
     for (const Cover& cover : _covers) {
-      if (cover.batch > b && Overlaps(batch, cover.rect)) _ahead.push_back(&cover);
+      if (cover.batch >= b && Overlaps(batch, cover.rect)) (cover.batch > b ? _ahead : _within).push_back(&cover);
     }
-    const size_t later = _ahead.size();
-    for (const Cover& cover : _covers) {
-      if (cover.batch == b && Overlaps(batch, cover.rect)) _ahead.push_back(&cover);
-    }
-    std::sort(_ahead.begin() + static_cast<ptrdiff_t>(later), _ahead.end(),
-              [](const Cover* x, const Cover* y) { return x->index != y->index ? x->index > y->index : x < y; });
+    std::ranges::sort(
+        _within, [](const Cover* x, const Cover* y) { return x->index != y->index ? x->index > y->index : x < y; });
+    _ahead.insert(_ahead.end(), _within.begin(), _within.end());
     while (upright != _uprights.end() && upright->batch < b) ++upright;
     if (_ahead.empty()) {
       _drawnArea += batch.area;
@@ -523,8 +528,12 @@ void DrawList::LeaveOutCovered() {
     }
     const auto isAhead = [&](const Cover& cover, size_t index) { return cover.batch > b || cover.index > index; };
     _edgesFound = false;
+    _neighboursFound = false;
+    _edgesLooked = 0;
     _kept.clear();
     _keptSources.clear();
+    _keptAsDrawn = 0;
+    _keptCopied = false;
     batch.area = 0;
     auto run = batch.runs.cbegin();
     auto nearRun = batch.runs.cend();
@@ -532,7 +541,7 @@ void DrawList::LeaveOutCovered() {
       while (!_ahead.empty() && !isAhead(*_ahead.back(), i)) _ahead.pop_back();
       if (_ahead.empty()) {
         // Nothing is left that hides any of the rest: it is kept as it was drawn, to the pixel.
-        KeepTriangles(batch, i, batch.indices.size());
+        KeepTriangles(batch, i, batch.indices.size(), RunAt(batch, run));
         break;
       }
       // Only the covers ahead that reach a shape can hide any of it, and one that reaches none is kept whole,
@@ -546,19 +555,20 @@ void DrawList::LeaveOutCovered() {
           if (isAhead(*cover, i) && cover->rect.Overlaps(reach)) _near.push_back(cover);
         }
         nearRun = run;
-        _edgesNearFound = false;
+        _neighboursFound = false;
         _edgesAround = reach;
         if (_near.empty()) {
-          KeepTriangles(batch, i, run->end);
+          KeepTriangles(batch, i, run->end, RunAt(batch, run));
           i = run->end;
           while (upright != _uprights.end() && upright->batch == b && upright->start < i) ++upright;
           continue;
         }
       }
       const std::span<const Cover* const> near = run == nearRun ? std::span(_near) : std::span(_ahead);
+      if (_edgesNearby != (run == nearRun)) _neighboursFound = false;
       _edgesNearby = run == nearRun;
       if (upright != _uprights.end() && upright->batch == b && upright->start == i) {
-        CutUpright(*upright, batch, near, isAhead);
+        CutUpright(*upright, batch, near, isAhead, RunAt(batch, run));
         i = upright++->end;
         continue;
       }
@@ -608,7 +618,7 @@ void DrawList::LeaveOutCovered() {
       }
       if (!reached) {
         // Most of what is drawn lies under no cover at all, and is kept as it is.
-        KeepTriangles(batch, i, end);
+        KeepTriangles(batch, i, end, RunAt(batch, run));
         i = end;
         continue;
       }
@@ -621,48 +631,72 @@ void DrawList::LeaveOutCovered() {
           return isAhead(*cover, i) && cover->rect.Contains(shown.min) && cover->rect.Contains(shown.max);
         });
         if (!hidden) {
-          _kept.insert(_kept.end(), corners.begin(), corners.end());
-          if (_recording) _keptSources.push_back(batch.sources[i / 3]);
+          KeepIndices(batch, i, i + 3);
           batch.area += TriangleArea(batch.points[corners[0]].position, batch.points[corners[1]].position,
                                      batch.points[corners[2]].position);
         }
       }
     }
-    batch.indices.swap(_kept);
-    if (_recording) batch.sources.swap(_keptSources);
+    // A batch that lost nothing keeps its triangles as they are.
+    if (_keptCopied || _keptAsDrawn != batch.indices.size()) {
+      CopyKept(batch);
+      batch.indices.swap(_kept);
+      if (_recording) batch.sources.swap(_keptSources);
+    }
     batch.runs.clear();
     _drawnArea += batch.area;
   }
   std::erase_if(_batches, [](const Batch& batch) { return batch.indices.empty(); });
 }
 
-void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end) {
+void DrawList::KeepIndices(const Batch& batch, size_t start, size_t end) {
+  if (!_keptCopied && start == _keptAsDrawn) {
+    _keptAsDrawn = end;
+    return;
+  }
+  CopyKept(batch);
   _kept.insert(_kept.end(), batch.indices.begin() + static_cast<ptrdiff_t>(start),
                batch.indices.begin() + static_cast<ptrdiff_t>(end));
   if (_recording) {
     _keptSources.insert(_keptSources.end(), batch.sources.begin() + static_cast<ptrdiff_t>(start / 3),
                         batch.sources.begin() + static_cast<ptrdiff_t>(end / 3));
   }
-  for (size_t i = start; i < end; i += 3) {
-    batch.area += TriangleArea(batch.points[batch.indices[i]].position, batch.points[batch.indices[i + 1]].position,
-                               batch.points[batch.indices[i + 2]].position);
+}
+
+void DrawList::CopyKept(const Batch& batch) {
+  if (_keptCopied) return;
+  _keptCopied = true;
+  _kept.assign(batch.indices.begin(), batch.indices.begin() + static_cast<ptrdiff_t>(_keptAsDrawn));
+  if (_recording) {
+    _keptSources.assign(batch.sources.begin(), batch.sources.begin() + static_cast<ptrdiff_t>(_keptAsDrawn / 3));
+  }
+}
+
+void DrawList::KeepTriangles(Batch& batch, size_t start, size_t end, const Batch::Run* run) {
+  KeepIndices(batch, start, end);
+  // A shape that is kept whole brings the area that it was drawn with; only part of one is measured again.
+  const Batch::Run* const last = batch.runs.data() + batch.runs.size();
+  while (run != last && run->end <= start) ++run;
+  for (size_t i = start; i < end;) {
+    if (run != last && run->start == i && run->end <= end) {
+      batch.area += run->area;
+      i = run++->end;
+      continue;
+    }
+    const size_t stop = run != last ? std::min(end, run->end) : end;
+    for (; i < stop; i += 3) {
+      batch.area += TriangleArea(batch.points[batch.indices[i]].position, batch.points[batch.indices[i + 1]].position,
+                                 batch.points[batch.indices[i + 2]].position);
+    }
+    if (run != last) ++run;
   }
 }
 
 void DrawList::FindSharedEdges(const Batch& batch) {
-  // A triangle that shares an edge with the shape being cut touches it, so only the shapes that reach it are
-  // counted, unless they hold much of the batch anyway: then all of it is, once for the rest of its shapes.
-  const auto reaches = [&](const Batch::Run& run) {
-    return Rect{run.bounds.min - 1.f, run.bounds.max + 1.f}.Overlaps(_edgesAround);
-  };
-  size_t nearby = 0;
-  if (_edgesNearby) {
-    for (const Batch::Run& run : batch.runs) nearby += reaches(run) ? run.end - run.start : 0;
-  }
-  const bool whole = !_edgesNearby || 2 * nearby >= batch.indices.size();
-  (whole ? _edgesFound : _edgesNearFound) = true;
+  // Counted once for the rest of the batch's shapes, which then need no more looks of their own.
+  _edgesFound = true;
   // A flat table rather than a map: a frame's batches hold thousands of triangles, and this is asked of several.
-  const size_t edges = whole ? batch.indices.size() / 3 * 3 : nearby;
+  const size_t edges = batch.indices.size() / 3 * 3;
   const size_t slots = std::bit_ceil(std::max<size_t>(16, edges * 2));
   // The table keeps its size, and what the earlier counts left in it is told apart by their number.
   if (_edgeUses.size() < slots || ++_edgeCount == 0) {
@@ -670,26 +704,51 @@ void DrawList::FindSharedEdges(const Batch& batch) {
     _edgeCount = 1;
   }
   const size_t mask = _edgeUses.size() - 1;
-  const auto count = [&](size_t start, size_t end) {
-    for (size_t i = start; i + 2 < end; i += 3) {
-      for (size_t corner = 0; corner < 3; ++corner) {
-        const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
-                                    batch.points[batch.indices[i + (corner + 1) % 3]].position);
-        size_t slot = HashOf(edge) & mask;
-        while (_edgeUses[slot].count == _edgeCount && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
-        EdgeUses& uses = _edgeUses[slot];
-        if (uses.count != _edgeCount) uses = {edge, 0, _edgeCount};
-        ++uses.uses;
-      }
+  for (size_t i = 0; i + 2 < edges; i += 3) {
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const EdgeKey edge = EdgeOf(batch.points[batch.indices[i + corner]].position,
+                                  batch.points[batch.indices[i + (corner + 1) % 3]].position);
+      size_t slot = HashOf(edge) & mask;
+      while (_edgeUses[slot].count == _edgeCount && _edgeUses[slot].edge != edge) slot = (slot + 1) & mask;
+      EdgeUses& uses = _edgeUses[slot];
+      if (uses.count != _edgeCount) uses = {edge, 0, _edgeCount};
+      ++uses.uses;
     }
+  }
+}
+
+std::optional<int> DrawList::UsesNearby(const Batch& batch, Vec2 a, Vec2 b) {
+  // Only a triangle of a shape that reaches both corners can have the edge between them. Most edges that a cut
+  // crosses lie by few such triangles, which are cheaper to look at than a count of every edge of the batch; once
+  // the looks have cost as much as that count, it is made. Of the shapes, those that reach the one being cut are
+  // found once for all its edges.
+  const size_t most = std::max(kLeastEdgeLooks, 4 * batch.indices.size());
+  if (_edgesLooked > most) return std::nullopt;
+  if (!_neighboursFound) {
+    _neighbours.clear();
+    for (const Batch::Run& run : batch.runs) {
+      const Rect reach{run.bounds.min - 1.f, run.bounds.max + 1.f};
+      if (run.end > run.start && (!_edgesNearby || reach.Overlaps(_edgesAround))) _neighbours.push_back({reach, &run});
+    }
+    _neighboursFound = true;
+    _edgesLooked += batch.runs.size() / 2;
+  }
+  const auto is = [&](int from, int to) {
+    const Vec2 p = batch.points[from].position;
+    const Vec2 q = batch.points[to].position;
+    return (p == a && q == b) || (p == b && q == a);
   };
-  if (whole) {
-    count(0, edges);
-    return;
+  int uses = 0;
+  _edgesLooked += _neighbours.size();
+  for (const auto& [reach, run] : _neighbours) {
+    if (!reach.Contains(a) || !reach.Contains(b)) continue;
+    _edgesLooked += run->end - run->start;
+    for (size_t i = run->start; i + 2 < run->end; i += 3) {
+      const int* corner = &batch.indices[i];
+      uses += int{is(corner[0], corner[1])} + int{is(corner[1], corner[2])} + int{is(corner[2], corner[0])};
+    }
   }
-  for (const Batch::Run& run : batch.runs) {
-    if (reaches(run)) count(run.start, run.end);
-  }
+  return uses;
 }
 
 int DrawList::UsesOf(const EdgeKey& edge) const {
@@ -712,7 +771,9 @@ bool DrawList::CutsCleanly(const Batch& batch, const Rect& cover) {
   // shows through between them; it does where the edge runs along the line that crosses it. An edge that no other
   // triangle shares, such as the rim of a picture's ink, may be cut anywhere.
   const auto shared = [&](Vec2 a, Vec2 b) {
-    if (!_edgesFound && !(_edgesNearby && _edgesNearFound)) FindSharedEdges(batch);
+    if (_edgesFound) return UsesOf(EdgeOf(a, b)) != 1;
+    if (const std::optional<int> uses = UsesNearby(batch, a, b)) return *uses != 1;
+    FindSharedEdges(batch);
     return UsesOf(EdgeOf(a, b)) != 1;
   };
   for (size_t i = 0; i < _fan.size(); ++i) {
@@ -800,6 +861,7 @@ void DrawList::CutFan(Batch& batch, std::span<const Cover* const> covers, const 
     _polygons.swap(_nextPolygons);
     count = next;
   }
+  CopyKept(batch);
   for (size_t p = 0; p < count; ++p) {
     const std::vector<Vertex>& polygon = _polygons[p];
     const int first = static_cast<int>(batch.points.size());
@@ -813,7 +875,8 @@ void DrawList::CutFan(Batch& batch, std::span<const Cover* const> covers, const 
 }
 
 template <class IsAhead>
-void DrawList::CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead) {
+void DrawList::CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead,
+                          const Batch::Run* run) {
   const Rect whole{glm::max(glm::min(quad.from, quad.to), quad.clip.min),
                    glm::min(glm::max(quad.from, quad.to), quad.clip.max)};
   _pieces.assign(1, whole);
@@ -829,12 +892,13 @@ void DrawList::CutUpright(const Upright& quad, Batch& batch, std::span<const Cov
   }
   if (!cut) {
     // Left as it was drawn, to the pixel.
-    KeepTriangles(batch, quad.start, quad.end);
+    KeepTriangles(batch, quad.start, quad.end, run);
     return;
   }
   const auto uvAt = [&](Vec2 position) {
     return glm::mix(quad.uvFrom, quad.uvTo, (position - quad.from) / (quad.to - quad.from));
   };
+  CopyKept(batch);
   for (const Rect& piece : _pieces) {
     const int first = static_cast<int>(batch.points.size());
     for (const Vec2& corner : {piece.min, Vec2(piece.max.x, piece.min.y), piece.max, Vec2(piece.min.x, piece.max.y)}) {

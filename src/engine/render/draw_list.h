@@ -94,6 +94,8 @@ class DrawList {
       size_t start = 0;
       size_t end = 0;
       Rect bounds;
+      /// The pixels that they cover.
+      float area = 0;
     };
     std::vector<Run> runs;
   };
@@ -202,21 +204,29 @@ class DrawList {
   void AddCover(const Rect& rect);
   /// Cuts the rectangles in `_pieces` down to what lies outside this one.
   void CutAway(const Rect& cover);
-  /// Keeps the batch's triangles from index `start` to `end` as they are, in `_kept`.
-  void KeepTriangles(Batch& batch, size_t start, size_t end);
+  /// Keeps the batch's triangles from index `start` to `end` as they are, in `_kept`. `run` is the shape that holds
+  /// the first of them, or one before it.
+  void KeepTriangles(Batch& batch, size_t start, size_t end, const Batch::Run* run);
+  /// The same without their area.
+  void KeepIndices(const Batch& batch, size_t start, size_t end);
+  /// Puts into `_kept` the batch's own triangles that were kept without a copy, before anything else joins them.
+  void CopyKept(const Batch& batch);
   /// Keeps, of the quad, what those of the covers that are ahead of it leave, in `_kept`.
   template <class IsAhead>
-  void CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead);
+  void CutUpright(const Upright& quad, Batch& batch, std::span<const Cover* const> covers, IsAhead isAhead,
+                  const Batch::Run* run);
   /// Whether cutting the polygon in `_fan` around the cover adds no corner beside an edge that it may share.
   bool CutsCleanly(const Batch& batch, const Rect& cover);
   /// An edge between two corners on the screen, whichever way round.
   using EdgeKey = std::array<float, 4>;
   static EdgeKey EdgeOf(Vec2 a, Vec2 b);
-  /// Counts how many of the batch's triangles have each edge, in `_edgeUses`: all of them, or those of the shapes
-  /// that reach the one being cut.
+  /// Counts how many of the batch's triangles have each edge, in `_edgeUses`.
   void FindSharedEdges(const Batch& batch);
   /// How many of the triangles counted have the edge.
   int UsesOf(const EdgeKey& edge) const;
+  /// How many of the batch's triangles have the edge between the two corners, by a look at those of the shapes that
+  /// reach both; none once such looks in this batch have cost as much as counting every edge would.
+  std::optional<int> UsesNearby(const Batch& batch, Vec2 a, Vec2 b);
   /// Keeps, of the polygon in `_fan`, what lies outside the covers, in `_kept`.
   void CutFan(Batch& batch, std::span<const Cover* const> covers, const void* source);
   void AddWhole(Batch& batch, std::span<const int> indices);
@@ -272,6 +282,8 @@ class DrawList {
   std::vector<Rect> _pieces;
   std::vector<Rect> _outside;
   std::vector<const Cover*> _ahead;
+  /// Those drawn within the batch being cut, before they join the others ahead.
+  std::vector<const Cover*> _within;
   /// Those of them that reach the shape whose triangles are being looked at.
   std::vector<const Cover*> _near;
   /// The covers that a polygon is cut around, and the pieces that they leave of it.
@@ -283,10 +295,14 @@ class DrawList {
   std::vector<Vertex> _rest;
   std::vector<Vertex> _row;
   std::vector<int> _kept;
+  /// While all that is kept of the batch is its first so many indices, as they were drawn, they are not copied.
+  size_t _keptAsDrawn = 0;
+  bool _keptCopied = false;
   /// The corners of a polygon that was drawn as a fan of triangles.
   std::vector<int> _fan;
   std::vector<const void*> _keptSources;
-  /// For the batch that is being cut, how many of its triangles have each edge, once that is asked.
+  /// For the batch that is being cut, how many of its triangles have each edge, once the looks at those by an edge
+  /// have cost enough.
   /// A table of edges and their uses, with room to spare, looked up by hash from the slot on. A slot is used only
   /// if it was filled in the latest count, so that a count need not empty the table first.
   struct EdgeUses {
@@ -297,11 +313,18 @@ class DrawList {
   std::vector<EdgeUses> _edgeUses;
   uint32_t _edgeCount = 0;
   bool _edgesFound = false;
-  /// Whether the triangles being cut are of one shape, and the rectangle that it reaches; and whether the table
-  /// counts those of the shapes that reach it.
+  /// The shapes and triangles looked at for edges in the batch being cut, before its edges are counted.
+  size_t _edgesLooked = 0;
+  /// The shapes of that batch that reach the one being cut, with the rectangles around them, once they are asked for.
+  struct Neighbour {
+    Rect reach;
+    const Batch::Run* run = nullptr;
+  };
+  std::vector<Neighbour> _neighbours;
+  bool _neighboursFound = false;
+  /// Whether the triangles being cut are of one shape, and the rectangle that it reaches.
   bool _edgesNearby = false;
   Rect _edgesAround;
-  bool _edgesNearFound = false;
 };
 
 }  // namespace engine

@@ -369,6 +369,10 @@ TEST_F(CoverTest, AnEdgeThatTwoShapesShareIsNotCutApart) {
   ASSERT_GT(HiddenBy(far + "}\n  - {" + left, card), 0.01f);
   // Beside the other, it is kept whole, and so is the other, though they are drawn apart.
   EXPECT_NEAR(HiddenBy(far + "}\n  - {" + left + "}\n  - {" + right, card), 0, 0.001f);
+  // So are many that lie along the same edges, whose looks soon cost enough to count the edges of all at once.
+  std::string many = far;
+  for (int copy = 0; copy < 20; ++copy) many += "}\n  - {" + left + "}\n  - {" + right;
+  EXPECT_NEAR(HiddenBy(many, card), 0, 0.001f);
 }
 
 TEST_F(CoverTest, ASlantedStripHidesWhatIsBehindItAllAlongItAndLooksTheSame) {
