@@ -28,7 +28,9 @@ Output& TheOutput() {
   return output;
 }
 
-thread_local std::vector<const Log::Where*> tWhere;
+/// The innermost `Where` of this thread; each names the one around it. Hooks run inside one each, so beginning and
+/// ending one must cost no more than a few stores.
+constinit thread_local const Log::Where* tInnermost = nullptr;
 
 }  // namespace
 
@@ -42,17 +44,29 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 Log::Where::Where(std::string_view what, const void* subject, Describe describe)
-    : _what(what), _subject(subject), _describe(describe) {
-  tWhere.push_back(this);
+    : _what(what), _subject(subject), _describe(describe), _outer(tInnermost) {
+  tInnermost = this;
 }
 
-Log::Where::~Where() { std::erase(tWhere, this); }
+Log::Where::~Where() {
+  // They end in the reverse order of their beginning, but one that does not still leaves the others in place.
+  if (tInnermost == this) {
+    tInnermost = _outer;
+    return;
+  }
+  for (const Where* inner = tInnermost; inner; inner = inner->_outer) {
+    if (inner->_outer == this) {
+      inner->_outer = _outer;
+      return;
+    }
+  }
+}
 
 std::string Log::Where::Line() const { return _describe ? _describe(_subject, _what) : std::string(_what); }
 
 std::string Log::Trace() {
   std::string trace;
-  for (auto where = tWhere.rbegin(); where != tWhere.rend(); ++where) trace += (*where)->Line() + "\n";
+  for (const Where* where = tInnermost; where; where = where->_outer) trace += where->Line() + "\n";
   return trace;
 }
 

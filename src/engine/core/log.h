@@ -48,9 +48,12 @@ class Where {
   std::string Line() const;
 
  private:
+  friend std::string Trace();
+
   std::string_view _what;
   const void* _subject;
   Describe _describe;
+  mutable const Where* _outer;  ///< the one that was innermost when this one began
 };
 
 /// The lines of the `Where`s of this thread, the innermost first, one a line.

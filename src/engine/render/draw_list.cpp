@@ -193,10 +193,36 @@ void DrawList::PopClip() {
   _clipInsides.pop_back();
 }
 
+namespace {
+
+/// What each of a channel's 256 values becomes when multiplied by one factor and rounded. A dim holds its factor
+/// for frame after frame, over thousands of corners, so the products are worked out again only when it changes.
+class ScaledChannel {
+ public:
+  const std::array<uint8_t, 256>& By(float factor) {
+    if (factor != _factor) {
+      _factor = factor;
+      for (size_t value = 0; value < _scaled.size(); ++value) {
+        _scaled[value] = static_cast<uint8_t>(std::lround(static_cast<float>(value) * factor));
+      }
+    }
+    return _scaled;
+  }
+
+ private:
+  float _factor = -1;
+  std::array<uint8_t, 256> _scaled{};
+};
+
+}  // namespace
+
 void DrawList::DarkenBehind(Color factor) {
   const std::array<float, 3> by{Clamp01(factor.r), Clamp01(factor.g), Clamp01(factor.b)};
-  const auto darken = [&by](std::array<uint8_t, 4>& color) {
-    for (size_t i = 0; i < by.size(); ++i) color[i] = static_cast<uint8_t>(std::lround(color[i] * by[i]));
+  thread_local std::array<ScaledChannel, 3> channels;
+  const std::array<const std::array<uint8_t, 256>*, 3> scaled{&channels[0].By(by[0]), &channels[1].By(by[1]),
+                                                              &channels[2].By(by[2])};
+  const auto darken = [&scaled](std::array<uint8_t, 4>& color) {
+    for (size_t i = 0; i < scaled.size(); ++i) color[i] = (*scaled[i])[color[i]];
   };
   for (Batch& batch : _batches) {
     for (Point& point : batch.points) darken(point.color);

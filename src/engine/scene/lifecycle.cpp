@@ -145,6 +145,7 @@ void Lifecycle::DestroyDoomed() {
       const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
       const std::unique_ptr<Component> ended = std::move(*place);
       siblings.erase(place);
+      component->_object->ComponentsChanged();
       NoteChange(*component->_object);
     }
     for (const auto& doomed : std::exchange(_doomedObjects, {})) {

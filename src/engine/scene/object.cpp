@@ -78,7 +78,15 @@ std::unique_ptr<Object> Object::Detach() {
 void Object::Attach(std::unique_ptr<Component> component) {
   component->_object = this;
   Global<Lifecycle>().NoteChange(*this);
-  Global<Lifecycle>().Refresh(*_components.emplace_back(std::move(component)));
+  Component& added = *_components.emplace_back(std::move(component));
+  ComponentsChanged();
+  Global<Lifecycle>().Refresh(added);
+}
+
+void Object::ComponentsChanged() {
+  ++_componentChanges;
+  _found.clear();
+  _matches.clear();
 }
 
 bool Object::IsWithin(const Object& other) const { return this == &other || (_parent && _parent->IsWithin(other)); }

@@ -126,10 +126,8 @@ class Object final : public Owner, public LiveCounted<Object> {
   /// The first `T` on this object.
   template <class T>
   Ref<T> Get() const {
-    for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
-    }
-    return nullptr;
+    const Found& found = Find<T>();
+    return found.count > 0 ? static_cast<T*>(_matches[found.first]) : nullptr;
   }
 
   template <class T>
@@ -146,11 +144,14 @@ class Object final : public Owner, public LiveCounted<Object> {
     return found;
   }
 
-  /// Visits every `T` on this object, in order, without making a list of them.
+  /// Visits every `T` on this object, in order, without making a list of them. A visitor that adds a component
+  /// to this object ends the visit there.
   template <class T, class Visitor>
   void ForEach(Visitor&& visit) const {
-    for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) visit(*match);
+    const Found found = Find<T>();
+    const uint64_t components = _componentChanges;
+    for (uint32_t i = 0; i < found.count && components == _componentChanges; ++i) {
+      visit(*static_cast<T*>(_matches[found.first + i]));
     }
   }
 
@@ -214,10 +215,38 @@ class Object final : public Owner, public LiveCounted<Object> {
 
   template <class T>
   void Collect(std::vector<Ref<T>>& found) const {
-    for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-    }
+    const Found matched = Find<T>();
+    for (uint32_t i = 0; i < matched.count; ++i) found.emplace_back(static_cast<T*>(_matches[matched.first + i]));
   }
+
+  /// Where the components of one type lie in `_matches`, as that type's pointers.
+  struct Found {
+    const void* type;
+    uint32_t first;
+    uint32_t count;
+  };
+
+  /// One address for each type, which tells types apart without comparing their names.
+  template <class T>
+  static constexpr char kTypeKey = 0;
+
+  /// The components that are a `T`, in order. Casting each component costs a walk through its bases and a
+  /// comparison of names at each, so what a cast found is kept until the components change.
+  template <class T>
+  const Found& Find() const {
+    const void* type = &kTypeKey<T>;
+    for (const Found& found : _found) {
+      if (found.type == type) return found;
+    }
+    const auto first = static_cast<uint32_t>(_matches.size());
+    for (const auto& component : _components) {
+      if (T* match = dynamic_cast<T*>(component.get())) _matches.push_back(match);
+    }
+    return _found.emplace_back(Found{type, first, static_cast<uint32_t>(_matches.size()) - first});
+  }
+
+  /// Forgets what `Find` has found, when a component comes or goes.
+  void ComponentsChanged();
 
   std::string _name;
   std::string _tag;
@@ -230,6 +259,9 @@ class Object final : public Owner, public LiveCounted<Object> {
   Object* _parent = nullptr;  ///< a top object's is its scene's hidden root, which has none
   std::vector<std::unique_ptr<Object>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  uint64_t _componentChanges = 0;
+  mutable std::vector<Found> _found;
+  mutable std::vector<void*> _matches;
 
   Vec2 _position{0};
   float _depth = 0;

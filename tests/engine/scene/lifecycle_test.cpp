@@ -137,6 +137,27 @@ TEST_F(Hooks, AFailingHookIsLoggedAndTheOthersStillRun) {
   EXPECT_TRUE(TookError("Probe.Start on 'A' failed: an empty reference was used"));
 }
 
+TEST_F(Hooks, AnErrorInsideHooksNamesEachHookItIsIn) {
+  OpenScene("[{name: A, Probe: }]");
+  std::vector<std::string> traces;
+  const LogListener listener(LogListener::TracedFunction([&](LogLevel level, std::string_view, std::string_view trace) {
+    if (level == LogLevel::Error) traces.emplace_back(trace);
+  }));
+  ProbeOf("A")->on["Start"] = [] {
+    const auto inner = Object::Create("Inner");
+    inner->SetActive(false);
+    inner->Add<Probe>()->on["Awake"] = [] { Log::Error("the water is cold"); };
+    inner->SetActive(true);
+  };
+  Step();
+  Log::Error("the towel is wet");
+  EXPECT_TRUE(TookError("the water is cold"));
+  EXPECT_TRUE(TookError("the towel is wet"));
+  ASSERT_EQ(traces.size(), 2u);
+  EXPECT_THAT(traces[0], testing::StartsWith("Probe.Awake on 'Inner'\nProbe.Start on 'A'\n"));
+  EXPECT_THAT(traces[1], testing::Not(testing::HasSubstr("Probe")));
+}
+
 TEST_F(Hooks, AHeldSceneWaitsAndTheOldOneEndsBeforeItWakes) {
   // A hidden old scene ends as soon as the new one is built, so that its pictures are freed; a visible one stays.
   for (const bool hidden : {false, true}) {
