@@ -50,13 +50,15 @@ Layout BestLayout(const std::vector<stbrp_rect>& rects) {
     Layout layout = LayOut(rects, Cells(width));
     if (!best || layout.Cost() < best->Cost()) best = std::move(layout);
   }
-  return *best;
+  // The narrowest page is always tried, so there is a best.
+  return best.value();
 }
 
 }  // namespace
 
 Packing Pack(const std::vector<Bitmap>& bitmaps) {
   std::vector<stbrp_rect> waiting;
+  waiting.reserve(bitmaps.size());
   for (const Bitmap& bitmap : bitmaps) {
     waiting.push_back(
         {.id = static_cast<int>(waiting.size()), .w = Cells(bitmap.Width()), .h = Cells(bitmap.Height())});

@@ -55,7 +55,7 @@ Session::~Session() {
   if (std::error_code ignored; !_scratch.empty()) std::filesystem::remove_all(_scratch, ignored);
 }
 
-void Session::Boot() { app::Boot(*_app); }
+void Session::Boot() { app::Boot(_app.value()); }
 
 void Session::BootIntoScene() {
   Boot();
@@ -68,7 +68,7 @@ void Session::BootIntoScene() {
 
 void Session::Step() {
   _now = Time::Now(Clock::Real) + kFrame;
-  _app->Frame(kFrame);
+  _app.value().Frame(kFrame);
   if (!_settings.shots.empty()) TakeDueShot();
 }
 
