@@ -45,13 +45,12 @@ Layout LayOut(std::vector<stbrp_rect> rects, int width) {
 }
 
 Layout BestLayout(const std::vector<stbrp_rect>& rects) {
-  std::optional<Layout> best;
-  for (int width = kWidthStep; width <= kMaxPageSide; width += kWidthStep) {
+  Layout best = LayOut(rects, Cells(kWidthStep));
+  for (int width = 2 * kWidthStep; width <= kMaxPageSide; width += kWidthStep) {
     Layout layout = LayOut(rects, Cells(width));
-    if (!best || layout.Cost() < best->Cost()) best = std::move(layout);
+    if (layout.Cost() < best.Cost()) best = std::move(layout);
   }
-  // The narrowest page is always tried, so there is a best.
-  return best.value();
+  return best;
 }
 
 }  // namespace
