@@ -106,8 +106,10 @@ class Mask {
 
 /// The heights at the cuts of a line that runs straight between them, and stays at or above every height given.
 std::vector<int> Ceiling(const std::vector<std::optional<int>>& heights, const std::vector<int>& cuts) {
-  const int highest = *std::ranges::max(heights);
+  // A column that is all gaps has no height of its own.
+  const int highest = std::ranges::max(heights).value_or(0);
   std::vector<double> line;
+  line.reserve(cuts.size());
   for (size_t i = 0; i < cuts.size(); ++i) {
     // Beside a gap there is no height to start from, and the highest is always safe.
     line.push_back(heights[std::min<size_t>(cuts[i], heights.size() - 1)].value_or(highest));
@@ -118,8 +120,9 @@ std::vector<int> Ceiling(const std::vector<std::optional<int>>& heights, const s
       return std::lerp(line[i], line[i + 1], static_cast<double>(x - cuts[i]) / (cuts[i + 1] - cuts[i]));
     };
     for (int x = cuts[i]; x < cuts[i + 1]; ++x) {
-      if (!heights[x]) continue;
-      while (std::min(lineAt(x), lineAt(x + 1)) < *heights[x]) {
+      const std::optional<int>& height = heights[x];
+      if (!height) continue;
+      while (std::min(lineAt(x), lineAt(x + 1)) < *height) {
         for (const size_t end : {i, i + 1}) line[end] = std::min<double>(line[end] + 1, highest);
       }
     }
@@ -225,8 +228,10 @@ struct Ink {
 };
 
 Ink InkOf(const Mask& mask, const Region& region) {
-  Ink ink{.middle = {static_cast<double>((region[0].from + region[0].to) / 2),
-                     static_cast<double>((region[1].from + region[1].to) / 2)},
+  // The middle is a whole pixel's corner.
+  const int middleX = (region[0].from + region[0].to) / 2;
+  const int middleY = (region[1].from + region[1].to) / 2;
+  Ink ink{.middle = {static_cast<double>(middleX), static_cast<double>(middleY)},
           .reach = std::vector<double>(kDirections, 0)};
   const double step = 2 * kPi / kDirections;
   for (int y = region[1].from; y < region[1].to; ++y) {

@@ -138,7 +138,8 @@ void CheckFixed(const YAML::Node& written, const Scope& scope) {
 }
 
 /// A value as it stands where it is written.
-struct Value {
+// A node that cannot be copied in fails the bake, as any other fault of the file does.
+struct Value {  // NOLINT(bugprone-exception-escape)
   YAML::Node node;
   const Scope* scope = nullptr;
 
@@ -276,9 +277,12 @@ cairo_matrix_t PoseOf(const View& object) {
     if (found == object.keys.end() || !found->second.Resolved() || found->second.Resolved().IsNull()) return {};
     return found->second;
   };
-  const auto at = read("at") ? Pair(read("at")->node, *read("at")->scope) : std::array{0.0, 0.0};
-  const auto scale = read("scale") ? Pair(read("scale")->node, *read("scale")->scope) : std::array{1.0, 1.0};
-  const double radians = read("rotation") ? Number(read("rotation")->Resolved()) * M_PI / 180 : 0;
+  const std::optional<Value> atValue = read("at");
+  const std::optional<Value> scaleValue = read("scale");
+  const std::optional<Value> rotationValue = read("rotation");
+  const auto at = atValue ? Pair(atValue->node, *atValue->scope) : std::array{0.0, 0.0};
+  const auto scale = scaleValue ? Pair(scaleValue->node, *scaleValue->scope) : std::array{1.0, 1.0};
+  const double radians = rotationValue ? Number(rotationValue->Resolved()) * M_PI / 180 : 0;
   const double cos = std::cos(radians);
   const double sin = std::sin(radians);
   cairo_matrix_t pose;
@@ -287,7 +291,8 @@ cairo_matrix_t PoseOf(const View& object) {
 }
 
 void AddSprite(const View& view, const cairo_matrix_t& pose, Flat& flat) {
-  Member member{.line = view.own ? *view.spriteLine : view.scope->useLine, .own = view.own, .pose = pose};
+  Member member{
+      .line = view.own && view.spriteLine ? *view.spriteLine : view.scope->useLine, .own = view.own, .pose = pose};
   const auto field = [&](std::string_view key) -> std::optional<Value> {
     const auto found = view.sprite.find(key);
     if (found == view.sprite.end() || !found->second.Resolved() || found->second.Resolved().IsNull()) return {};
@@ -322,7 +327,8 @@ void AddSprite(const View& view, const cairo_matrix_t& pose, Flat& flat) {
   // A tint that lets some of what is behind show through cannot be laid over the flattened picture instead.
   const std::string& color = shared["color"];
   if (color.starts_with('#') && color.size() == 9 && !color.ends_with("ff")) {
-    throw Fault(LineOf(field("color")->Resolved()),
+    const auto given = field("color");
+    throw Fault(given ? LineOf(given->Resolved()) : member.line,
                 "a sprite that lets what is behind it show through cannot be flattened");
   }
   if (flat.members.empty()) {
@@ -615,6 +621,7 @@ std::vector<fs::path> BakeAt(double density, const std::vector<Flat>& flats, Lib
                              const fs::path& index) {
   if (auto files = UpToDateFiles(index, stamp); !files.empty()) return files;
   std::vector<Raster> rasters;
+  rasters.reserve(flats.size());
   for (const Flat& flat : flats) rasters.push_back(Compose(flat, library, density));
   return WriteAtlas(index, stamp, rasters);
 }

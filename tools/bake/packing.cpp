@@ -45,18 +45,19 @@ Layout LayOut(std::vector<stbrp_rect> rects, int width) {
 }
 
 Layout BestLayout(const std::vector<stbrp_rect>& rects) {
-  std::optional<Layout> best;
-  for (int width = kWidthStep; width <= kMaxPageSide; width += kWidthStep) {
+  Layout best = LayOut(rects, Cells(kWidthStep));
+  for (int width = 2 * kWidthStep; width <= kMaxPageSide; width += kWidthStep) {
     Layout layout = LayOut(rects, Cells(width));
-    if (!best || layout.Cost() < best->Cost()) best = std::move(layout);
+    if (layout.Cost() < best.Cost()) best = std::move(layout);
   }
-  return *best;
+  return best;
 }
 
 }  // namespace
 
 Packing Pack(const std::vector<Bitmap>& bitmaps) {
   std::vector<stbrp_rect> waiting;
+  waiting.reserve(bitmaps.size());
   for (const Bitmap& bitmap : bitmaps) {
     waiting.push_back(
         {.id = static_cast<int>(waiting.size()), .w = Cells(bitmap.Width()), .h = Cells(bitmap.Height())});

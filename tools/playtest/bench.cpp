@@ -46,7 +46,7 @@ float WaitedForCore() {
   if (file < 0 || pread(file, text.data(), text.size() - 1, 0) <= 0) return 0;
   // "on-core nanoseconds, waiting nanoseconds, time slices"
   const char* waiting = std::strchr(text.data(), ' ');
-  return waiting ? static_cast<float>(std::strtoull(waiting, nullptr, 10) / 1000) / 1000 : 0;
+  return waiting ? static_cast<float>(std::strtoull(waiting, nullptr, 10) / 1e6) : 0;
 }
 
 /// The milliseconds that the work takes on the clock, less those that it waited for a core.
@@ -170,6 +170,7 @@ std::vector<FrameProfile::Entry> Averaged(std::span<const ProfiledFrame> frames)
     }
   }
   std::vector<FrameProfile::Entry> averaged;
+  averaged.reserve(sums.size());
   for (auto& [name, sum] : sums) averaged.push_back(std::move(sum));
   std::ranges::sort(averaged, std::greater{}, &FrameProfile::Entry::milliseconds);
   return averaged;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "app/modules.h"
 #include "app/options.h"
@@ -55,7 +56,12 @@ Session::~Session() {
   if (std::error_code ignored; !_scratch.empty()) std::filesystem::remove_all(_scratch, ignored);
 }
 
-void Session::Boot() { app::Boot(*_app); }
+engine::App& Session::Running() {
+  if (!_app) throw std::logic_error("The session has finished: its game is gone.");
+  return *_app;
+}
+
+void Session::Boot() { app::Boot(Running()); }
 
 void Session::BootIntoScene() {
   Boot();
@@ -68,7 +74,7 @@ void Session::BootIntoScene() {
 
 void Session::Step() {
   _now = Time::Now(Clock::Real) + kFrame;
-  _app->Frame(kFrame);
+  Running().Frame(kFrame);
   if (!_settings.shots.empty()) TakeDueShot();
 }
 

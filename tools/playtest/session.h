@@ -45,6 +45,8 @@ class Session : public engine::Owner {
   void Record(const engine::TraceEntry& entry, std::string_view level = {});
   void Hear(engine::LogLevel level, std::string_view text);
   void TakeDueShot();
+  /// The game, until the session finishes.
+  engine::App& Running();
 
   Settings _settings;
   std::filesystem::path _scratch;

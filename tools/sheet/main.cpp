@@ -115,7 +115,8 @@ void Run(const Request& request) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a fault in the list of options can throw outside the guard of the work, and it would show on the first run.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   Request request;
   CLI::App commandLine("Draws a rig's skins, the attachments of some slots, or strips of its clips.");
   commandLine.add_option("rig", request.rig, "Its name, such as cast/walker")->required();

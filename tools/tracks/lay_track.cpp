@@ -13,7 +13,8 @@
 #include "engine/scene/template.h"
 #include "games/slide-river/slide-race/track_tools.h"
 
-int main(int argc, char** argv) {
+// Only a fault in the list of options can throw outside the guard of the work, and it would show on the first run.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   std::string tools;
   std::string name = "Laid";
   std::filesystem::path file;

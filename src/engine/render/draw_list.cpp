@@ -264,6 +264,7 @@ void DrawList::AddTriangles(const Picture* picture, const Affine& pose, std::spa
     if (!std::isfinite(position.x + position.y)) return;
     bounds = bounds.Joined({position, position});
     // By its bits, which is quicker; a colour that is equal only as numbers is merely worked out again.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (std::memcmp(&vertex.color, &given, sizeof(Color)) != 0) {
       given = vertex.color;
       premultiplied = Premultiplied(given * tint, additive);

@@ -107,17 +107,18 @@ size_t GlyphAtlas::PrepareAhead(const Wanted& glyphs) {
 void GlyphAtlas::PlaceMadeAhead() {
   /// So many of the made pixels are placed in a frame, and at least one glyph.
   constexpr size_t kPixelsAFrame = 128 * 128;
-  if (!HasMadeAhead()) return;
+  if (!HasMadeAhead() || !_ahead) return;
   // The page that they go on is made ahead as well; placing them before it is ready would wait for it.
   if (_blankPage.valid() && _blankPage.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   const ProfileSection section("glyphs placed");
-  for (size_t pixels = 0; _ahead->placed < _ahead->keys.size() && pixels < kPixelsAFrame; ++_ahead->placed) {
-    const Key& key = _ahead->keys[_ahead->placed];
-    const Fonts::Rendering& rendering = _ahead->made[_ahead->placed];
+  auto& ahead = *_ahead;
+  for (size_t pixels = 0; ahead.placed < ahead.keys.size() && pixels < kPixelsAFrame; ++ahead.placed) {
+    const Key& key = ahead.keys[ahead.placed];
+    const Fonts::Rendering& rendering = ahead.made[ahead.placed];
     pixels += rendering.pixels.rgba.size() / Pixels::kChannels;
     if (!_glyphs.contains(key)) Add(key, rendering);
   }
-  if (_ahead->placed == _ahead->keys.size()) _ahead.reset();
+  if (ahead.placed == ahead.keys.size()) _ahead.reset();
 }
 
 bool GlyphAtlas::HasMadeAhead() {
@@ -136,7 +137,7 @@ bool GlyphAtlas::HasMadeAhead() {
 }
 
 const Fonts::Rendering* GlyphAtlas::MadeAhead(const Key& key) {
-  if (!IsMadeAhead(key) || !HasMadeAhead()) return nullptr;
+  if (!IsMadeAhead(key) || !HasMadeAhead() || !_ahead) return nullptr;
   const auto at = std::find(_ahead->keys.begin() + static_cast<ptrdiff_t>(_ahead->placed), _ahead->keys.end(), key);
   return &_ahead->made[at - _ahead->keys.begin()];
 }

@@ -19,7 +19,8 @@ class BufferManager {
   static T GetVar(const std::string& key, T fallback = T{}) {
     const auto entry = Values().find(key);
     const T* value = entry == Values().end() ? nullptr : std::any_cast<T>(&entry->second);
-    return value ? *value : fallback;
+    if (value) return *value;
+    return fallback;
   }
 
  private:

@@ -103,10 +103,10 @@ Asset<SoundClip> GetSound(std::string_view name) {
   return clip;
 }
 
-void AddSound(Asset<SoundClip> clip, bool multilanguage) {
+void AddSound(const Asset<SoundClip>& clip, bool multilanguage) {
   if (!clip) return Debug::Error(QELDebug::Localization, "You try to add the NULL AudioClip");
   if (!Storage()) return ReportEarly("add the AudioClip", clip->Name());
-  Storage()->AddSound(std::move(clip), multilanguage);
+  Storage()->AddSound(clip, multilanguage);
 }
 
 }  // namespace QEL::LocalizationManager

@@ -35,6 +35,6 @@ std::string_view FileExtension(TextFormat format);
 /// The clip of that name, in any case: the present language's, else the shared one, else an error and none.
 engine::Asset<engine::SoundClip> GetSound(std::string_view name);
 /// Adds a clip to those of the present language, or to the shared ones.
-void AddSound(engine::Asset<engine::SoundClip> clip, bool multilanguage);
+void AddSound(const engine::Asset<engine::SoundClip>& clip, bool multilanguage);
 
 }  // namespace QEL::LocalizationManager

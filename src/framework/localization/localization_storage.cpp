@@ -30,8 +30,8 @@ bool LocalizationStorage::TryGetSoundNonLang(std::string_view name, Asset<SoundC
   return clip || _nonlanguageSounds.IsEmpty();
 }
 
-void LocalizationStorage::AddSound(Asset<SoundClip> clip, bool multilanguage) {
-  (multilanguage ? _languageSounds : _nonlanguageSounds).Add(std::move(clip));
+void LocalizationStorage::AddSound(const Asset<SoundClip>& clip, bool multilanguage) {
+  (multilanguage ? _languageSounds : _nonlanguageSounds).Add(clip);
 }
 
 void LocalizationStorage::SetReadyLanguage(Language lang, bool save) {

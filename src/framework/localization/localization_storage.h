@@ -25,7 +25,7 @@ class LocalizationStorage : public engine::Owner {
   /// Looks among the shared clips. While there are none at all, it answers true and no clip.
   virtual bool TryGetSoundNonLang(std::string_view name, engine::Asset<engine::SoundClip>& clip);
   /// Adds a clip to those of the ready language, or to the shared ones.
-  void AddSound(engine::Asset<engine::SoundClip> clip, bool multilanguage);
+  void AddSound(const engine::Asset<engine::SoundClip>& clip, bool multilanguage);
 
  protected:
   /// Asks for the language's texts, with `save` stores it as the player's choice, and announces it.

@@ -85,7 +85,8 @@ TEST_F(TouchTest, WhatIsDrawnInFrontIsTouched) {
 TEST_F(TouchTest, GesturesNameTheTouchedObjectAndTheWayOfASwipe) {
   OpenToy();
   std::vector<std::string> heard;
-  Gestures::OnTouchEnd().Add({kForever, [&](const Touch& touch) { heard.push_back(touch.object ? "toy" : "none"); }});
+  Gestures::OnTouchEnd().Add(
+      {kForever, [&](const Touch& touch) { heard.emplace_back(touch.object ? "toy" : "none"); }});
   Gestures::OnSwipeEnd().Add({kForever, [&](SwipeDirection way) { heard.push_back(EnumName(way)); }});
   Drag(kMiddle, kMiddle + Vec2(10, 10));
   Drag(kMiddle, kMiddle + Vec2(200, -20));

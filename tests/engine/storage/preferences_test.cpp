@@ -127,7 +127,8 @@ TEST_F(PreferencesTest, AProcessKilledInMidSaveLeavesAWholeSave) {
     fs::remove(SavePath(".tmp"));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    while (child == 0) saveNextRound();
+    // The child saves round after round until it is killed.
+    while (child == 0) saveNextRound();  // NOLINT(bugprone-infinite-loop)
     for (int look = 0; look < 1'000'000 && !fs::exists(SavePath(".tmp")); ++look) std::this_thread::yield();
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

@@ -19,7 +19,7 @@ class TweenTest : public test::AppTest {
   }
 
   Action Note(std::string text) {
-    return {kForever, [this, text] { notes.push_back(text); }};
+    return {kForever, [this, text = std::move(text)] { notes.push_back(text); }};
   }
 
   Ref<Object> ball;

@@ -14,11 +14,11 @@ using testing::ElementsAre;
 struct Ear final : Component, PointerPressListener, PointerClickListener, PointerHoverListener {
   std::vector<std::string> heard;
 
-  void OnPointerDown(const PointerEvent&) override { heard.push_back("down"); }
-  void OnPointerUp(const PointerEvent&) override { heard.push_back("up"); }
-  void OnPointerClick(const PointerEvent&) override { heard.push_back("click"); }
-  void OnPointerEnter(const PointerEvent&) override { heard.push_back("enter"); }
-  void OnPointerLeave(const PointerEvent&) override { heard.push_back("leave"); }
+  void OnPointerDown(const PointerEvent&) override { heard.emplace_back("down"); }
+  void OnPointerUp(const PointerEvent&) override { heard.emplace_back("up"); }
+  void OnPointerClick(const PointerEvent&) override { heard.emplace_back("click"); }
+  void OnPointerEnter(const PointerEvent&) override { heard.emplace_back("enter"); }
+  void OnPointerLeave(const PointerEvent&) override { heard.emplace_back("leave"); }
 };
 
 class InterfacePointer : public test::InterfaceTest {

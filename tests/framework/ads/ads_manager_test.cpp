@@ -113,11 +113,15 @@ TEST_F(AdsManagerTest, ARewardedAdCallsExactlyOneListener) {
   };
   using Ask = std::function<void(Action, Action)>;
   const std::pair<const char*, Ask> ways[] = {
-      {"TryShowRewardedVideoAd", [](Action s, Action f) { EXPECT_TRUE(AdsManager::TryShowRewardedVideoAd(s, f)); }},
+      {"TryShowRewardedVideoAd",
+       [](Action s, Action f) { EXPECT_TRUE(AdsManager::TryShowRewardedVideoAd(std::move(s), std::move(f))); }},
       {"four arguments",
-       [](Action s, Action f) { EXPECT_TRUE(AdsManager::TryShowRewardedVideoAd(s, f, false, false)); }},
-      {"ShowRewardedAd", [](Action s, Action f) { AdsManager::ShowRewardedAd(s, f); }},
-      {"ShowRewardedElseInterAd", [](Action s, Action f) { EXPECT_TRUE(AdsManager::ShowRewardedElseInterAd(s, f)); }},
+       [](Action s, Action f) {
+         EXPECT_TRUE(AdsManager::TryShowRewardedVideoAd(std::move(s), std::move(f), false, false));
+       }},
+      {"ShowRewardedAd", [](Action s, Action f) { AdsManager::ShowRewardedAd(std::move(s), std::move(f)); }},
+      {"ShowRewardedElseInterAd",
+       [](Action s, Action f) { EXPECT_TRUE(AdsManager::ShowRewardedElseInterAd(std::move(s), std::move(f))); }},
   };
   FakeAdManager& ads = Started();
   ads.ready = {AdType::Interstitial, AdType::Rewarded};

@@ -83,6 +83,7 @@ TEST_F(AnalyticsTest, SeveralThreadsSubscribeAndLogWithoutLosingASink) {
   };
   {
     std::vector<std::jthread> writers;
+    writers.reserve(kWriters);
     for (int i = 0; i < kWriters; ++i) writers.emplace_back(write);
     write();
   }

@@ -46,6 +46,7 @@ TEST_F(NextFrameCallTest, SeveralThreadsLoseNothingAndKeepTheirOrder) {
   std::array<int, kWriters> next{};
   std::atomic<int> finished = 0;
   std::vector<std::jthread> writers;
+  writers.reserve(next.size());
   for (int& expected : next) {
     writers.emplace_back([&] {
       for (int call = 0; call < kCalls; ++call) {

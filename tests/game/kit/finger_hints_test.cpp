@@ -26,7 +26,7 @@ class FingerHints : public test::AppTest {
   static std::string ClipOf(const FingerTutorial& hint) { return hint.FingerTransform()->Skeleton()->AnimationName(); }
 
   template <class Gesture>
-  void ExpectGesture(Gesture gesture, std::string_view clip, float seconds, Vec2 end) {
+  void ExpectGesture(const Gesture& gesture, std::string_view clip, float seconds, Vec2 end) {
     SCOPED_TRACE(clip);
     FingerTutorial hint(gesture);
     const float start = Time::Now();

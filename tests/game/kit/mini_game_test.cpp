@@ -25,8 +25,9 @@ struct BallGame : ControllerBase {
   void Open(std::string narration, Ref<Object> timer) {
     m_StartAudio = std::move(narration);
     m_timerGO = timer;
-    StartAudioDialog({this, [this] { StartRoutine(Timer(3, {this, &BallGame::Begin})); }});
+    StartAudioDialog({this, &BallGame::CountDown});
   }
+  void CountDown() { StartRoutine(Timer(3, {this, &BallGame::Begin})); }
   void Begin() {
     ++starts;
     if (const auto finger = TutorialScript::Instance()) finger->MovingTap(GetObject());

@@ -16,12 +16,12 @@ class SwipeDetector : public test::AppTest {
     AppTest::SetUp();
     _swipe = Object::Create("Swipe")->Add<Swipe>();
     Swipe::Listeners& events = Swipe::Events();
-    events.OnSwipeUp.Add({_swipe, [this] { _heard.push_back("up"); }});
-    events.OnSwipeRight.Add({_swipe, [this] { _heard.push_back("right"); }});
-    events.OnSwipeAnyDir.Add({_swipe, [this] { _heard.push_back("any"); }});
-    events.OnHoldLongBeforeSwipe.Add({_swipe, [this] { _heard.push_back("hold"); }});
-    events.OnMouseClickUpFast.Add({_swipe, [this] { _heard.push_back("fast click"); }});
-    events.OnMouseClickUpLong.Add({_swipe, [this] { _heard.push_back("long click"); }});
+    events.OnSwipeUp.Add({_swipe, [this] { _heard.emplace_back("up"); }});
+    events.OnSwipeRight.Add({_swipe, [this] { _heard.emplace_back("right"); }});
+    events.OnSwipeAnyDir.Add({_swipe, [this] { _heard.emplace_back("any"); }});
+    events.OnHoldLongBeforeSwipe.Add({_swipe, [this] { _heard.emplace_back("hold"); }});
+    events.OnMouseClickUpFast.Add({_swipe, [this] { _heard.emplace_back("fast click"); }});
+    events.OnMouseClickUpLong.Add({_swipe, [this] { _heard.emplace_back("long click"); }});
   }
 
   Ref<Swipe> _swipe;

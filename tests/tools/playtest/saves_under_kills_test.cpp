@@ -100,7 +100,7 @@ TEST(SavesUnderKills, AKilledSaveKeepsEveryValueOfTheLastRoundOrTheOneAfterAndTh
     const int saved = Preferences::GetInt(Game::DataScript::ROUL_COUNT);
     ASSERT_TRUE(saved == told || saved == told + 1) << "the count is " << saved;
     // Each value was saved on its own, so each may be of the round after the last one told of.
-    const auto isOfThoseRounds = [&](auto value, auto of) {
+    const auto isOfThoseRounds = [&](const auto& value, auto of) {
       return value == of(Round{told}) || value == of(Round{told + 1});
     };
     EXPECT_TRUE(

@@ -21,7 +21,7 @@ Ref<Object> ChooseFish(Child& child, const FishingController& pond) {
   std::vector<Ref<Object>> choice;
   for (const auto& fish : pond.Fishes()) {
     if (!fish->GetObject().IsActiveInHierarchy() || fish->IsDown() || !InReach(fish->GetObject())) continue;
-    if (blunders || (!fish->IsInWater() && IsWanted(pond, *fish))) choice.push_back(fish->GetObject());
+    if (blunders || (!fish->IsInWater() && IsWanted(pond, *fish))) choice.emplace_back(fish->GetObject());
   }
   return choice.empty() ? nullptr : child.Whim().Pick(choice);
 }

@@ -90,7 +90,8 @@ Routine PlaySlideRace(Child& child) {
     float across = diamond ? diamond->Position().y - rider.y : 0.f;
     if (child.Blunders() && child.Whim().Range(0, 30) == 0) across = -across;
     const Vec2 centre = TouchPoint(*stick);
-    const float reach = OwnScreenRect(*stick) ? OwnScreenRect(*stick)->Size().y * 0.3f : 80.f;
+    const auto rect = OwnScreenRect(*stick);
+    const float reach = rect ? rect->Size().y * 0.3f : 80.f;
     const Vec2 aim = centre + Vec2(0, std::clamp(across, -1.f, 1.f) * reach);
     if (holding) {
       child.Move(aim);

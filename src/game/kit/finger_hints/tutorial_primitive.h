@@ -108,15 +108,15 @@ class TutorialPrimitiveBase {
 template <class Self>
 class Primitive : public TutorialPrimitiveBase {
  public:
-  Self& OnStart(engine::Action callback) { return Append(_onStartCallbacks, callback); }
+  Self& OnStart(engine::Action callback) { return Append(_onStartCallbacks, std::move(callback)); }
   /// After the last loop, or when it is completed early.
-  Self& OnComplete(engine::Action callback) { return Append(_onCompleteCallbacks, callback); }
+  Self& OnComplete(engine::Action callback) { return Append(_onCompleteCallbacks, std::move(callback)); }
   /// Only a `DragNDrop` tells of a pause.
-  Self& OnPause(engine::Action callback) { return Append(_onPauseCallbacks, callback); }
+  Self& OnPause(engine::Action callback) { return Append(_onPauseCallbacks, std::move(callback)); }
   /// At the end of each loop.
-  Self& OnStepComplete(engine::Action callback) { return Append(_onStepCompleteCallbacks, callback); }
-  Self& OnUpdate(engine::Action callback) { return Append(_onUpdateCallbacks, callback); }
-  Self& OnWayPointChange(engine::Action callback) { return Append(_onWaypointChangeCallbacks, callback); }
+  Self& OnStepComplete(engine::Action callback) { return Append(_onStepCompleteCallbacks, std::move(callback)); }
+  Self& OnUpdate(engine::Action callback) { return Append(_onUpdateCallbacks, std::move(callback)); }
+  Self& OnWayPointChange(engine::Action callback) { return Append(_onWaypointChangeCallbacks, std::move(callback)); }
 
   Self& SetDelay(float delay) { return Set(_delay, delay); }
   /// How often it plays in all, or `kEndless`.
@@ -138,8 +138,8 @@ class Primitive : public TutorialPrimitiveBase {
   }
 
  private:
-  Self& Append(Callbacks& list, const engine::Action& callback) {
-    list.push_back(callback);
+  Self& Append(Callbacks& list, engine::Action callback) {
+    list.push_back(std::move(callback));
     return static_cast<Self&>(*this);
   }
 };

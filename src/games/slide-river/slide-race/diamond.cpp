@@ -36,7 +36,9 @@ void CollectorCounterView::Describe(Fields& fields) {
   fields.Optional("positionCalculation", _positionCalculation);
 }
 
-void CollectorCounterView::Awake() { _animatedObjectsFlight.emplace(_flightObjectFactory); }
+void CollectorCounterView::Awake() {
+  if (!_animatedObjectsFlight) _animatedObjectsFlight.emplace(_flightObjectFactory);
+}
 
 void CollectorCounterView::OnDestroy() {
   if (_collector) _collector->OnCollected().Remove({this, &CollectorCounterView::OnCollected});
@@ -51,6 +53,8 @@ void CollectorCounterView::SetCollector(Ref<ICollector<>> collector) {
 void CollectorCounterView::PlayCollectAnimation(int count, Vec2 position,
                                                 Ref<PositionCalculation> positionCalculation) {
   const Vec2 from = positionCalculation ? positionCalculation->CalculatePosition(position) : position;
+  // A collector may count before the view has woken: its flight is made then.
+  if (!_animatedObjectsFlight) _animatedObjectsFlight.emplace(_flightObjectFactory);
   _animatedObjectsFlight->Play(count, kMostFlyingCopies, from, GetObject().Position(), {},
                                {this, &CollectorCounterView::OnArrived});
 }

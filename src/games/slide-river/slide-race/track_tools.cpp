@@ -215,8 +215,9 @@ void WriteGroup(std::string& text, const Object& parent, const Asset<engine::Tem
   text += fmt::format("  - name: {}\n", parent.Name());
   if (parent.LocalPosition() != Vec2(0)) text += fmt::format("    at: {}\n", Point(parent.LocalPosition()));
   if (const auto awake = parent.Get<Game::AwakeNearCamera>()) {
-    text += awake->Margin() ? fmt::format("    Game.AwakeNearCamera: {{margin: {}}}\n", Number(*awake->Margin()))
-                            : fmt::format("    Game.AwakeNearCamera: {{range: {}}}\n", Number(awake->Range()));
+    const std::optional<float> margin = awake->Margin();
+    text += margin ? fmt::format("    Game.AwakeNearCamera: {{margin: {}}}\n", Number(*margin))
+                   : fmt::format("    Game.AwakeNearCamera: {{range: {}}}\n", Number(awake->Range()));
   }
   std::string children;
   int count = 0;

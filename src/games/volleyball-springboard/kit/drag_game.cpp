@@ -56,7 +56,7 @@ void DragGame_Child::SetState(DragGame_Child_State state) {
 
 void DragGame_Child::DropCorret(Ref<Object> parent) {
   SetState(DragGame_Child_State::dropCorrect);
-  if (isNeedChangeRotate) StartRoutine(StaticParamsCommon::Rotate(GetObject(), std::move(parent)));
+  if (isNeedChangeRotate) StartRoutine(StaticParamsCommon::Rotate(GetObject(), parent));
 }
 
 void DragGame_Child::SetTemp__OrderInLayer() {

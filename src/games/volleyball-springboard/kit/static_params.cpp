@@ -181,9 +181,11 @@ Routine StaticParamsCommon::LerpColor(Ref<Object> go, int colorTarget_a, float s
 
 std::vector<int> StaticParamsCommon::GenerateRandomMas(int max) {
   std::vector<std::pair<int, int>> keyed;
+  keyed.reserve(std::max(max, 0));
   for (int i = 0; i < max; ++i) keyed.emplace_back(Random().Range(0, std::numeric_limits<int>::max()), i);
   StableSort(keyed, [](const auto& each) { return each.first; });
   std::vector<int> order;
+  order.reserve(keyed.size());
   for (const auto& [key, value] : keyed) order.push_back(value);
   return order;
 }

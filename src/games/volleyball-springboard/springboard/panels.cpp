@@ -52,19 +52,19 @@ void Panel::Show(Action onComplete) {
   _spin.Kill();
   _rectTransform->GetObject().SetLocalTilt({0, 0});
   _move.Kill();
-  _move =
-      AnchoredMoveTo(_rectTransform, _showPosition, _showTime).SetEase(Ease::OutBounce).OnComplete({this, [onComplete] {
-                                                                                                      onComplete();
-                                                                                                    }});
+  _move = AnchoredMoveTo(_rectTransform, _showPosition, _showTime)
+              .SetEase(Ease::OutBounce)
+              .OnComplete({this, [onComplete = std::move(onComplete)] { onComplete(); }});
 }
 
 void Panel::Hide(Action onComplete) {
   if (_canRotateWhenHiding) _spin = StartRotation();
   _move.Kill();
-  _move = AnchoredMoveTo(_rectTransform, _hidePosition, _hideTime).OnComplete({this, [this, onComplete] {
-                                                                                 _spin.Kill();
-                                                                                 onComplete();
-                                                                               }});
+  _move = AnchoredMoveTo(_rectTransform, _hidePosition, _hideTime)
+              .OnComplete({this, [this, onComplete = std::move(onComplete)] {
+                             _spin.Kill();
+                             onComplete();
+                           }});
 }
 
 Tween Panel::StartRotation() {

@@ -116,7 +116,7 @@ Tween Ball::DOJumpIn(Ref<Object> from, Vec3 to, float powerUp, float time) {
   return MoveAlong(from, std::vector<Vec3>{middle, to}, time, PathType::CatmullRom).SetEase(Ease::Linear);
 }
 
-void Ball::HoldIfHeld(Tween tween) {
+void Ball::HoldIfHeld(const Tween& tween) {
   if (IsHeld()) tween.Pause();
 }
 

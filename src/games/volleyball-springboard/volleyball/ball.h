@@ -69,7 +69,7 @@ class Ball final : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
   engine::Tween DOJumpIn(engine::Ref<engine::Object> from, engine::Vec3 to, float powerUp, float time);
-  void HoldIfHeld(engine::Tween tween);
+  void HoldIfHeld(const engine::Tween& tween);
   void OnFlightUpdate();
   void OnFlightComplete();
 
